@@ -1,0 +1,102 @@
+#include "windows/ary.h"
+
+namespace {
+
+// How far a free die slides at each tick of a roll, die 1 to die 5.
+constexpr std::array<ary::Point, 6> slide{{{0, 0}, {-50, -50}, {50, -50}, {-60, 40}, {30, 60}, {70, 30}}};
+constexpr short rollTicks = 5;
+
+} // namespace
+
+void ary::dice_home()
+{
+    for (int n = 1; n <= Module1::dice; ++n)
+        die_move(n).move(home[n].left, home[n].top);
+}
+
+void ary::roller_Click()
+{
+    start_flash.setEnabled(false);
+    roller.setBackColor(colors::white);
+    if (state.throw_count == 1) {
+        for (int n = 1; n <= Module1::dice; ++n)
+            die(n).setEnabled(false);
+    }
+    if (Picture2.visible()) {
+        player_anim.setPictureFile(QString());
+        player_anim.setVisible(false);
+        Picture2.setVisible(false);
+        for (int n = 1; n <= Module1::dice; ++n)
+            die_move(n).setVisible(true);
+        p_anim_off.setInterval(1000);
+    }
+    ++state.throw_count;
+    roller.setEnabled(false);
+    hold_timer.setEnabled(false);
+    throw_.setCaption(QString::number(state.throw_count));
+    dice_home();
+    for (int n = 1; n <= Module1::dice; ++n)
+        h(n).setBackColor(colors::grey);
+    platform.doEvents();
+    win_reset();
+    int free = 0;
+    for (int n = 1; n <= Module1::dice; ++n) {
+        if (die(n).backColor() == colors::white) {
+            die_move(n).setPictureFile(QStringLiteral("gfx\\spinner.gif"));
+            ++free;
+        }
+    }
+    if (free > 0)
+        playOnDevice(QStringLiteral("sfx\\QRRD.wav"));
+    Timer1.setEnabled(true);
+}
+
+void ary::Timer1_Timer()
+{
+    ++state.roll_ticks;
+    for (int n = 1; n <= Module1::dice; ++n) {
+        if (die(n).backColor() == colors::white) {
+            AnimatedPicture& picture = die_move(n);
+            picture.move(picture.left() + slide[n].left, picture.top() + slide[n].top);
+        }
+    }
+    if (state.roll_ticks != rollTicks)
+        return;
+    Timer1.setEnabled(false);
+    state.roll_ticks = 0;
+    platform.random.reseed();
+    for (int n = 1; n <= Module1::dice; ++n) {
+        if (die(n).backColor() == colors::white)
+            die(n).setCaption(QString::number(int(platform.random.next() * 6 + 1)));
+    }
+    for (int n = 1; n <= Module1::dice; ++n) {
+        die_move(n).setPictureFile(QStringLiteral("gfx\\") + die(n).caption() + QStringLiteral(".gif"));
+        platform.doEvents();
+    }
+    for (int n = 1; n <= Module1::dice; ++n)
+        die(n).setBackColor(colors::white);
+    if (!isComputerTurn())
+        roller.setEnabled(true);
+    if (state.throw_count == 1) {
+        hold_timer.setEnabled(true);
+        if (isComputerTurn())
+            comp_push.setEnabled(true);
+        else
+            start_flash.setEnabled(true);
+    }
+    if (state.throw_count == 2) {
+        state.hold_enabled = false;
+        state.throw_count = 0;
+        win_check();
+        roller.setEnabled(false);
+        if (isComputerTurn())
+            comp_choose.setEnabled(true);
+    } else {
+        state.hold_enabled = true;
+    }
+}
+
+void ary::start_flash_Timer()
+{
+    roller.setBackColor(roller.backColor() == colors::white ? colors::pink : colors::white);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/sound_device.h"
+
+// The media player control: set FileName, then a Command ("sound", "open",
+// "play", "close", "stop"). Done is raised when a played file has ended.
+class MediaPlayer : public Control {
+public:
+    MediaPlayer(SoundDevice& device, double left, double top, double width, double height);
+
+    const QString& fileName() const { return fileName_; }
+    void setFileName(const QString& file) { fileName_ = file; }
+    void setCommand(const QString& command);
+
+    std::function<void()> onDone;
+
+private:
+    SoundDevice& device_;
+    QString fileName_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Hands documents, addresses and programs to the desktop.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens a local document or a web address with its associated program.
+    virtual void open(const QString& documentOrAddress) = 0;
+    // The full path of a program on the PATH, or empty.
+    virtual QString findProgram(const QString& name) = 0;
+    // Starts a program directly, never through a shell; false if it did not start.
+    virtual bool start(const QString& program) = 0;
+};

@@ -1,0 +1,32 @@
+#include "scoring/press_bands.h"
+#include "windows/ary.h"
+
+void ary::Image1_MouseDown(int, int, double, double Y)
+{
+    const float p = float(Y) + float(press_bands::cardTop);
+    press_bands::Bands bands;
+    for (int r = 1; r <= Module1::rows; ++r)
+        bands[r] = {t(r).top(), t(r).height(), t(r).backColor() == colors::gold};
+    if (const int row = press_bands::rowAt(p, bands)) {
+        Label& cell = t(row);
+        if (cell.caption().isEmpty())
+            cell.setCaption(QStringLiteral("0"));
+        cell.setBackColor(colors::committedGreen);
+        win_reset();
+        total_up();
+        go_next.setEnabled(true);
+        Image1.setEnabled(false);
+    }
+    sound(QStringLiteral("sfx\\QRPB.wav"));
+}
+
+void ary::win_reset()
+{
+    for (int r = 1; r <= Module1::rows; ++r) {
+        Label& cell = t(r);
+        if (cell.backColor() == colors::red) {
+            cell.setBackColor(colors::white);
+            cell.setCaption(QString());
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#include "dice/evaluation.h"
+#include "windows/ary.h"
+
+void ary::go_next_Timer()
+{
+    comp_push.setInterval(2500);
+    win_reset();
+    next_player();
+    go_next.setEnabled(false);
+    if (state.game_over)
+        return;
+    const QString& a = state.score_sheet[1][Module1::rows];
+    const QString& b = state.score_sheet[2][Module1::rows];
+    const int first = evaluation::cellValue(a);
+    const int second = evaluation::cellValue(b);
+    if (first > second)
+        leader.setCaption(state.player_names[1] + QStringLiteral(" (") + a + u')');
+    else if (second > first)
+        leader.setCaption(state.player_names[2] + QStringLiteral(" (") + b + u')');
+    else
+        leader.setCaption(QStringLiteral("Draw"));
+    for (int n = 1; n <= Module1::dice; ++n) {
+        die_move(n).setVisible(false);
+        die(n).setCaption(QStringLiteral("-"));
+    }
+    const bool first_seat = state.current_player == 1;
+    player_anim.setPictureFile(first_seat ? QStringLiteral("gfx\\p1.gif") : QStringLiteral("gfx\\p2.gif"));
+    playOnDevice(first_seat ? QStringLiteral("sfx\\QRP1.wav") : QStringLiteral("sfx\\QRP2.wav"));
+    Picture2.setVisible(true);
+    player_det.setCaption(QStringLiteral("( ") + state.player_names[state.current_player] + QStringLiteral(" )"));
+    p_anim_off.setEnabled(true);
+    player_anim.setVisible(true);
+}
+
+void ary::next_player()
+{
+    for (int r = 1; r <= Module1::rows; ++r)
+        state.score_sheet[state.current_player][r] = t(r).caption();
+    end_game();
+    if (state.game_over)
+        return;
+    state.current_player = state.current_player == 1 ? 2 : 1;
+    player_name.setCaption(state.player_names[state.current_player]);
+    player_nameA.setCaption(state.player_names[state.current_player]);
+    turn_off();
+    for (int r = 1; r <= Module1::rows; ++r)
+        t(r).setCaption(state.score_sheet[state.current_player][r]);
+    turn_on();
+    if (!isComputerTurn())
+        roller.setEnabled(true);
+}
+
+void ary::turn_off()
+{
+    for (int r = 1; r <= Module1::rows; ++r)
+        t(r).setBackColor(colors::white);
+    for (int r = 1; r <= Module1::rows; ++r)
+        t(r).setCaption(QString());
+}
+
+void ary::turn_on()
+{
+    for (int r : evaluation::scoringRows) {
+        if (!t(r).caption().isEmpty())
+            t(r).setBackColor(colors::gold);
+    }
+}
+
+void ary::p_anim_off_Timer()
+{
+    if (!player_anim.visible()) {
+        p_anim_off.setEnabled(false);
+        p_anim_off.setInterval(2000);
+        const bool person = !isComputerTurn();
+        // A throw made during the announcement is already rolling; THROW
+        // DICE must wait for it to land.
+        if (person && state.throw_count == 0) {
+            roller.setEnabled(true);
+            start_flash.setEnabled(true);
+        }
+        for (int n = 1; n <= Module1::dice; ++n)
+            die(n).setEnabled(person);
+        throw_.setCaption(QStringLiteral("1"));
+        return;
+    }
+    player_anim.setPictureFile(QString());
+    player_anim.setVisible(false);
+    for (int n = 1; n <= Module1::dice; ++n)
+        die_move(n).setVisible(true);
+    platform.doEvents();
+    Picture2.setVisible(false);
+    player_anim.setPictureFile(QString());
+    player_anim.setVisible(false);
+    platform.doEvents();
+    for (int n = 1; n <= Module1::dice; ++n)
+        die_move(n).setPictureFile(QStringLiteral("gfx\\") + QString::number(n) + QStringLiteral(".gif"));
+    throw_.setCaption(QString::number(state.throw_count));
+    dice_home();
+    for (int n = 1; n <= Module1::dice; ++n)
+        h(n).setBackColor(colors::grey);
+    if (isComputerTurn()) {
+        comp_push.setInterval(500);
+        comp_push.setEnabled(true);
+    }
+    p_anim_off.setInterval(1000);
+}

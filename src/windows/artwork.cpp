@@ -1,0 +1,368 @@
+#include "windows/artwork.h"
+
+#include <QFont>
+#include <QLatin1String>
+#include <QLinearGradient>
+#include <QList>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+
+#include <array>
+#include <utility>
+
+namespace artwork {
+namespace {
+
+const QColor darkBlue{0, 0, 64};
+const QColor trayGreen{0, 64, 0};
+const QColor frameGreen{0, 96, 0};
+const QColor frameEdge{0, 28, 0};
+const QColor ruleGreen{150, 188, 150};
+const QColor captionInk{28, 28, 28};
+const QColor totalInk{0, 92, 0};
+
+// The image is created at the device ratio and painted in logical pixels:
+// QPainter scales by the image's ratio itself.
+template <typename Draw>
+QImage drawn(QSize logical, qreal dpr, Draw draw)
+{
+    QImage image((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    draw(painter);
+    painter.end();
+    return image;
+}
+
+QFont gameFont(int pixelSize, QFont::Weight weight, bool italic = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    font.setItalic(italic);
+    return font;
+}
+
+// Distance between neighbouring pips, as a share of the die's side.
+constexpr qreal pipSpread = 0.27;
+
+// Pip positions in units of the pip spacing, centre (0, 0).
+QList<QPointF> pipSpots(int face)
+{
+    const QPointF c{0, 0}, tl{-1, -1}, tr{1, -1}, ml{-1, 0}, mr{1, 0}, bl{-1, 1}, br{1, 1};
+    switch (face) {
+    case 1: return {c};
+    case 2: return {tl, br};
+    case 3: return {tl, c, br};
+    case 4: return {tl, tr, bl, br};
+    case 5: return {tl, tr, c, bl, br};
+    default: return {tl, tr, ml, mr, bl, br};
+    }
+}
+
+void drawDie(QPainter& p, QPointF centre, qreal side, qreal angle, int face)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    const QRectF body(-side / 2, -side / 2, side, side);
+    const qreal radius = side * 0.2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 100));
+    p.drawRoundedRect(body.translated(side * 0.07, side * 0.09), radius, radius);
+    QLinearGradient ivory(body.topLeft(), body.bottomRight());
+    ivory.setColorAt(0, Qt::white);
+    ivory.setColorAt(1, QColor(208, 208, 200));
+    p.setBrush(ivory);
+    p.setPen(QPen(QColor(90, 90, 90), qMax(0.6, side / 36)));
+    p.drawRoundedRect(body, radius, radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(24, 24, 24));
+    const qreal pip = side * 0.1;
+    for (const QPointF spot : pipSpots(face))
+        p.drawEllipse(spot * side * pipSpread, pip, pip);
+    p.restore();
+}
+
+// Lettering in the game's green, with a dark shadow, centred on a point.
+void drawTitle(QPainter& p, const QString& text, const QFont& font, QPointF centre)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    path.translate(centre - path.boundingRect().center());
+    const qreal depth = font.pixelSize() / 18.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 40, 0, 220));
+    p.drawPath(path.translated(depth, depth));
+    const QRectF box = path.boundingRect();
+    QLinearGradient face(box.topLeft(), box.bottomLeft());
+    face.setColorAt(0, QColor(200, 255, 140));
+    face.setColorAt(0.45, QColor(0, 255, 0));
+    face.setColorAt(1, QColor(0, 150, 0));
+    p.setBrush(face);
+    p.setPen(QPen(QColor(0, 70, 0), qMax(0.7, depth / 2)));
+    p.drawPath(path);
+}
+
+// Card ---------------------------------------------------------------------
+
+constexpr QRect cardColumn{9, 8, 192, 348};
+constexpr int captionIndent = 4;
+constexpr int captionClearance = 4;
+
+constexpr std::array<QLatin1String, 19> captions{
+    QLatin1String("Aces"),          QLatin1String("Twos"),           QLatin1String("Threes"),
+    QLatin1String("Fours"),         QLatin1String("Fives"),          QLatin1String("Sixes"),
+    QLatin1String("TOTAL"),         QLatin1String("BONUS"),          QLatin1String("NEW TOTAL"),
+    QLatin1String("Full House"),    QLatin1String("Low Straight"),   QLatin1String("High Straight"),
+    QLatin1String("Three of a Kind"), QLatin1String("Four of a Kind"), QLatin1String("Chance"),
+    QLatin1String("Quintroll (5 of a kind)"), QLatin1String("TOP TOTAL"), QLatin1String("LOW TOTAL"),
+    QLatin1String("OVERALL TOTAL"),
+};
+
+bool isComputedRow(int row)
+{
+    return (row >= 7 && row <= 9) || row >= 17;
+}
+
+// The green border around the cells, with a light inner line that meets the rulings.
+void drawCardFrame(QPainter& p)
+{
+    QPainterPath border;
+    border.setFillRule(Qt::OddEvenFill);
+    border.addRect(QRect(QPoint(), cardSize));
+    border.addRect(cardColumn);
+    QLinearGradient shade(0, 0, cardSize.width(), cardSize.height());
+    shade.setColorAt(0, frameGreen.lighter(125));
+    shade.setColorAt(1, frameGreen.darker(130));
+    p.fillPath(border, shade);
+    const QRect outer(QPoint(), cardSize);
+    const QRect inner = cardColumn.adjusted(-1, -1, 1, 1);
+    const QRect pinstripe = outer.adjusted(3, 3, -3, -3);
+    for (const auto& [rect, colour] : {std::pair{outer, frameEdge}, std::pair{pinstripe, QColor(220, 195, 85, 150)},
+                                       std::pair{inner, QColor(196, 230, 170)}}) {
+        p.fillRect(rect.left(), rect.top(), rect.width(), 1, colour);
+        p.fillRect(rect.left(), rect.bottom(), rect.width(), 1, colour);
+        p.fillRect(rect.left(), rect.top(), 1, rect.height(), colour);
+        p.fillRect(rect.right(), rect.top(), 1, rect.height(), colour);
+    }
+}
+
+// The gap below a cell, or where the next cell overlaps it, the front cell's
+// bottom row.
+QRect gapBelow(std::size_t i)
+{
+    const int top = cardCells[i].bottom() + 1;
+    const int next = cardCells[i + 1].top();
+    return next > top ? QRect(cardColumn.left(), top, cardColumn.width(), next - top)
+                      : QRect(cardColumn.left(), cardCells[i].bottom(), cardColumn.width(), 1);
+}
+
+// The gaps between the cells are the rulings; the upper section and the
+// totals are set off by heavier ones.
+void drawCardRules(QPainter& p)
+{
+    const QRect first = valueBox(cardCells.front());
+    p.fillRect(first.left(), cardColumn.top(), 1, cardColumn.height(), ruleGreen);
+    for (std::size_t i = 0; i + 1 < cardCells.size(); ++i) {
+        const int row = int(i) + 1;
+        const bool heavy = row == 9 || row == 16;
+        p.fillRect(gapBelow(i), heavy ? frameGreen : ruleGreen);
+    }
+}
+
+void drawCaptions(QPainter& p)
+{
+    for (std::size_t i = 0; i < cardCells.size(); ++i) {
+        const QRect cell = cardCells[i];
+        const bool total = isComputedRow(int(i) + 1);
+        const QRect area(cell.left() + captionIndent, cell.top(),
+                         valueBox(cell).left() - captionClearance - cell.left() - captionIndent, cell.height());
+        p.setFont(gameFont(11, total ? QFont::Bold : QFont::Normal));
+        p.setPen(total ? totalInk : captionInk);
+        p.setClipRect(area);
+        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, captions[i]);
+    }
+    p.setClipping(false);
+}
+
+// Tray ---------------------------------------------------------------------
+
+constexpr qreal rimWidth = 14;
+
+void drawRim(QPainter& p)
+{
+    const QRectF outer = QRectF(QPoint(), traySize).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient wood(0, 0, 0, traySize.height());
+    wood.setColorAt(0, QColor(150, 96, 52));
+    wood.setColorAt(0.5, QColor(118, 70, 34));
+    wood.setColorAt(1, QColor(92, 52, 24));
+    p.setPen(QPen(QColor(40, 22, 8), 1));
+    p.setBrush(wood);
+    p.drawRoundedRect(outer, 16, 16);
+    // Grain runs round the frame, so it follows the rim's corners.
+    QRandomGenerator grain(7);
+    p.setBrush(Qt::NoBrush);
+    for (qreal inset = 2; inset < rimWidth - 1; inset += 0.8) {
+        const bool dark = grain.bounded(2) == 0;
+        p.setPen(QPen(dark ? QColor(60, 30, 10, 20 + grain.bounded(50)) : QColor(200, 150, 90, 10 + grain.bounded(30)), 0.6));
+        p.drawRoundedRect(outer.adjusted(inset, inset, -inset, -inset), 16 - inset, 16 - inset);
+    }
+    p.setPen(QPen(QColor(255, 220, 170, 110), 1));
+    p.drawRoundedRect(outer.adjusted(1, 1, -1, -1), 15, 15);
+}
+
+void drawFelt(QPainter& p)
+{
+    const QRectF felt = QRectF(QPoint(), traySize).adjusted(rimWidth, rimWidth, -rimWidth, -rimWidth);
+    QPainterPath shape;
+    shape.addRoundedRect(felt, 8, 8);
+    QRadialGradient light(felt.center() - QPointF(30, 30), felt.width() * 0.7);
+    light.setColorAt(0, QColor(0, 88, 4));
+    light.setColorAt(1, QColor(0, 52, 0));
+    p.fillPath(shape, light);
+    p.save();
+    p.setClipPath(shape);
+    // The rim casts a soft shadow onto the felt, deeper at the top and left.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 8; ++i) {
+        const qreal fade = 1 - i / 8.0;
+        p.setPen(QPen(QColor(0, 0, 0, int(130 * fade * fade)), 1.2));
+        p.drawRoundedRect(felt.adjusted(i - 1.5, i - 1.5, i / 2.0, i / 2.0), 8, 8);
+    }
+    p.restore();
+    QPen stitch(QColor(150, 210, 140, 90), 1, Qt::DashLine);
+    stitch.setDashPattern({3, 2.5});
+    p.setPen(stitch);
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(felt.adjusted(7, 7, -7, -7), 5, 5);
+    p.setPen(QPen(QColor(20, 10, 2, 200), 1));
+    p.drawPath(shape);
+}
+
+// Per-pixel speckle, at device resolution, gives the felt and the wood a
+// woven look that stays fine-grained on dense screens.
+void addGrain(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            quint32 h = quint32(x) * 374761393u + quint32(y) * 668265263u;
+            h = (h ^ (h >> 13)) * 1274126177u;
+            const int delta = int((h >> 24) % 13) - 6;
+            const QRgb c = line[x];
+            line[x] = qRgba(qBound(0, qRed(c) + delta / 2, 255), qBound(0, qGreen(c) + delta, 255),
+                            qBound(0, qBlue(c) + delta / 2, 255), qAlpha(c));
+        }
+    }
+}
+
+void drawIcon(QPainter& p, int size)
+{
+    const QRectF ground = QRectF(0, 0, size, size).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient green(ground.topLeft(), ground.bottomLeft());
+    green.setColorAt(0, QColor(30, 170, 30));
+    green.setColorAt(1, QColor(0, 90, 0));
+    p.setPen(QPen(QColor(0, 50, 0), 1));
+    p.setBrush(green);
+    p.drawRoundedRect(ground, size * 0.2, size * 0.2);
+    // Pips three pixels apart at 16 px, centred on pixel corners, stay crisp
+    // little blocks at the small sizes.
+    const qreal spacing = size * 3 / 16.0;
+    drawDie(p, QPointF(size / 2.0, size / 2.0), spacing / pipSpread, 0, 5);
+}
+
+} // namespace
+
+QImage card(qreal dpr)
+{
+    return drawn(cardSize, dpr, [](QPainter& p) {
+        p.fillRect(QRect(QPoint(), cardSize), Qt::white);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRect& cell : cardCells)
+            p.fillRect(cell, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        drawCardFrame(p);
+        drawCardRules(p);
+        drawCaptions(p);
+    });
+}
+
+QImage tray(qreal dpr)
+{
+    QImage image = drawn(traySize, dpr, [](QPainter& p) {
+        p.fillRect(QRect(QPoint(), traySize), trayGreen);
+        drawRim(p);
+        drawFelt(p);
+    });
+    addGrain(image);
+    return image;
+}
+
+QImage logo(qreal dpr)
+{
+    return drawn(logoSize, dpr, [](QPainter& p) {
+        p.fillRect(QRect(QPoint(), logoSize), darkBlue);
+        drawDie(p, QPointF(17, 16.5), 20, -14, 5);
+        drawDie(p, QPointF(223, 16.5), 20, 11, 3);
+        drawTitle(p, QStringLiteral("Quintroll"), gameFont(24, QFont::Bold, true), QPointF(120, 16));
+    });
+}
+
+QImage splash(qreal dpr)
+{
+    return drawn(splashSize, dpr, [](QPainter& p) {
+        const QRectF ground(QPoint(), splashSize);
+        QRadialGradient glow(QPointF(150, 80), 190);
+        glow.setColorAt(0, QColor(20, 30, 130));
+        glow.setColorAt(1, darkBlue);
+        p.fillRect(ground, glow);
+        drawTitle(p, QStringLiteral("Quintroll"), gameFont(50, QFont::Bold, true), QPointF(150, 62));
+        drawDie(p, QPointF(100, 128), 34, -16, 5);
+        drawDie(p, QPointF(150, 124), 34, 4, 3);
+        drawDie(p, QPointF(200, 130), 34, 19, 6);
+        p.fillRect(QRectF(60, 160, 180, 1), QColor(220, 195, 85, 160));
+        p.setPen(QColor(230, 230, 240));
+        p.setFont(gameFont(13, QFont::Bold));
+        p.drawText(QRectF(0, 163, 300, 18), Qt::AlignCenter, QStringLiteral("Orvandel Software"));
+        p.setPen(QColor(170, 170, 200));
+        p.setFont(gameFont(10, QFont::Normal));
+        p.drawText(QRectF(0, 180, 300, 14), Qt::AlignCenter, QStringLiteral("v1.0"));
+    });
+}
+
+QImage aboutStrip(qreal dpr)
+{
+    return drawn(aboutStripSize, dpr, [](QPainter& p) {
+        const QRectF ground(QPoint(), aboutStripSize);
+        QLinearGradient shade(ground.topLeft(), ground.topRight());
+        shade.setColorAt(0, QColor(0, 0, 24));
+        shade.setColorAt(0.5, QColor(0, 0, 72));
+        shade.setColorAt(1, QColor(0, 0, 24));
+        p.fillRect(ground, shade);
+        p.fillRect(QRectF(33, 0, 1, 191), QColor(0, 160, 0));
+        drawDie(p, QPointF(16.5, 19), 20, -10, 6);
+        drawDie(p, QPointF(16.5, 171), 20, 12, 1);
+        p.save();
+        p.translate(16.5, 95);
+        p.rotate(-90);
+        drawTitle(p, QStringLiteral("Quintroll"), gameFont(18, QFont::Bold, true), QPointF(0, 0));
+        p.restore();
+    });
+}
+
+QIcon icon()
+{
+    QIcon result;
+    for (const int size : iconSizes)
+        result.addPixmap(QPixmap::fromImage(drawn(QSize(size, size), 1, [size](QPainter& p) { drawIcon(p, size); })));
+    return result;
+}
+
+} // namespace artwork

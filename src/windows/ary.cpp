@@ -1,0 +1,167 @@
+#include "windows/ary.h"
+
+#include "windows/pictures.h"
+
+namespace {
+
+void style(Label& label, const QString& caption, Color back, Color fore, Font font, Align align)
+{
+    label.setCaption(caption);
+    label.setBackColor(back);
+    label.setForeColor(fore);
+    label.font = font;
+    label.align = align;
+}
+
+void transparent(Label& label, const QString& caption, Color fore, Font font)
+{
+    style(label, caption, colors::black, fore, font, Align::Center);
+    label.setTransparent(true);
+}
+
+void band(Label& label, Color back)
+{
+    style(label, QString(), back, colors::black, Font{}, Align::Left);
+}
+
+constexpr Font bold975{9.75, true};
+constexpr Font bold825{8.25, true};
+constexpr Font nameFont{12, true, true};
+
+} // namespace
+
+ary::ary(Platform& p)
+    : Form(QStringLiteral("Quintroll - v1.0 - Orvandel Software"), designWidth, designHeight), platform(p)
+{
+    dice_ = {nullptr, &die_1, &die_2, &die_3, &die_4, &die_5};
+    pictures_ = {nullptr, &die_move1, &die_move2, &die_move3, &die_move4, &die_move5};
+    lamps_ = {nullptr, &h1, &h2, &h3, &h4, &h5};
+    cells_ = {nullptr, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6, &t_7, &t_8, &t_9, &t_10,
+              &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19};
+
+    hold({&aligner});
+    aligner.hold({&Picture2, &Picture1, &Picture3, &Image1, &player_stp, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6,
+                  &t_7, &t_8, &t_9, &t_10, &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19,
+                  &Label12, &leader, &Label8, &Label2, &Label5, &player_name, &player_nameA, &Label7});
+    Picture2.hold({&player_anim, &player_det});
+    Picture3.hold({&mmc1, &roller, &die_move2, &die_move4, &die_move5, &die_move3, &die_move1, &die_1, &die_2,
+                   &die_3, &die_4, &die_5, &Label1, &h1, &h2, &h3, &h4, &h5, &throw_, &Label9});
+    design();
+
+    roller.onClick = [this] { roller_Click(); };
+    die_1.onClick = [this] { die_1_Click(); };
+    die_2.onClick = [this] { die_2_Click(); };
+    die_3.onClick = [this] { die_3_Click(); };
+    die_4.onClick = [this] { die_4_Click(); };
+    die_5.onClick = [this] { die_5_Click(); };
+    // A press on a die picture holds like a click on its value, but only in
+    // a person's holding phase, which is when the value labels take clicks.
+    for (int n = 1; n <= Module1::dice; ++n) {
+        die_move(n).onGotFocus = [this, n] {
+            if (die(n).enabled())
+                toggle_hold(n);
+        };
+    }
+    Picture3.onMouseDown = [this](int b, int s, double x, double y) { Picture3_MouseDown(b, s, x, y); };
+    Image1.onMouseDown = [this](int b, int s, double x, double y) { Image1_MouseDown(b, s, x, y); };
+    mmc1.onDone = [this] { mmc1_Done(); };
+}
+
+void ary::design()
+{
+    backColor = colors::black;
+    aligner.setBackColor(colors::darkGreen);
+
+    Picture2.setBackColor(colors::black);
+    player_anim.setVisible(false);
+    style(player_det, QString(), colors::black, colors::red, Font{13.5, true}, Align::Center);
+
+    Picture1.setPicture(pictures::logo);
+    Picture3.setBackColor(colors::darkGreen);
+    Picture3.setPicture(pictures::tray);
+    mmc1.setVisible(false);
+    roller.setCaption(QStringLiteral("THROW DICE"));
+    roller.setBackColor(colors::white);
+    roller.font = bold825;
+    roller.setEnabled(false);
+    for (int n = 1; n <= Module1::dice; ++n) {
+        style(die(n), QString::number(n), colors::white, colors::black, Font{24, true}, Align::Center);
+        die(n).setEnabled(false);
+        style(h(n), QStringLiteral("Hold"), colors::grey, colors::black, bold825, Align::Center);
+    }
+    style(Label1, QStringLiteral("Throw"), colors::black, colors::white, Font{}, Align::Center);
+    style(throw_, QStringLiteral("1"), colors::charcoal, colors::white, Font{12, true}, Align::Center);
+    band(Label9, colors::darkBlue);
+
+    Image1.setPicture(pictures::card);
+    Image1.setEnabled(false);
+    transparent(player_stp, QStringLiteral("Game Setup"), colors::brightGreen, bold975);
+    for (int r = 1; r <= Module1::rows; ++r)
+        style(t(r), QString(), colors::white, colors::black, bold975, Align::Right);
+    for (int r : {7, 8, 9, 17, 18, 19})
+        t(r).setCaption(QStringLiteral("0"));
+    transparent(Label12, QStringLiteral("Leading Player :"), colors::paleCyan, bold975);
+    transparent(leader, QStringLiteral("-"), colors::red, bold975);
+    band(Label8, colors::darkBlue);
+    band(Label2, colors::darkBlue);
+    band(Label5, colors::white);
+    transparent(player_name, QStringLiteral("Quintroll"), colors::nameGreen, nameFont);
+    style(player_nameA, QStringLiteral("Quintroll"), colors::darkBlue, colors::yellow, nameFont, Align::Center);
+    band(Label7, colors::frameGreen);
+}
+
+void ary::Form_Load()
+{
+    state.hold_enabled = false;
+    state.throw_count = 0;
+    dice_home();
+    for (int r = 1; r <= Module1::rows; ++r) {
+        state.score_sheet[1][r].clear();
+        state.score_sheet[2][r].clear();
+    }
+}
+
+void ary::resized(double clientWidth, double clientHeight)
+{
+    setSize(clientWidth, clientHeight);
+    Form_Resize();
+}
+
+// Keeps the panel centred on the design client area; a larger window shows
+// black around it and a smaller one clips it. The panel never changes size.
+void ary::Form_Resize()
+{
+    aligner.move((width() - designWidth) / 2, (height() - designHeight) / 2);
+}
+
+void ary::Form_Unload(int& Cancel)
+{
+    if (!platform.dialogs.askYesNo(QStringLiteral("Exit?"), QStringLiteral("Are you sure you want to Exit?")))
+        Cancel = 1;
+}
+
+void ary::exitx_Click()
+{
+    setup.unload();
+    unload();
+}
+
+void ary::sound(const QString& file)
+{
+    mmc1.setFileName(file);
+    mmc1.setCommand(QStringLiteral("sound"));
+}
+
+void ary::playOnDevice(const QString& file)
+{
+    mmc1.setFileName(file);
+    mmc1.setCommand(QStringLiteral("close"));
+    mmc1.setCommand(QStringLiteral("open"));
+    mmc1.setCommand(QStringLiteral("play"));
+}
+
+void ary::mmc1_Done()
+{
+    mmc1.setCommand(QStringLiteral("close"));
+    mmc1.setFileName(QStringLiteral("sfx\\QR001.wav"));
+}

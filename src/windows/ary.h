@@ -1,0 +1,194 @@
+#pragma once
+
+#include "media/media_player.h"
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "platform/timer.h"
+#include "state/module1.h"
+#include "windows/frmAbout.h"
+#include "windows/p_setup.h"
+
+#include <array>
+
+// The main window. Its controls carry part of the game state (a die's face is
+// its label's caption, a held die is a red label, the card is nineteen
+// labels), so the handlers of every subsystem are methods of this one class,
+// each defined in the folder of its subsystem.
+class ary : public Form {
+public:
+    explicit ary(Platform& platform);
+
+    struct Point {
+        double left, top;
+    };
+    // Where the dice pictures rest between throws, die 1 to die 5.
+    static constexpr std::array<Point, 6> home{{{0, 0}, {1680, 1200}, {2880, 1200}, {960, 2280}, {2160, 2640}, {3360, 2400}}};
+    static constexpr double dieSize = 1125;
+    static constexpr double designWidth = 9480;
+    static constexpr double designHeight = 6495;
+
+    Platform& platform;
+    Module1 state;
+
+    // Lifecycle and menus (windows/ary.cpp)
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload(int& Cancel) override;
+    // While setup or About is open the close box is ignored, like the menus;
+    // otherwise closing would leave that window and the timers running.
+    void closeBox() override
+    {
+        if (enabled())
+            unload();
+    }
+    void resized(double clientWidth, double clientHeight);
+    void exitx_Click();
+    void aboutx_Click();
+    void instx_Click();
+
+    // New game (windows/new_game.cpp)
+    void newgamex_Click();
+
+    // Throwing (dice/throwing.cpp)
+    void roller_Click();
+    void Timer1_Timer();
+    void start_flash_Timer();
+    void dice_home();
+
+    // Holding (dice/holding.cpp)
+    void die_1_Click() { die_Click(1); }
+    void die_2_Click() { die_Click(2); }
+    void die_3_Click() { die_Click(3); }
+    void die_4_Click() { die_Click(4); }
+    void die_5_Click() { die_Click(5); }
+    void die_Click(int n);
+    void die_move1_GotFocus() { toggle_hold(1); }
+    void die_move2_GotFocus() { toggle_hold(2); }
+    void die_move3_GotFocus() { toggle_hold(3); }
+    void die_move4_GotFocus() { toggle_hold(4); }
+    void die_move5_GotFocus() { toggle_hold(5); }
+    void toggle_hold(int n);
+    void hold_timer_Timer();
+    void Picture3_MouseDown(int Button, int Shift, double X, double Y);
+
+    // Evaluation (dice/evaluation.cpp)
+    void die_check();
+    void win_check();
+
+    // Commit (scoring/commit.cpp)
+    void Image1_MouseDown(int Button, int Shift, double X, double Y);
+    void win_reset();
+
+    // Totals (scoring/totals.cpp)
+    void total_up();
+
+    // Turns (scoring/turns.cpp)
+    void go_next_Timer();
+    void next_player();
+    void turn_off();
+    void turn_on();
+    void p_anim_off_Timer();
+
+    // End of game (scoring/end_game.cpp)
+    void end_game();
+
+    // Computer (computer/pacing.cpp, hold_strategy.cpp, row_choice.cpp)
+    void comp_push_Timer();
+    void comp_choose_Timer();
+    void hold_check();
+    void win_choose();
+    int fallbackChoices = 0; // choices no preference made; the headless runner reports them
+
+    // Controls by number, as the game counts them.
+    Label& die(int n) const { return *dice_[n]; }
+    AnimatedPicture& die_move(int n) const { return *pictures_[n]; }
+    Label& h(int n) const { return *lamps_[n]; }
+    Label& t(int r) const { return *cells_[r]; }
+    bool isComputerTurn() const { return state.is_computer[state.current_player]; }
+
+    // Media requests.
+    void sound(const QString& file);
+    void playOnDevice(const QString& file);
+    void mmc1_Done();
+
+    // The controls, front to back within their containers.
+    Picture aligner{0, 0, 9495, 6615};
+
+    Picture Picture2{0, 0, 9495, 6015};
+    AnimatedPicture player_anim{2400, 1440, 4800, 1500};
+    Label player_det{120, 3120, 9375, 375};
+
+    Picture Picture1{5760, 6000, 3600, 495};
+
+    Picture Picture3{120, 0, 5685, 5820};
+    MediaPlayer mmc1{platform.sound, 1920, 120, 3540, 375};
+    Button roller{4680, 4880, 975, 955};
+    AnimatedPicture die_move2{home[2].left, home[2].top, dieSize, dieSize};
+    AnimatedPicture die_move4{home[4].left, home[4].top, dieSize, dieSize};
+    AnimatedPicture die_move5{home[5].left, home[5].top, dieSize, dieSize};
+    AnimatedPicture die_move3{home[3].left, home[3].top, dieSize, dieSize};
+    AnimatedPicture die_move1{home[1].left, home[1].top, dieSize, dieSize};
+    Label die_1{120, 4920, 615, 615};
+    Label die_2{840, 4920, 615, 615};
+    Label die_3{1560, 4920, 615, 615};
+    Label die_4{2280, 4920, 615, 615};
+    Label die_5{3000, 4920, 615, 615};
+    Label Label1{3840, 5040, 615, 255};
+    Label h1{120, 5520, 615, 255};
+    Label h2{840, 5520, 615, 255};
+    Label h3{1560, 5520, 615, 255};
+    Label h4{2280, 5520, 615, 255};
+    Label h5{3000, 5520, 615, 255};
+    Label throw_{3840, 5400, 615, 255};
+    Label Label9{0, 4875, 5655, 960};
+
+    Picture Image1{6000, 480, 3150, 5460};
+    Label player_stp{120, 6120, 2055, 255};
+    Label t_1{6135, 600, 2880, 255};
+    Label t_2{6135, 870, 2880, 255};
+    Label t_3{6135, 1140, 2880, 255};
+    Label t_4{6135, 1410, 2880, 255};
+    Label t_5{6135, 1695, 2880, 255};
+    Label t_6{6135, 1965, 2880, 255};
+    Label t_7{6135, 2235, 2880, 255};
+    Label t_8{6135, 2505, 2880, 255};
+    Label t_9{6135, 2775, 2880, 255};
+    Label t_10{6135, 3060, 2880, 255};
+    Label t_11{6135, 3360, 2880, 255};
+    Label t_12{6135, 3630, 2880, 255};
+    Label t_13{6135, 3900, 2880, 255};
+    Label t_14{6135, 4170, 2880, 255};
+    Label t_15{6135, 4410, 2880, 255};
+    Label t_16{6135, 4680, 2880, 255};
+    Label t_17{6135, 4970, 2880, 255};
+    Label t_18{6135, 5255, 2880, 255};
+    Label t_19{6135, 5540, 2880, 285};
+    Label Label12{2280, 6120, 1935, 255};
+    Label leader{4080, 6120, 1815, 255};
+    Label Label8{0, 6000, 11075, 495};
+    Label Label2{0, 4875, 9700, 960};
+    Label Label5{6000, 480, 3135, 5415};
+    Label player_name{6075, 135, 3000, 315};
+    Label player_nameA{6075, 120, 3000, 315};
+    Label Label7{6000, 80, 3145, 415};
+
+    Timer Timer1{platform.clock, 250, [this] { Timer1_Timer(); }};
+    Timer start_flash{platform.clock, 500, [this] { start_flash_Timer(); }};
+    Timer p_anim_off{platform.clock, 2000, [this] { p_anim_off_Timer(); }};
+    Timer hold_timer{platform.clock, 350, [this] { hold_timer_Timer(); }};
+    Timer comp_push{platform.clock, 2500, [this] { comp_push_Timer(); }};
+    Timer comp_choose{platform.clock, 1500, [this] { comp_choose_Timer(); }};
+    Timer go_next{platform.clock, 1000, [this] { go_next_Timer(); }};
+
+    p_setup setup{*this};
+    frmAbout about{*this};
+
+private:
+    void loading() override { Form_Load(); }
+    void design();
+
+    std::array<Label*, 6> dice_{};
+    std::array<AnimatedPicture*, 6> pictures_{};
+    std::array<Label*, 6> lamps_{};
+    std::array<Label*, 20> cells_{};
+};

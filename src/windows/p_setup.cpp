@@ -1,0 +1,169 @@
+#include "windows/p_setup.h"
+
+#include "windows/ary.h"
+
+namespace {
+
+constexpr Font setupFont{8.25};
+constexpr Font setupBold{8.25, true};
+
+void seatLabels(Label& title, Label& panel, const QString& seat)
+{
+    title.setCaption(seat);
+    title.setForeColor(colors::white);
+    title.setTransparent(true);
+    title.font = setupBold;
+    panel.setCaption(u' ' + seat);
+    panel.setBackColor(colors::grey);
+    panel.setForeColor(colors::black);
+    panel.font = setupBold;
+}
+
+void option(OptionButton& button, const QString& caption, bool selected)
+{
+    button.setCaption(caption);
+    button.font = setupFont;
+    button.setValue(selected);
+}
+
+} // namespace
+
+p_setup::p_setup(ary& main)
+    : Form(QStringLiteral("QR Player Setup"), 3840, 3270), main_(main)
+{
+    owner = &main;
+    backColor = colors::lightGrey;
+    hold({&Frame1});
+    Frame1.hold({&Picture1, &Picture2, &Command2, &Command1});
+    Picture1.hold({&Option1, &Option4, &player_name1, &Label2, &Label1});
+    Picture2.hold({&Option2, &Option3, &player_name2, &Label4, &Label3});
+
+    Option1.onClick = [this] { Option1_Click(); };
+    Option2.onClick = [this] { Option2_Click(); };
+    Option3.onClick = [this] { Option3_Click(); };
+    Option4.onClick = [this] { Option4_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+}
+
+void p_setup::loading()
+{
+    design();
+    Form_Load();
+}
+
+// Every load starts from the window's design state.
+void p_setup::design()
+{
+    Frame1.caption = QStringLiteral("[ Player Setup ]");
+    Frame1.font = setupBold;
+    for (Picture* panel : {&Picture1, &Picture2})
+        panel->setBackColor(colors::grey);
+    option(Option1, QStringLiteral("Computer"), false);
+    option(Option4, QStringLiteral("Human"), true);
+    option(Option2, QStringLiteral("Human"), false);
+    option(Option3, QStringLiteral("Computer"), true);
+    player_name1.setText(QStringLiteral("Player 1"));
+    player_name1.border = true;
+    player_name1.setEnabled(true);
+    player_name2.setText(QStringLiteral("Computer"));
+    player_name2.border = false;
+    player_name2.setEnabled(false);
+    seatLabels(Label2, Label1, QStringLiteral("Player 1"));
+    seatLabels(Label4, Label3, QStringLiteral("Player 2"));
+    Command2.setCaption(QStringLiteral("Continue"));
+    Command1.setCaption(QStringLiteral("Cancel"));
+    for (Button* b : {&Command1, &Command2})
+        b->font = setupFont;
+}
+
+QString p_setup::drawName()
+{
+    const int n = int(main_.platform.random.next() * 10 + 1);
+    return QString::fromLatin1(computerNames[n - 1]);
+}
+
+void p_setup::Form_Load()
+{
+    main_.platform.random.reseed();
+    player_name2.setText(drawName());
+    player_name2.setEnabled(false);
+}
+
+void p_setup::Option1_Click()
+{
+    main_.platform.random.reseed();
+    do
+        player_name1.setText(drawName());
+    while (player_name1.text() == player_name2.text());
+    player_name1.setEnabled(false);
+}
+
+void p_setup::Option3_Click()
+{
+    main_.platform.random.reseed();
+    do
+        player_name2.setText(drawName());
+    while (player_name2.text() == player_name1.text());
+    player_name2.setEnabled(false);
+}
+
+void p_setup::Option4_Click()
+{
+    player_name1.setText(QStringLiteral("Player 1"));
+    player_name1.setEnabled(true);
+}
+
+void p_setup::Option2_Click()
+{
+    player_name2.setText(QStringLiteral("Player 2"));
+    player_name2.setEnabled(true);
+}
+
+void p_setup::Command1_Click()
+{
+    close();
+}
+
+void p_setup::Command2_Click()
+{
+    Module1& s = main_.state;
+    s.is_computer[1] = Option1.value();
+    s.is_computer[2] = Option3.value();
+    static const char* const modes[2][2] = {{"Player vs. Player", "Player vs. Comp"},
+                                            {"Comp vs. Player", "Comp vs. Comp"}};
+    main_.player_stp.setCaption(QString::fromLatin1(modes[s.is_computer[1]][s.is_computer[2]]));
+    for (int r = 1; r <= Module1::rows; ++r) {
+        s.score_sheet[1][r].clear();
+        s.score_sheet[2][r].clear();
+    }
+    s.game_running = true;
+    s.game_over = false;
+    s.player_names[1] = player_name1.text();
+    s.player_names[2] = player_name2.text();
+    s.current_player = 1;
+    main_.player_name.setCaption(s.player_names[1]);
+    main_.player_nameA.setCaption(s.player_names[1]);
+    if (s.is_computer[1]) {
+        // THROW DICE may still be live from an abandoned turn; a click on it
+        // would throw for the computer.
+        main_.roller.setEnabled(false);
+        main_.start_flash.setEnabled(false);
+        main_.roller.setBackColor(colors::white);
+        main_.comp_push.setEnabled(true);
+    } else {
+        main_.roller.setEnabled(true);
+        main_.start_flash.setEnabled(true);
+        for (int n = 1; n <= Module1::dice; ++n)
+            main_.die(n).setEnabled(true);
+    }
+    main_.Picture2.setVisible(false);
+    close();
+}
+
+void p_setup::close()
+{
+    unload();
+    main_.setEnabled(true);
+    main_.setFocus();
+}

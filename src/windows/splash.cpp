@@ -1,0 +1,24 @@
+#include "windows/splash.h"
+
+#include "windows/ary.h"
+#include "windows/pictures.h"
+
+splash::splash(ary& main)
+    : Form(QString(), 4740, 3240), start_prog(main.platform.clock, showMs, [this] { start_prog_Timer(); }),
+      main_(main)
+{
+    backColor = colors::darkBlue;
+    hold({&Picture1});
+    Picture1.setPicture(pictures::splash);
+}
+
+void splash::start_prog_Timer()
+{
+    unload();
+    main_.show();
+}
+
+void splash::Form_Unload(int&)
+{
+    start_prog.setEnabled(false);
+}

@@ -1,0 +1,58 @@
+#include "game.h"
+
+Game::Game()
+{
+    window.show();
+}
+
+void Game::newGame(bool seat1Computer, bool seat2Computer)
+{
+    window.newgamex_Click();
+    p_setup& setup = window.setup;
+    (seat1Computer ? setup.Option1 : setup.Option4).press();
+    (seat2Computer ? setup.Option3 : setup.Option2).press();
+    setup.Command2.onClick();
+}
+
+void Game::throwDice(std::initializer_list<int> freeFaces)
+{
+    random.faces(freeFaces);
+    window.roller_Click();
+    advance(1250);
+}
+
+void Game::hold(std::initializer_list<int> dice)
+{
+    for (int n : dice)
+        window.die(n).onClick();
+}
+
+void Game::pressRow(int r)
+{
+    window.Image1_MouseDown(1, 0, 1, window.t(r).top() - 440);
+}
+
+void Game::personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,
+                      std::initializer_list<int> second, int row)
+{
+    throwDice(first);
+    hold(holds);
+    throwDice(second);
+    pressRow(row);
+}
+
+QString Game::faces() const
+{
+    QString s;
+    for (int n = 1; n <= Module1::dice; ++n)
+        s += window.die(n).caption();
+    return s;
+}
+
+QString Game::column() const
+{
+    QStringList cells;
+    for (int r = 1; r <= Module1::rows; ++r)
+        cells << window.t(r).caption();
+    return cells.join(u'|');
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "doubles.h"
+
+#include "platform/manual_clock.h"
+#include "platform/memory_registry.h"
+#include "windows/ary.h"
+
+#include <initializer_list>
+
+// The main window on a test platform: virtual time, scripted dice and
+// answers, recorded sounds and shell requests, no views.
+struct Game {
+    Game();
+
+    ManualClock clock;
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    RecordingMedia media;
+    CountingEvents events;
+    MemoryRegistry registry;
+    Platform platform{clock, random, dialogs, shell, media, events, registry, QStringLiteral("/opt/quintroll")};
+    ary window{platform};
+
+    // New Game and Continue with the given seats; seat names as the setup drew them.
+    void newGame(bool seat1Computer = false, bool seat2Computer = false);
+    // A person's throw landing on these faces for the free dice, in die order.
+    void throwDice(std::initializer_list<int> freeFaces);
+    void hold(std::initializer_list<int> dice);
+    // Presses the card inside the band of row r, as the computer does.
+    void pressRow(int r);
+    // One whole turn of a person: two throws, then a press on the row.
+    void personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,
+                    std::initializer_list<int> second, int row);
+    void advance(long long ms) { clock.advance(ms); }
+
+    QString faces() const;  // the five dice, e.g. "33366"
+    QString column() const; // the card cells t_1..t_19 joined by '|'
+    bool requested(const QString& mediaRequest) const { return media.log.contains(mediaRequest); }
+};

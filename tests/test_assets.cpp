@@ -1,0 +1,225 @@
+// The generated pictures and sounds load as the game will load them and
+// look and sound as intended.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMovie>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int fullScale = 32767;
+
+QString assetPath(const QString& name)
+{
+    return QDir(QStringLiteral(QUINTROLL_BIN_DIR)).filePath(name);
+}
+
+QImage firstFrame(const QString& name)
+{
+    QMovie movie(assetPath(name));
+    movie.jumpToFrame(0);
+    return movie.currentImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pip ink is dark and grey; the green ground and its shadow are not.
+int pipInk(const QImage& face)
+{
+    int ink = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            const QRgb c = face.pixel(x, y);
+            if (qGray(c) < 100 && qGreen(c) - qRed(c) < 16)
+                ++ink;
+        }
+    return ink;
+}
+
+QColor meanLitColour(const QImage& image)
+{
+    double r = 0, g = 0, b = 0;
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qGray(c) > 40) {
+                r += qRed(c);
+                g += qGreen(c);
+                b += qBlue(c);
+                ++lit;
+            }
+        }
+    return lit ? QColor(qRound(r / lit), qRound(g / lit), qRound(b / lit)) : QColor(Qt::black);
+}
+
+struct Wav {
+    QString error; // empty when the file is a readable RIFF/WAVE
+    quint16 format = 0;
+    quint16 channels = 0;
+    quint32 rate = 0;
+    quint16 bits = 0;
+    QList<qint16> samples;
+};
+
+Wav readWav(const QString& path)
+{
+    Wav wav;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        wav.error = file.errorString();
+        return wav;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
+        wav.error = QStringLiteral("not RIFF/WAVE");
+        return wav;
+    }
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    bool haveFormat = false;
+    bool haveData = false;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype size = u32(at + 4);
+        const qsizetype body = at + 8;
+        if (body + size > bytes.size()) {
+            wav.error = QStringLiteral("chunk %1 runs past the end").arg(QString::fromLatin1(id));
+            return wav;
+        }
+        if (id == "fmt " && size >= 16) {
+            wav.format = u16(body);
+            wav.channels = u16(body + 2);
+            wav.rate = u32(body + 4);
+            wav.bits = u16(body + 14);
+            haveFormat = true;
+        } else if (id == "data") {
+            for (qsizetype i = 0; i + 1 < size; i += 2)
+                wav.samples.append(static_cast<qint16>(u16(body + i)));
+            haveData = true;
+        }
+        at = body + size + (size & 1);
+    }
+    if (!haveFormat || !haveData)
+        wav.error = QStringLiteral("missing fmt or data chunk");
+    return wav;
+}
+
+} // namespace
+
+class TestAssets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureLoads_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("animated");
+        for (int face = 1; face <= 6; ++face)
+            QTest::addRow("face %d", face)
+                << QStringLiteral("gfx/%1.gif").arg(face) << QSize(75, 75) << false;
+        QTest::newRow("spinner") << QStringLiteral("gfx/spinner.gif") << QSize(75, 75) << true;
+        QTest::newRow("seat 1") << QStringLiteral("gfx/p1.gif") << QSize(320, 100) << true;
+        QTest::newRow("seat 2") << QStringLiteral("gfx/p2.gif") << QSize(320, 100) << true;
+    }
+
+    void pictureLoads()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(bool, animated);
+        QMovie movie(assetPath(file));
+        QVERIFY2(movie.isValid(), qPrintable(movie.lastErrorString()));
+        QVERIFY(movie.jumpToFrame(0));
+        const QImage first = movie.currentImage();
+        QCOMPARE(first.size(), size);
+        if (!animated) {
+            QCOMPARE(movie.frameCount(), 1);
+            return;
+        }
+        QVERIFY(movie.frameCount() > 1);
+        QCOMPARE(movie.loopCount(), -1); // forever
+        QVERIFY(movie.nextFrameDelay() >= 40 && movie.nextFrameDelay() <= 100);
+        for (int f = 0; f < movie.frameCount() / 2; ++f)
+            QVERIFY(movie.jumpToNextFrame());
+        QVERIFY2(movie.currentImage() != first, "the animation does not move");
+    }
+
+    void facesShowTheirPips()
+    {
+        const int onePip = pipInk(firstFrame(QStringLiteral("gfx/1.gif")));
+        QVERIFY(onePip > 50);
+        for (int face = 2; face <= 6; ++face) {
+            const double pips = double(pipInk(firstFrame(QStringLiteral("gfx/%1.gif").arg(face))))
+                                / onePip;
+            QVERIFY2(qRound(pips) == face,
+                     qPrintable(QStringLiteral("face %1 shows %2 pips' worth of ink")
+                                    .arg(face)
+                                    .arg(pips)));
+        }
+    }
+
+    // The face pictures stand on the board's own green.
+    void facesStandOnTheBoardGreen()
+    {
+        for (int face = 1; face <= 6; ++face)
+            QCOMPARE(QColor(firstFrame(QStringLiteral("gfx/%1.gif").arg(face)).pixel(0, 0)),
+                     QColor(0, 64, 0));
+    }
+
+    void seatsHaveTheirOwnColours()
+    {
+        const QColor one = meanLitColour(firstFrame(QStringLiteral("gfx/p1.gif")));
+        const QColor two = meanLitColour(firstFrame(QStringLiteral("gfx/p2.gif")));
+        const int distance = std::abs(one.red() - two.red()) + std::abs(one.green() - two.green())
+                             + std::abs(one.blue() - two.blue());
+        QVERIFY2(distance > 100, qPrintable(QStringLiteral("%1 against %2")
+                                                .arg(one.name(), two.name())));
+    }
+
+    void soundIsCleanPcm_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("shortestMs");
+        QTest::addColumn<int>("longestMs");
+        QTest::newRow("click") << QStringLiteral("sfx/QR001.wav") << 40 << 80;
+        QTest::newRow("roll") << QStringLiteral("sfx/QRRD.wav") << 1000 << 1400;
+        QTest::newRow("card") << QStringLiteral("sfx/QRPB.wav") << 100 << 150;
+        QTest::newRow("bonus") << QStringLiteral("sfx/QRB1.wav") << 600 << 1000;
+        QTest::newRow("seat 1") << QStringLiteral("sfx/QRP1.wav") << 1000 << 1500;
+        QTest::newRow("seat 2") << QStringLiteral("sfx/QRP2.wav") << 1000 << 1500;
+        QTest::newRow("end of game") << QStringLiteral("sfx/QREG1.wav") << 2000 << 3000;
+    }
+
+    void soundIsCleanPcm()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, shortestMs);
+        QFETCH(int, longestMs);
+        const Wav wav = readWav(assetPath(file));
+        QVERIFY2(wav.error.isEmpty(), qPrintable(wav.error));
+        QCOMPARE(wav.format, 1); // PCM
+        QCOMPARE(wav.channels, 1);
+        QCOMPARE(wav.rate, 44100u);
+        QCOMPARE(wav.bits, 16);
+
+        const qint64 ms = qint64(wav.samples.size()) * 1000 / wav.rate;
+        QVERIFY2(ms >= shortestMs && ms <= longestMs, qPrintable(QString::number(ms) + " ms"));
+
+        int peak = 0;
+        for (const qint16 s : wav.samples)
+            peak = std::max(peak, std::abs(int(s)));
+        QVERIFY2(peak < 0.95 * fullScale, "clips");
+        QVERIFY2(peak > 0.25 * fullScale, "nearly silent");
+        // Soft ends: no click when the sound starts or stops.
+        QVERIFY(std::abs(int(wav.samples.first())) < 0.02 * fullScale);
+        QVERIFY(std::abs(int(wav.samples.last())) < 0.02 * fullScale);
+    }
+};
+
+QTEST_MAIN(TestAssets)
+#include "test_assets.moc"

@@ -1,0 +1,230 @@
+#include "game.h"
+
+#include "platform/manual_clock.h"
+#include "platform/timer.h"
+#include "windows/splash.h"
+
+#include <QTest>
+
+// Virtual time, the program's start and the main window's lifecycle.
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void timerTicksEveryIntervalWhileEnabled();
+    void newIntervalRestartsARunningCountdown();
+    void enablingARunningTimerChangesNothing();
+    void ticksDueTogetherFireInCountdownOrder();
+    void splashGivesWayToTheMainWindow();
+    void startStateOfTheMainWindow();
+    void resizeKeepsThePanelCentred_data();
+    void resizeKeepsThePanelCentred();
+    void exitAsks_data();
+    void exitAsks();
+    void closeBoxIgnoredWhileWindowDisabled();
+};
+
+namespace {
+
+struct Ticks {
+    ManualClock clock;
+    std::vector<std::pair<char, long long>> log;
+    std::function<void()> note(char name)
+    {
+        return [this, name] { log.emplace_back(name, clock.now()); };
+    }
+};
+
+} // namespace
+
+void TestPlatform::timerTicksEveryIntervalWhileEnabled()
+{
+    Ticks t;
+    Timer timer(t.clock, 250, t.note('a'));
+    t.clock.advance(1000);
+    QVERIFY(t.log.empty());
+    timer.setEnabled(true);
+    t.clock.advance(760);
+    timer.setEnabled(false);
+    t.clock.advance(1000);
+    const decltype(t.log) expected{{'a', 1250}, {'a', 1500}, {'a', 1750}};
+    QCOMPARE(t.log, expected);
+}
+
+void TestPlatform::newIntervalRestartsARunningCountdown()
+{
+    Ticks t;
+    Timer timer(t.clock, 1000, t.note('a'));
+    timer.setEnabled(true);
+    t.clock.advance(600);
+    timer.setInterval(1000);
+    t.clock.advance(1500);
+    const decltype(t.log) expected{{'a', 1600}};
+    QCOMPARE(t.log, expected);
+}
+
+void TestPlatform::enablingARunningTimerChangesNothing()
+{
+    Ticks t;
+    Timer timer(t.clock, 1000, t.note('a'));
+    timer.setEnabled(true);
+    t.clock.advance(600);
+    timer.setEnabled(true);
+    t.clock.advance(400);
+    const decltype(t.log) expected{{'a', 1000}};
+    QCOMPARE(t.log, expected);
+}
+
+void TestPlatform::ticksDueTogetherFireInCountdownOrder()
+{
+    Ticks t;
+    Timer late(t.clock, 500, t.note('b'));
+    Timer early(t.clock, 1000, t.note('a'));
+    early.setEnabled(true);
+    t.clock.advance(500);
+    late.setEnabled(true); // due at 1000 too, but its countdown began later
+    t.clock.advance(500);
+    const decltype(t.log) expected{{'a', 1000}, {'b', 1000}};
+    QCOMPARE(t.log, expected);
+}
+
+void TestPlatform::splashGivesWayToTheMainWindow()
+{
+    ManualClock clock;
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    RecordingMedia media;
+    CountingEvents events;
+    MemoryRegistry registry;
+    Platform platform{clock, random, dialogs, shell, media, events, registry, QString()};
+    ary window(platform);
+    splash start(window);
+    start.show();
+    QVERIFY(start.visible());
+    clock.advance(1499);
+    QVERIFY(!window.visible());
+    clock.advance(1);
+    QVERIFY(!start.visible());
+    QVERIFY(!start.loaded());
+    QVERIFY(window.visible());
+    QVERIFY(!start.start_prog.enabled());
+    QVERIFY(!clock.step()); // nothing runs between games
+}
+
+void TestPlatform::startStateOfTheMainWindow()
+{
+    Game g;
+    const ary& w = g.window;
+    const Module1& s = w.state;
+    QVERIFY(!s.hold_enabled && !s.game_running && !s.game_over);
+    QCOMPARE(s.throw_count, 0);
+    QCOMPARE(s.current_player, 0);
+    for (int r = 1; r <= Module1::rows; ++r)
+        QVERIFY(s.score_sheet[1][r].isEmpty() && s.score_sheet[2][r].isEmpty());
+    QCOMPARE(w.caption(), QStringLiteral("Quintroll - v1.0 - Orvandel Software"));
+    QVERIFY(w.Picture2.visible());
+    QVERIFY(!w.player_anim.visible());
+    QCOMPARE(w.player_det.caption(), QString());
+    QCOMPARE(w.player_stp.caption(), QStringLiteral("Game Setup"));
+    QCOMPARE(w.Label12.caption(), QStringLiteral("Leading Player :"));
+    QCOMPARE(w.leader.caption(), QStringLiteral("-"));
+    QVERIFY(!w.roller.enabled());
+    QCOMPARE(w.roller.backColor(), colors::white);
+    QVERIFY(!w.Image1.enabled());
+    for (int n = 1; n <= Module1::dice; ++n) {
+        QCOMPARE(w.die(n).caption(), QString::number(n));
+        QCOMPARE(w.die(n).backColor(), colors::white);
+        QVERIFY(!w.die(n).enabled());
+        QCOMPARE(w.h(n).backColor(), colors::grey);
+        QCOMPARE(w.die_move(n).left(), ary::home[n].left);
+        QCOMPARE(w.die_move(n).top(), ary::home[n].top);
+    }
+    for (int r = 1; r <= Module1::rows; ++r) {
+        const bool computed = r == 7 || r == 8 || r == 9 || r >= 17;
+        QCOMPARE(w.t(r).caption(), computed ? QStringLiteral("0") : QString());
+        QCOMPARE(w.t(r).backColor(), colors::white);
+    }
+    QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
+    for (const Timer* timer : {&w.Timer1, &w.start_flash, &w.p_anim_off, &w.hold_timer, &w.comp_push,
+                               &w.comp_choose, &w.go_next})
+        QVERIFY(!timer->enabled());
+    QCOMPARE(w.comp_push.interval(), 2500);
+    QCOMPARE(w.p_anim_off.interval(), 2000);
+}
+
+void TestPlatform::resizeKeepsThePanelCentred_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::newRow("design size") << 9480.0 << 6495.0 << 0.0 << 0.0;
+    QTest::newRow("larger") << 12480.0 << 8495.0 << 1500.0 << 1000.0;
+    QTest::newRow("smaller, clipped") << 6000.0 << 4995.0 << -1740.0 << -750.0;
+}
+
+void TestPlatform::resizeKeepsThePanelCentred()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    Game g;
+    g.window.resized(width, height);
+    QCOMPARE(g.window.aligner.left(), left);
+    QCOMPARE(g.window.aligner.top(), top);
+    QCOMPARE(g.window.aligner.width(), 9495.0);
+    QCOMPARE(g.window.aligner.height(), 6615.0);
+}
+
+void TestPlatform::exitAsks_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("close box, No") << false << false;
+    QTest::newRow("close box, Yes") << false << true;
+    QTest::newRow("File > Exit, No") << true << false;
+    QTest::newRow("File > Exit, Yes") << true << true;
+}
+
+void TestPlatform::exitAsks()
+{
+    QFETCH(bool, byMenu);
+    QFETCH(bool, yes);
+    Game g;
+    g.newGame();
+    g.window.roller_Click();
+    g.dialogs.answers.push_back(yes);
+    if (byMenu)
+        g.window.exitx_Click();
+    else
+        g.window.closeBox();
+    QCOMPARE(g.dialogs.shown.size(), size_t(1));
+    QCOMPARE(g.dialogs.shown[0].title, QStringLiteral("Exit?"));
+    QCOMPARE(g.dialogs.shown[0].text, QStringLiteral("Are you sure you want to Exit?"));
+    QVERIFY(g.dialogs.shown[0].question);
+    QCOMPARE(g.window.loaded(), !yes);
+    QCOMPARE(g.window.visible(), !yes);
+    if (!yes) {
+        // The roll goes on as if nothing had been asked.
+        QVERIFY(g.window.Timer1.enabled());
+        g.advance(1250);
+        QVERIFY(g.window.state.hold_enabled);
+    }
+}
+
+void TestPlatform::closeBoxIgnoredWhileWindowDisabled()
+{
+    Game g;
+    g.window.newgamex_Click(); // the setup window is open
+    QVERIFY(!g.window.enabled());
+    g.dialogs.answers.push_back(true);
+    g.window.closeBox();
+    QVERIFY(g.dialogs.shown.empty());
+    QVERIFY(g.window.loaded());
+    QVERIFY(g.window.setup.visible());
+}
+
+QTEST_APPLESS_MAIN(TestPlatform)
+#include "test_platform.moc"

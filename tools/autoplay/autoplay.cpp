@@ -1,0 +1,107 @@
+#include "autoplay.h"
+
+#include "dice/evaluation.h"
+
+namespace {
+
+constexpr int maxTurns = 26;
+constexpr int maxFaults = 10;
+
+} // namespace
+
+Autoplay::Autoplay(std::uint64_t seed) : services_(seed)
+{
+    services_.dialogs.onInform = [this] { ended_ = true; };
+    window_.show();
+}
+
+GameRecord Autoplay::play()
+{
+    ++gameNumber_;
+    GameRecord game;
+    ended_ = false;
+    lastColumn_ = {};
+    window_.newgamex_Click();
+    window_.setup.Option1.press();
+    window_.setup.Command2.onClick();
+    ManualClock& clock = services_.clock;
+    const long long start = clock.now();
+    long long lastTurn = start;
+    for (int turns = 0; turns < maxTurns && !ended_;) {
+        const bool passing = window_.go_next.enabled();
+        if (!clock.step())
+            break;
+        checkInvariants();
+        if (passing && !window_.go_next.enabled()) {
+            ++turns;
+            turnEnded(game, clock.now() - lastTurn);
+            lastTurn = clock.now();
+        }
+    }
+    game.finished = ended_ && window_.state.game_over;
+    game.gameMs = lastTurn - start;
+    if (!game.finished)
+        fault(QStringLiteral("game %1 did not end").arg(gameNumber_));
+    for (int seat = 1; seat <= Module1::seats; ++seat) {
+        const auto& column = window_.state.score_sheet[seat];
+        for (int r = 1; r <= Module1::rows; ++r)
+            game.rows[seat][r] = evaluation::cellValue(column[r]);
+        for (int r : evaluation::scoringRows) {
+            if (game.finished && column[r].isEmpty())
+                fault(QStringLiteral("game %1: seat %2 left row %3 empty").arg(gameNumber_).arg(seat).arg(r));
+        }
+        game.grand[seat] = game.rows[seat][Module1::rows];
+        game.bonus[seat] = game.rows[seat][8];
+    }
+    return game;
+}
+
+// Every turn fills exactly one scoring row of its seat and changes no other.
+void Autoplay::turnEnded(GameRecord&, long long sinceLast)
+{
+    minTurnMs = minTurnMs < 0 ? sinceLast : std::min(minTurnMs, sinceLast);
+    maxTurnMs = std::max(maxTurnMs, sinceLast);
+    services_.media.log.clear();
+    const int seat = ended_ ? 2 : (window_.state.current_player == 1 ? 2 : 1);
+    checkColumn(seat);
+}
+
+void Autoplay::checkColumn(int seat)
+{
+    const auto& column = window_.state.score_sheet[seat];
+    auto& last = lastColumn_[seat];
+    int filled = 0;
+    for (int r : evaluation::scoringRows) {
+        if (last[r].isEmpty() && !column[r].isEmpty())
+            ++filled;
+        else if (last[r] != column[r])
+            fault(QStringLiteral("game %1: seat %2 filled row %3 twice").arg(gameNumber_).arg(seat).arg(r));
+    }
+    if (filled != 1)
+        fault(QStringLiteral("game %1: seat %2 filled %3 rows in one turn").arg(gameNumber_).arg(seat).arg(filled));
+    last = column;
+}
+
+void Autoplay::checkInvariants()
+{
+    const Module1& s = window_.state;
+    if (s.hold_enabled && s.throw_count == 0)
+        fault(QStringLiteral("game %1: holding open with no throw").arg(gameNumber_));
+    int counted = 0;
+    for (int f = 1; f <= Module1::faces; ++f)
+        counted += s.face_counts[f];
+    if (counted != 0 && counted != Module1::dice)
+        fault(QStringLiteral("game %1: face counts add up to %2").arg(gameNumber_).arg(counted));
+    if (s.game_running && (s.current_player < 1 || s.current_player > 2))
+        fault(QStringLiteral("game %1: no current player").arg(gameNumber_));
+    if (s.game_running && s.game_over)
+        fault(QStringLiteral("game %1: running and over at once").arg(gameNumber_));
+}
+
+void Autoplay::fault(const QString& what)
+{
+    if (faults.size() < maxFaults)
+        faults << what;
+    else if (faults.size() == maxFaults)
+        faults << QStringLiteral("...");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game_record.h"
+#include "headless_platform.h"
+
+#include "windows/ary.h"
+
+#include <QStringList>
+
+// Plays computer-against-computer games through the real main window's
+// controls and handlers, with no views, on virtual time.
+class Autoplay {
+public:
+    explicit Autoplay(std::uint64_t seed);
+
+    GameRecord play();
+
+    long long minTurnMs = -1, maxTurnMs = 0;
+    int fallbackChoices() const { return window_.fallbackChoices; }
+    QStringList faults; // broken rules, the first few of them
+
+private:
+    void turnEnded(GameRecord& game, long long sinceLast);
+    void checkInvariants();
+    void checkColumn(int seat);
+    void fault(const QString& what);
+
+    HeadlessPlatform services_;
+    ary window_{services_.platform};
+    std::array<std::array<QString, Module1::rows + 1>, Module1::seats + 1> lastColumn_;
+    bool ended_ = false;
+    int gameNumber_ = 0;
+};

@@ -1,0 +1,50 @@
+#include "statistics.h"
+
+#include "dice/evaluation.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+void Statistics::add(const GameRecord& game)
+{
+    ++games;
+    if (!game.finished) {
+        ++unfinished;
+        return;
+    }
+    minGameMs = minGameMs < 0 ? game.gameMs : std::min(minGameMs, game.gameMs);
+    maxGameMs = std::max(maxGameMs, game.gameMs);
+    if (game.grand[1] == game.grand[2])
+        ++draws;
+    else
+        ++seats[game.grand[1] > game.grand[2] ? 1 : 2].wins;
+    for (int s = 1; s <= Module1::seats; ++s) {
+        Seat& seat = seats[s];
+        seat.sum += game.grand[s];
+        seat.sumSquares += double(game.grand[s]) * game.grand[s];
+        for (int r : evaluation::scoringRows)
+            seat.rowSums[r] += game.rows[s][r];
+        ++seat.bonus[game.bonus[s]];
+    }
+}
+
+// The population standard deviation of the grand totals.
+double Statistics::Seat::sd(int n) const
+{
+    if (n == 0)
+        return 0;
+    const double m = sum / n;
+    return std::sqrt(std::max(0.0, sumSquares / n - m * m));
+}
+
+QJsonObject Statistics::Seat::json(int n) const
+{
+    QJsonObject rows;
+    for (int r : evaluation::scoringRows)
+        rows[QString::number(r)] = n ? rowSums[r] / n : 0;
+    QJsonObject bonuses;
+    for (const auto& [value, count] : bonus)
+        bonuses[QString::number(value)] = count;
+    return QJsonObject{{"mean", mean(n)}, {"sd", sd(n)}, {"wins", wins}, {"rows", rows}, {"bonus", bonuses}};
+}

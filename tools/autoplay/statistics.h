@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game_record.h"
+
+#include <QJsonObject>
+
+#include <map>
+
+// Running sums over many games, per seat.
+class Statistics {
+public:
+    void add(const GameRecord& game);
+
+    int games = 0;
+    int draws = 0;
+    int unfinished = 0;
+    long long minGameMs = -1, maxGameMs = 0;
+
+    struct Seat {
+        double sum = 0, sumSquares = 0;
+        int wins = 0;
+        std::array<double, Module1::rows + 1> rowSums{};
+        std::map<int, int> bonus{{0, 0}, {35, 0}, {55, 0}, {75, 0}};
+
+        double mean(int games) const { return games ? sum / games : 0; }
+        double sd(int games) const;
+        QJsonObject json(int games) const;
+    };
+    std::array<Seat, Module1::seats + 1> seats;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+inline constexpr int dieSize = 75; // pixels, the size of a die picture on the board
+inline constexpr int spinnerDelayMs = 60;
+
+// A die lying still with `face` (1..6) up, on the board's green.
+QImage dieFace(int face);
+
+// One loop of a die tumbling in the air, motion-blurred.
+std::vector<QImage> spinnerFrames();

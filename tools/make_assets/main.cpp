@@ -1,0 +1,67 @@
+// Draws the game's pictures and synthesises its sounds into the folder the
+// program runs from: make_assets <output-folder>
+
+#include "announcement_pictures.h"
+#include "dice_pictures.h"
+#include "gif_writer.h"
+#include "sounds.h"
+#include "wav_writer.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+void writePictures(const QDir& out)
+{
+    for (int face = 1; face <= 6; ++face)
+        writeStillGif(out.filePath(QStringLiteral("gfx/%1.gif").arg(face)), dieFace(face));
+    writeAnimatedGif(out.filePath(QStringLiteral("gfx/spinner.gif")), spinnerFrames(),
+                     spinnerDelayMs);
+    for (int seat = 1; seat <= 2; ++seat)
+        writeAnimatedGif(out.filePath(QStringLiteral("gfx/p%1.gif").arg(seat)),
+                         announcementFrames(seat), announcementDelayMs);
+}
+
+void writeSounds(const QDir& out)
+{
+    writeWav(out.filePath(QStringLiteral("sfx/QR001.wav")), clickSound());
+    writeWav(out.filePath(QStringLiteral("sfx/QRRD.wav")), rattleSound());
+    writeWav(out.filePath(QStringLiteral("sfx/QRPB.wav")), cardTapSound());
+    writeWav(out.filePath(QStringLiteral("sfx/QRB1.wav")), bonusChime());
+    writeWav(out.filePath(QStringLiteral("sfx/QRP1.wav")), announcementJingle(1));
+    writeWav(out.filePath(QStringLiteral("sfx/QRP2.wav")), announcementJingle(2));
+    writeWav(out.filePath(QStringLiteral("sfx/QREG1.wav")), fanfare());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::cerr << "usage: make_assets <output-folder>\n";
+        return EXIT_FAILURE;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+
+    // Fonts need an application object, but nothing is shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    if (!out.mkpath(QStringLiteral("gfx")) || !out.mkpath(QStringLiteral("sfx"))) {
+        std::cerr << "make_assets: cannot create gfx and sfx in " << argv[1] << '\n';
+        return EXIT_FAILURE;
+    }
+    try {
+        writePictures(out);
+        writeSounds(out);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "make_assets: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
