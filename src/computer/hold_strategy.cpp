@@ -113,7 +113,7 @@ void ary::hold_check()
                                        card[evaluation::fiveOfAKind].isEmpty()};
     hold_strategy::Faces v{};
     for (int n = 1; n <= Module1::dice; ++n)
-        v[n] = short(die(n).caption().toInt());
+        v[n] = short(evaluation::cellValue(die(n).caption()));
     for (int n : hold_strategy::clicks(v, state.face_counts, open))
         die_Click(n);
 }

@@ -4,7 +4,7 @@
 void ary::die_check()
 {
     for (int n = 1; n <= Module1::dice; ++n)
-        state.dice_values[n] = short(die(n).caption().toInt());
+        state.dice_values[n] = short(evaluation::cellValue(die(n).caption()));
     state.face_counts = evaluation::count(state.dice_values);
 }
 

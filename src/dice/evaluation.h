@@ -25,5 +25,8 @@ Offers offers(const Counts& c, const Rows& open);
 QString cellText(int row, int value);
 // A card value read as a number: a leading space is allowed, "" is 0.
 int cellValue(const QString& text);
+// A die's face as its label shows it, "1" to "6", and its face picture.
+const QString& faceText(int face);
+const QString& facePicture(int face);
 
 } // namespace evaluation

@@ -65,9 +65,31 @@ QString cellText(int row, int value)
     return row <= Module1::faces ? u' ' + QString::number(value) : QString::number(value);
 }
 
+// Read on every commit, turn change and choice, so without allocating.
 int cellValue(const QString& text)
 {
-    return text.trimmed().toInt();
+    int value = 0;
+    for (QChar c : text) {
+        if (c.isDigit())
+            value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+const QString& faceText(int face)
+{
+    static const std::array<QString, Module1::faces + 1> texts{
+        QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+    return texts[face];
+}
+
+const QString& facePicture(int face)
+{
+    static const std::array<QString, Module1::faces + 1> files{
+        QString(), QStringLiteral("gfx\\1.gif"), QStringLiteral("gfx\\2.gif"), QStringLiteral("gfx\\3.gif"),
+        QStringLiteral("gfx\\4.gif"), QStringLiteral("gfx\\5.gif"), QStringLiteral("gfx\\6.gif")};
+    return files[face];
 }
 
 } // namespace evaluation

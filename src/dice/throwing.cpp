@@ -1,3 +1,4 @@
+#include "dice/evaluation.h"
 #include "windows/ary.h"
 
 namespace {
@@ -67,10 +68,10 @@ void ary::Timer1_Timer()
     platform.random.reseed();
     for (int n = 1; n <= Module1::dice; ++n) {
         if (die(n).backColor() == colors::white)
-            die(n).setCaption(QString::number(int(platform.random.next() * 6 + 1)));
+            die(n).setCaption(evaluation::faceText(int(platform.random.next() * 6 + 1)));
     }
     for (int n = 1; n <= Module1::dice; ++n) {
-        die_move(n).setPictureFile(QStringLiteral("gfx\\") + die(n).caption() + QStringLiteral(".gif"));
+        die_move(n).setPictureFile(evaluation::facePicture(evaluation::cellValue(die(n).caption())));
         platform.doEvents();
     }
     for (int n = 1; n <= Module1::dice; ++n)

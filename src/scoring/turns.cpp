@@ -93,7 +93,7 @@ void ary::p_anim_off_Timer()
     player_anim.setVisible(false);
     platform.doEvents();
     for (int n = 1; n <= Module1::dice; ++n)
-        die_move(n).setPictureFile(QStringLiteral("gfx\\") + QString::number(n) + QStringLiteral(".gif"));
+        die_move(n).setPictureFile(evaluation::facePicture(n));
     throw_.setCaption(QString::number(state.throw_count));
     dice_home();
     for (int n = 1; n <= Module1::dice; ++n)

@@ -1,3 +1,4 @@
+#include "dice/evaluation.h"
 #include "windows/ary.h"
 
 void ary::newgamex_Click()
@@ -32,8 +33,8 @@ void ary::newgamex_Click()
         die(n).setEnabled(false);
         die_move(n).setVisible(true);
         die(n).setBackColor(colors::white);
-        die(n).setCaption(QString::number(n));
-        die_move(n).setPictureFile(QStringLiteral("gfx\\1.gif"));
+        die(n).setCaption(evaluation::faceText(n));
+        die_move(n).setPictureFile(evaluation::facePicture(1));
     }
     dice_home();
     setEnabled(false);

@@ -1,0 +1,164 @@
+#include "windows/frmAbout.h"
+
+#include "windows/about_info.h"
+#include "windows/ary.h"
+#include "windows/pictures.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Font linkFont{8.25, false, false, true};
+constexpr Font titleFont{18};
+
+void text(Label& label, const QString& caption, Color fore, Font font)
+{
+    label.setCaption(caption);
+    label.setForeColor(fore);
+    label.setTransparent(true);
+    label.font = font;
+    label.align = Align::Center;
+}
+
+// The maker's addresses show the hand pointer, the links and the e-mail alike.
+void address(Label& label, const char* shown, Color fore, Font font)
+{
+    text(label, QString::fromUtf8(shown), fore, font);
+    label.handCursor = true;
+}
+
+const QString msinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+const QString sharedToolsKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
+
+// A value longer than the read buffer is not read.
+constexpr qsizetype keyBufferSize = 1024;
+
+} // namespace
+
+frmAbout::frmAbout(ary& main)
+    : Form(QStringLiteral("About Quintroll"), 4530, 2865), main_(main)
+{
+    owner = &main;
+    backColor = colors::darkBlue;
+    hold({&cmdOK, &picIcon, &cmdSysInfo, &Label4, &Label2, &Shape1, &lblVersion, &Label1, &lblDisclaimer, &Label3,
+          &lblTitle});
+
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+    cmdSysInfo.onClick = [this] { cmdSysInfo_Click(); };
+    Label1.onClick = [this] { Label1_Click(); };
+    Label2.onClick = [this] { Label2_Click(); };
+}
+
+// Every load starts from the window's design state.
+void frmAbout::design()
+{
+    cmdOK.setCaption(QStringLiteral("OK"));
+    cmdOK.isDefault = true;
+    picIcon.setPicture(pictures::aboutStrip);
+    cmdSysInfo.setCaption(QStringLiteral("&System Info..."));
+    address(Label4, about_info::email, colors::pink, Font{});
+    address(Label2, about_info::secondWebsite, colors::lavender, linkFont);
+    Shape1.fillColor = colors::navy;
+    text(lblVersion, QString::fromUtf8(about_info::versionLine), colors::lightGrey, Font{12});
+    address(Label1, about_info::website, colors::white, linkFont);
+    lblDisclaimer.setCaption(QString());
+    lblDisclaimer.setBackColor(colors::black);
+    lblDisclaimer.setForeColor(colors::black);
+    text(Label3, QStringLiteral("Quintroll"), colors::shadowGreen, titleFont);
+    Label3.border = true;
+    text(lblTitle, QStringLiteral("Quintroll"), colors::brightGreen, titleFont);
+    lblTitle.setTransparent(false);
+    lblTitle.setBackColor(colors::titleBlue);
+    lblTitle.border = true;
+}
+
+void frmAbout::cmdOK_Click()
+{
+    close();
+}
+
+void frmAbout::Label1_Click()
+{
+    openLink(Label1);
+}
+
+void frmAbout::Label2_Click()
+{
+    openLink(Label2);
+}
+
+void frmAbout::cmdSysInfo_Click()
+{
+    StartSysInfo();
+}
+
+void frmAbout::openLink(const Label& link)
+{
+    main_.platform.shell.open(link.caption());
+    close();
+}
+
+void frmAbout::close()
+{
+    unload();
+    main_.setEnabled(true);
+    main_.setFocus();
+}
+
+// The About window stays open whatever happens: the user may try again.
+void frmAbout::StartSysInfo()
+{
+    const QString program = sysInfoProgram();
+    if (program.isEmpty() || !main_.platform.shell.start(program))
+        main_.platform.dialogs.inform(QString(), QStringLiteral("System Information Is Unavailable At This Time"));
+}
+
+// The tool a system registry names, else the first of the desktop's own.
+QString frmAbout::sysInfoProgram()
+{
+    QString path;
+    if (GetKeyValue(Registry::localMachine, msinfoKey, QStringLiteral("PATH"), path))
+        return path;
+    if (GetKeyValue(Registry::localMachine, sharedToolsKey, QStringLiteral("MSINFO"), path)) {
+        const QString program = path + QStringLiteral("\\MSINFO32.EXE");
+        if (QFileInfo::exists(program))
+            return program;
+    }
+    for (const char* tool : sysInfoTools) {
+        const QString found = main_.platform.shell.findProgram(QString::fromLatin1(tool));
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
+bool frmAbout::GetKeyValue(Registry::Key KeyRoot, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal)
+{
+    Registry& registry = main_.platform.registry;
+    Registry::Key key = 0;
+    if (!registry.openKey(KeyRoot, KeyName, key)) {
+        KeyVal.clear();
+        return false;
+    }
+    std::uint32_t type = 0;
+    QByteArray data;
+    if (!registry.queryValue(key, SubKeyRef, type, data) || data.size() > keyBufferSize) {
+        KeyVal.clear();
+        registry.closeKey(key);
+        return false;
+    }
+    // A stored string may or may not end in its terminating zero.
+    if (data.endsWith('\0'))
+        data.chop(1);
+    if (type == Registry::string) {
+        KeyVal = QString::fromLocal8Bit(data);
+    } else if (type == Registry::dword) {
+        // Stored low byte first; read as hexadecimal digits, high byte first.
+        std::reverse(data.begin(), data.end());
+        KeyVal = QString::number(data.toHex().toUpper().toULongLong(nullptr, 16));
+    }
+    registry.closeKey(key);
+    return true;
+}
