@@ -70,8 +70,8 @@ int cellValue(const QString& text)
 {
     int value = 0;
     for (QChar c : text) {
-        if (c.isDigit())
-            value = value * 10 + c.digitValue();
+        if (c >= u'0' && c <= u'9')
+            value = value * 10 + (c.unicode() - u'0');
     }
     return value;
 }
