@@ -56,3 +56,10 @@ QString Game::column() const
         cells << window.t(r).caption();
     return cells.join(u'|');
 }
+
+void Game::lockRow(int r, const QString& value)
+{
+    window.t(r).setCaption(value);
+    window.t(r).setBackColor(colors::gold);
+    window.state.score_sheet[window.state.current_player][r] = value;
+}

@@ -34,6 +34,9 @@ struct Game {
     void personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,
                     std::initializer_list<int> second, int row);
     void advance(long long ms) { clock.advance(ms); }
+    // Row r as filled in an earlier turn of the seat at play: its value on
+    // the card, locked gold, and kept in score_sheet.
+    void lockRow(int r, const QString& value);
 
     QString faces() const;  // the five dice, e.g. "33366"
     QString column() const; // the card cells t_1..t_19 joined by '|'

@@ -1,0 +1,57 @@
+#include "media/qt_sound_device.h"
+#include "platform/desktop_dialogs.h"
+#include "platform/desktop_events.h"
+#include "platform/desktop_shell.h"
+#include "platform/memory_registry.h"
+#include "platform/platform.h"
+#include "platform/qt_clock.h"
+#include "platform/random.h"
+#include "platform/views/form_view.h"
+#include "platform/views/main_window_view.h"
+#include "windows/ary.h"
+#include "windows/splash.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+// The windows other than the splash, built once the splash is on screen.
+struct Windows {
+    Windows(ary& main, const QString& programFolder)
+        : main(main, programFolder), setup(main.setup, WindowStyle::sizable, programFolder),
+          about(main.about, WindowStyle::fixedDialog, programFolder)
+    {
+    }
+
+    MainWindowView main;
+    FormView setup;
+    FormView about;
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quintroll"));
+    // The main window's unload ends the program, not the last window hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+
+    QtClock clock;
+    SystemRandom random;
+    DesktopDialogs dialogs;
+    DesktopShell shell;
+    QtSoundDevice sound(programFolder);
+    DesktopEvents events;
+    MemoryRegistry registry; // this desktop has no system registry
+    Platform platform{clock, random, dialogs, shell, sound, events, registry, programFolder};
+
+    ary window(platform);
+    splash title(window);
+    FormView titleView(title, WindowStyle::splash, programFolder);
+    title.show();
+
+    std::unique_ptr<Windows> windows;
+    QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, programFolder); });
+    return app.exec();
+}

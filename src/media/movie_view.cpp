@@ -1,0 +1,58 @@
+#include "media/movie_view.h"
+
+#include "media/media_path.h"
+#include "platform/views/placement.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+MovieView::MovieView(AnimatedPicture& control, const QString& programFolder, QWidget* parent)
+    : QWidget(parent), control_(control), programFolder_(programFolder)
+{
+    setFocusPolicy(Qt::NoFocus);
+    connect(&movie_, &QMovie::frameChanged, this, [this] { update(); });
+    for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Picture})
+        refresh(p);
+    control_.attach(this);
+}
+
+void MovieView::refresh(Prop changed)
+{
+    if (changed == Prop::Picture)
+        showPictureFile();
+    else
+        refreshPlacement(*this, control_, changed);
+}
+
+// The game sets the same face or spinner again and again: a picture already
+// showing carries on rather than starting over.
+void MovieView::showPictureFile()
+{
+    const QString path = resolveMediaPath(programFolder_, control_.pictureFile());
+    if (path == movie_.fileName())
+        return;
+    movie_.stop();
+    movie_.setFileName(path);
+    const int frames = path.isEmpty() ? 0 : movie_.frameCount();
+    if (frames > 1)
+        movie_.start();
+    else if (frames == 1)
+        movie_.jumpToFrame(0);
+    showing_ = frames > 0;
+    update();
+}
+
+void MovieView::paintEvent(QPaintEvent*)
+{
+    if (!showing_)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), movie_.currentPixmap());
+}
+
+void MovieView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && control_.enabled() && control_.onGotFocus)
+        control_.onGotFocus();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/sound_device.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+// The media player's sounds on Qt Multimedia. Nothing touches the audio
+// system until the first sound is asked for, so building it costs nothing at
+// start-up. A missing or unplayable file plays nothing.
+class QtSoundDevice : public SoundDevice {
+public:
+    explicit QtSoundDevice(const QString& programFolder);
+    ~QtSoundDevice() override;
+
+    void sound(const QString& file) override;
+    void open(const QString& file) override;
+    void play() override;
+    void stop() override;
+    void close() override;
+
+private:
+    class Effect;
+    QMediaPlayer& player();
+
+    QString programFolder_;
+    std::map<QString, std::unique_ptr<Effect>> effects_; // by the game's file name, each read once
+    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<QMediaPlayer> player_;
+    bool playing_ = false; // the open file was played and has not been stopped
+};

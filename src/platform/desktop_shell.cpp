@@ -1,0 +1,22 @@
+#include "platform/desktop_shell.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+void DesktopShell::open(const QString& documentOrAddress)
+{
+    const QUrl address(documentOrAddress);
+    QDesktopServices::openUrl(address.isRelative() ? QUrl::fromLocalFile(documentOrAddress) : address);
+}
+
+QString DesktopShell::findProgram(const QString& name)
+{
+    return QStandardPaths::findExecutable(name);
+}
+
+bool DesktopShell::start(const QString& program)
+{
+    return QProcess::startDetached(program, {});
+}

@@ -1,0 +1,61 @@
+#include "platform/views/button_view.h"
+
+#include "platform/views/placement.h"
+#include "platform/views/qt_style.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+ButtonView::ButtonView(Button& control, QWidget* parent) : QPushButton(parent), control_(control)
+{
+    setAttribute(Qt::WA_NoMousePropagation);
+    setAutoDefault(false);
+    setFont(toQFont(control_.font));
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (control_.enabled() && control_.onClick)
+            control_.onClick();
+    });
+    for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Colors})
+        refresh(p);
+    control_.attach(this);
+}
+
+void ButtonView::refresh(Prop changed)
+{
+    if (refreshPlacement(*this, control_, changed))
+        return;
+    switch (changed) {
+    case Prop::Enabled:
+        setEnabled(control_.enabled());
+        break;
+    case Prop::Caption:
+        setText(control_.caption());
+        setFont(toQFont(control_.font));
+        break;
+    case Prop::Colors:
+        paintFace();
+        break;
+    default:
+        break;
+    }
+}
+
+void ButtonView::paintFace()
+{
+    QPalette face = palette();
+    face.setColor(QPalette::Button, toQColor(control_.backColor()));
+    setPalette(face);
+}
+
+// The style draws the bevel; the caption is drawn here so it can wrap.
+void ButtonView::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    p.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                   text(), QPalette::ButtonText);
+}

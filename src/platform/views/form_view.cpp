@@ -1,0 +1,50 @@
+#include "platform/views/form_view.h"
+
+#include "platform/views/qt_style.h"
+#include "platform/views/twips.h"
+#include "platform/views/window_icon.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+Qt::WindowFlags flags(WindowStyle style)
+{
+    switch (style) {
+    case WindowStyle::splash:
+        return Qt::SplashScreen | Qt::FramelessWindowHint;
+    case WindowStyle::sizable:
+        return Qt::Window;
+    case WindowStyle::fixedDialog:
+        return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+    }
+    return Qt::Window;
+}
+
+} // namespace
+
+FormView::FormView(Form& form, WindowStyle style, const QString& programFolder)
+    : QWidget(nullptr, flags(style)), FormWindow(form, *this)
+{
+    setWindowTitle(form.caption());
+    if (style != WindowStyle::splash)
+        setWindowIcon(windowIcon());
+    QPalette back = palette();
+    back.setColor(QPalette::Window, toQColor(form.backColor));
+    setPalette(back);
+    setAutoFillBackground(true);
+    const QSize client(twipsToPixels(form.width()), twipsToPixels(form.height()));
+    if (style == WindowStyle::sizable)
+        resize(client);
+    else
+        setFixedSize(client);
+    start(this, programFolder);
+}
+
+// Keys no control took; Enter is the default button's.
+void FormView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !clickDefaultButton())
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QWidget>
+
+// A label: its caption as plain text (it may hold a player's name) over its
+// back colour or over whatever lies behind it. A click is a left press and
+// release inside it, taken only while the label is enabled.
+class LabelView : public QWidget, public ControlView {
+public:
+    LabelView(Label& control, QWidget* parent);
+    ~LabelView() override { control_.attach(nullptr); }
+
+    void refresh(Prop changed) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Label& control_;
+    bool pressed_ = false;
+};

@@ -1,0 +1,66 @@
+#include "platform/views/picture_view.h"
+
+#include "platform/views/placement.h"
+#include "platform/views/qt_style.h"
+#include "platform/views/twips.h"
+#include "platform/views/window_pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// The button and shift codes of a MouseDown event.
+int buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+           | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+PictureView::PictureView(Picture& control, QWidget* parent) : QWidget(parent), control_(control)
+{
+    setAttribute(Qt::WA_NoMousePropagation);
+    for (Prop p : {Prop::Geometry, Prop::Visible})
+        refresh(p);
+    control_.attach(this);
+}
+
+void PictureView::refresh(Prop changed)
+{
+    if (!refreshPlacement(*this, control_, changed) && changed != Prop::Enabled)
+        update();
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!control_.children().empty() || control_.picture().isEmpty())
+        p.fillRect(rect(), toQColor(control_.backColor()));
+    if (!control_.picture().isEmpty())
+        p.drawImage(QPoint(), windowPicture(control_.picture(), devicePixelRatioF()));
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event)
+{
+    if (!control_.enabled() || !control_.onMouseDown)
+        return;
+    const QPointF at = event->position();
+    control_.onMouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), at.x() * twipsPerPixel,
+                         at.y() * twipsPerPixel);
+}

@@ -1,0 +1,20 @@
+#include "platform/views/placement.h"
+
+#include "platform/views/twips.h"
+
+#include <QWidget>
+
+bool refreshPlacement(QWidget& widget, const Control& control, Prop changed)
+{
+    switch (changed) {
+    case Prop::Geometry:
+        widget.setGeometry(twipsToPixels(control.left()), twipsToPixels(control.top()),
+                           twipsToPixels(control.width()), twipsToPixels(control.height()));
+        return true;
+    case Prop::Visible:
+        widget.setVisible(control.visible());
+        return true;
+    default:
+        return false;
+    }
+}

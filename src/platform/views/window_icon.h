@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The game's icon, drawn once.
+const QIcon& windowIcon();

@@ -1,0 +1,229 @@
+// The media layer on its own: names resolved beside the program, animated
+// pictures in their views, and when the device player reports Done.
+// Runs offscreen against a private sound server, so files really play.
+
+#include "media/media_path.h"
+#include "media/movie_view.h"
+#include "media/qt_sound_device.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMovie>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString binDir = QStringLiteral(QUINTROLL_BIN_DIR);
+
+// Longer than the roll sound, so a Done it would raise has come by then.
+constexpr int pastTheEndMs = 2500;
+constexpr int startBoundMs = 5000;
+constexpr int frameBoundMs = 2000;
+
+QImage firstFrame(const QString& file)
+{
+    QMovie movie(file);
+    movie.jumpToFrame(0);
+    return movie.currentImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A stream of ours is playing on the sound server (not paused or ended).
+bool streamPlaying()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    pactl.waitForFinished();
+    return pactl.readAllStandardOutput().contains("Corked: no");
+}
+
+// A die on the board with its view, as the main window lays it out.
+struct Die {
+    QWidget board;
+    AnimatedPicture control{2880, 1200, 1125, 1125};
+    MovieView view{control, binDir, &board};
+
+    QMovie& movie() { return *view.findChild<QMovie*>(); }
+    QImage shot() { return view.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+};
+
+} // namespace
+
+class TestMedia : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resolvesBesideTheProgram_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("face") << "/opt/quintroll" << "gfx\\1.gif" << "/opt/quintroll/gfx/1.gif";
+        QTest::newRow("sound") << "/opt/quintroll" << "sfx\\QRRD.wav" << "/opt/quintroll/sfx/QRRD.wav";
+        QTest::newRow("folder with slash") << "/opt/quintroll/" << "gfx\\spinner.gif"
+                                           << "/opt/quintroll/gfx/spinner.gif";
+        QTest::newRow("forward slash") << "/opt/quintroll" << "gfx/p1.gif" << "/opt/quintroll/gfx/p1.gif";
+        QTest::newRow("no file") << "/opt/quintroll" << "" << "";
+    }
+
+    void resolvesBesideTheProgram()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+        const QString resolved = resolveMediaPath(folder, name);
+        QVERIFY(QDir::setCurrent(current));
+        QCOMPARE(resolved, path);
+    }
+
+    void faceShowsStillAtItsSize()
+    {
+        Die die;
+        die.control.setPictureFile(QStringLiteral("gfx\\3.gif"));
+        QCOMPARE(die.view.geometry(), QRect(192, 80, 75, 75));
+        QCOMPARE(die.shot(), firstFrame(binDir + QStringLiteral("/gfx/3.gif")));
+        QCOMPARE(die.movie().state(), QMovie::NotRunning);
+    }
+
+    void spinnerAnimatesUntilAFaceLands()
+    {
+        Die die;
+        die.control.setPictureFile(QStringLiteral("gfx\\spinner.gif"));
+        const int first = die.movie().currentFrameNumber();
+        QVERIFY(QTest::qWaitFor([&] { return die.movie().currentFrameNumber() != first; }, frameBoundMs));
+
+        const int turning = die.movie().currentFrameNumber();
+        die.control.setPictureFile(QStringLiteral("gfx\\spinner.gif"));
+        QCOMPARE(die.movie().currentFrameNumber(), turning);
+        QCOMPARE(die.movie().state(), QMovie::Running);
+
+        die.control.setPictureFile(QStringLiteral("gfx\\5.gif"));
+        QCOMPARE(die.movie().state(), QMovie::NotRunning);
+        QCOMPARE(die.shot(), firstFrame(binDir + QStringLiteral("/gfx/5.gif")));
+    }
+
+    void noPictureShowsNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("cleared") << "";
+        QTest::newRow("missing") << "gfx\\none.gif";
+    }
+
+    void noPictureShowsNothing()
+    {
+        QFETCH(QString, file);
+        Die empty;
+        const QImage nothing = empty.shot();
+        Die die;
+        die.control.setPictureFile(QStringLiteral("gfx\\spinner.gif"));
+        QVERIFY(die.shot() != nothing);
+        die.control.setPictureFile(file);
+        QCOMPARE(die.shot(), nothing);
+        QCOMPARE(die.movie().state(), QMovie::NotRunning);
+    }
+
+    void followsGeometryAndVisibility()
+    {
+        Die die;
+        die.control.move(22.5, 37.5); // halves round down
+        die.control.setSize(4800, 1500);
+        QCOMPARE(die.view.geometry(), QRect(1, 2, 320, 100));
+        die.control.setVisible(false);
+        QVERIFY(die.view.isHidden());
+        die.control.setVisible(true);
+        QVERIFY(!die.view.isHidden());
+    }
+
+    void leftPressRaisesGotFocus_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("raised");
+        QTest::newRow("left") << Qt::LeftButton << true << 1;
+        QTest::newRow("right") << Qt::RightButton << true << 0;
+        QTest::newRow("disabled") << Qt::LeftButton << false << 0;
+    }
+
+    void leftPressRaisesGotFocus()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, enabled);
+        QFETCH(int, raised);
+        Die die;
+        int got = 0;
+        die.control.onGotFocus = [&] { ++got; };
+        die.control.setEnabled(enabled);
+        die.board.show();
+        QTest::mousePress(&die.view, button);
+        QCOMPARE(got, raised);
+        QCOMPARE(die.view.focusPolicy(), Qt::NoFocus);
+    }
+
+    void noDoneAfterOpen()
+    {
+        QtSoundDevice device(binDir);
+        int done = 0;
+        device.onDone = [&] { ++done; };
+        device.open(QStringLiteral("sfx\\QRRD.wav"));
+        QTest::qWait(pastTheEndMs);
+        QCOMPARE(done, 0);
+    }
+
+    void noDoneWhenEndedByCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("close") << "close";
+        QTest::newRow("stop") << "stop";
+    }
+
+    void noDoneWhenEndedByCommand()
+    {
+        QFETCH(QString, command);
+        QtSoundDevice device(binDir);
+        int done = 0;
+        device.onDone = [&] { ++done; };
+        device.open(QStringLiteral("sfx\\QRRD.wav"));
+        device.play();
+        QVERIFY(QTest::qWaitFor(streamPlaying, startBoundMs));
+        if (command == QStringLiteral("close"))
+            device.close();
+        else
+            device.stop();
+        QTest::qWait(pastTheEndMs);
+        QCOMPARE(done, 0);
+    }
+
+    void badFilePlaysNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("broken") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20);
+    }
+
+    void badFilePlaysNothing()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sfx")));
+        if (!content.isEmpty()) {
+            QFile file(folder.filePath(QStringLiteral("sfx/bad.wav")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QtSoundDevice device(folder.path());
+        int done = 0;
+        device.onDone = [&] { ++done; };
+        device.sound(QStringLiteral("sfx\\bad.wav"));
+        device.open(QStringLiteral("sfx\\bad.wav"));
+        device.play();
+        QTest::qWait(pastTheEndMs);
+        QCOMPARE(done, 0);
+        QVERIFY(!streamPlaying());
+    }
+};
+
+QTEST_MAIN(TestMedia)
+#include "test_media.moc"

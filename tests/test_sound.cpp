@@ -1,0 +1,151 @@
+// The real sound path: the media player control over Qt Multimedia, heard on
+// the null sink of a private sound server.
+
+#include "media/media_player.h"
+#include "media/qt_sound_device.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QtEndian>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const QString binDir = QStringLiteral(QUINTROLL_BIN_DIR);
+
+constexpr int boundMs = 5000;
+constexpr int afterDoneMs = 500;
+// Above the null sink's silence and any dither, well below any of our sounds.
+constexpr int audible = 200;
+// Pulse and GStreamer buffer the start of a file; its end may not come sooner.
+constexpr qint64 latencyMs = 200;
+// The first and last audible samples may fall just under the threshold.
+constexpr double spanSlackSeconds = 0.01;
+constexpr int sampleRate = 44100;
+
+// The time from the first audible sample to the last, in seconds, of 16-bit
+// mono samples.
+double audibleSpan(const char* samples, qsizetype bytes)
+{
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i + 1 < bytes; i += 2)
+        if (std::abs(int(qFromLittleEndian<qint16>(samples + i))) > audible) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    return first < 0 ? 0.0 : double(last - first) / 2 / sampleRate;
+}
+
+// Everything the null sink plays, from now on, as 16-bit mono samples.
+class SinkRecording {
+public:
+    SinkRecording()
+    {
+        parec_.start(QStringLiteral("parec"),
+                     {QStringLiteral("--device=quintroll_null.monitor"), QStringLiteral("--format=s16le"),
+                      QStringLiteral("--channels=1"), QStringLiteral("--rate=%1").arg(sampleRate),
+                      QStringLiteral("--raw"), QStringLiteral("--latency-msec=20")});
+        QObject::connect(&parec_, &QProcess::readyReadStandardOutput, &parec_,
+                         [this] { bytes_ += parec_.readAllStandardOutput(); });
+    }
+    ~SinkRecording()
+    {
+        parec_.terminate();
+        if (!parec_.waitForFinished())
+            parec_.kill();
+        parec_.waitForFinished();
+    }
+
+    bool recording() const { return !bytes_.isEmpty(); }
+    double span() const { return audibleSpan(bytes_.constData(), bytes_.size()); }
+
+private:
+    QProcess parec_;
+    QByteArray bytes_;
+};
+
+// Our WAV files: a 44-byte header, then 16-bit mono samples at the sink's rate.
+constexpr qsizetype wavHeader = 44;
+
+struct Wav {
+    double seconds;
+    double span;
+};
+
+Wav readWav(const QString& name)
+{
+    QFile file(binDir + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {0, 0};
+    const QByteArray bytes = file.readAll();
+    const qsizetype samples = bytes.size() - wavHeader;
+    return {double(samples) / 2 / sampleRate, audibleSpan(bytes.constData() + wavHeader, samples)};
+}
+
+} // namespace
+
+class TestSound : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The roll sound as a throw plays it, with the game's Done handler.
+    void deviceFilePlaysToItsEnd()
+    {
+        const Wav roll = readWav(QStringLiteral("sfx/QRRD.wav"));
+        QVERIFY(roll.span > 0);
+        QtSoundDevice device(binDir);
+        MediaPlayer mmc1(device, 1920, 120, 3540, 375);
+        int done = 0;
+        mmc1.onDone = [&] {
+            ++done;
+            mmc1.setCommand(QStringLiteral("close"));
+            mmc1.setFileName(QStringLiteral("sfx\\QR001.wav"));
+        };
+        SinkRecording sink;
+        QVERIFY(QTest::qWaitFor([&] { return sink.recording(); }, boundMs));
+
+        QElapsedTimer played;
+        played.start();
+        mmc1.setFileName(QStringLiteral("sfx\\QRRD.wav"));
+        for (const char* command : {"close", "open", "play"})
+            mmc1.setCommand(QString::fromLatin1(command));
+        QVERIFY(QTest::qWaitFor([&] { return done > 0; }, boundMs));
+        QVERIFY(played.elapsed() >= qint64(roll.seconds * 1000) - latencyMs);
+        QVERIFY2(sink.span() >= roll.span - spanSlackSeconds, qPrintable(QString::number(sink.span())));
+        QTest::qWait(afterDoneMs);
+        QCOMPARE(done, 1);
+    }
+
+    // Short effects are heard whole, the shortest click included.
+    void effectReachesTheSink_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("click") << "QR001.wav";
+        QTest::newRow("card") << "QRPB.wav";
+        QTest::newRow("bonus") << "QRB1.wav";
+    }
+
+    void effectReachesTheSink()
+    {
+        QFETCH(QString, file);
+        const Wav effect = readWav(QStringLiteral("sfx/") + file);
+        QVERIFY(effect.span > 0);
+        QtSoundDevice device(binDir);
+        MediaPlayer mmc1(device, 1920, 120, 3540, 375);
+        SinkRecording sink;
+        QVERIFY(QTest::qWaitFor([&] { return sink.recording(); }, boundMs));
+        mmc1.setFileName(QStringLiteral("sfx\\") + file);
+        mmc1.setCommand(QStringLiteral("sound"));
+        QVERIFY2(QTest::qWaitFor([&] { return sink.span() >= effect.span - spanSlackSeconds; }, boundMs),
+                 qPrintable(QString::number(sink.span())));
+    }
+};
+
+QTEST_MAIN(TestSound)
+#include "test_sound.moc"

@@ -1,0 +1,206 @@
+#include "game.h"
+
+#include "platform/views/form_view.h"
+#include "platform/views/main_window_view.h"
+#include "platform/views/twips.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+namespace {
+
+// The main window's views over the test game, shown at the design size.
+struct ShownGame {
+    ShownGame() { view.show(); }
+
+    QWidget* of(const Control& control) const { return view.view(control); }
+
+    Game game;
+    MainWindowView view{game.window, QStringLiteral("/opt/quintroll")};
+};
+
+// What a label's widget shows at its centre pixel.
+QColor centreColour(QWidget* widget)
+{
+    const QImage shown = widget->grab().toImage();
+    return shown.pixelColor(shown.width() / 2, shown.height() - 2);
+}
+
+} // namespace
+
+class TestViews : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twipsRoundToNearestPixelWithHalvesDown_data()
+    {
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("exact") << 9480.0 << 632;
+        QTest::newRow("third") << 5540.0 << 369;
+        QTest::newRow("two thirds") << 6865.0 << 458;
+        QTest::newRow("half down") << 22.5 << 1;
+        QTest::newRow("next half down") << 37.5 << 2;
+        QTest::newRow("negative") << -750.0 << -50;
+    }
+    void twipsRoundToNearestPixelWithHalvesDown()
+    {
+        QFETCH(double, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(twipsToPixels(twips), pixels);
+    }
+
+    void widgetsLieWhereTheirControlsSay()
+    {
+        ShownGame g;
+        const ary& w = g.game.window;
+        QCOMPARE(g.view.centralWidget()->size(), QSize(632, 433));
+        QCOMPARE(g.of(w.aligner)->geometry(), QRect(0, 0, 633, 441));
+        QCOMPARE(g.of(w.die_1)->geometry(), QRect(8, 328, 41, 41));
+        QCOMPARE(g.of(w.t_19)->geometry(), QRect(409, 369, 192, 19));
+        QCOMPARE(g.of(w.Label8)->geometry(), QRect(0, 400, 738, 33));
+        QCOMPARE(g.of(w.Image1)->geometry(), QRect(400, 32, 210, 364));
+        QVERIFY(!g.of(w.mmc1));
+    }
+
+    // Where controls overlap, the one listed first is on top.
+    void widgetsStackFrontToBack()
+    {
+        ShownGame g;
+        ary& w = g.game.window;
+        QWidget* aligner = g.of(w.aligner);
+        const QPoint onTray(100, 100);
+        QCOMPARE(aligner->childAt(onTray), g.of(w.Picture2));
+        w.Picture2.setVisible(false);
+        QCOMPARE(aligner->childAt(onTray), g.of(w.Picture3));
+        const QPoint onCell = g.of(w.t_3)->geometry().center();
+        QCOMPARE(aligner->childAt(onCell), g.of(w.Image1));
+        const QPoint overlap(g.of(w.t_14)->x() + 5, g.of(w.t_15)->y());
+        QCOMPARE(aligner->childAt(overlap), g.of(w.Image1));
+        QWidget* t14 = g.of(w.t_14);
+        QVERIFY(t14->parentWidget()->children().indexOf(t14) > t14->parentWidget()->children().indexOf(g.of(w.t_15)));
+        const QPoint onStatus = g.of(w.player_stp)->geometry().center();
+        QCOMPARE(aligner->childAt(onStatus), g.of(w.player_stp));
+        QWidget* board = g.of(w.Picture3);
+        QCOMPARE(board->childAt(g.of(w.die_1)->geometry().center()), g.of(w.die_1));
+    }
+
+    void labelsMirrorTheirControls()
+    {
+        ShownGame g;
+        Label& die = g.game.window.die_1;
+        QWidget* view = g.of(die);
+        QCOMPARE(centreColour(view), QColor(Qt::white));
+        const QImage before = view->grab().toImage();
+        die.setCaption(QStringLiteral("6"));
+        QVERIFY(view->grab().toImage() != before);
+        die.setBackColor(colors::red);
+        QCOMPARE(centreColour(view), QColor(Qt::red));
+        die.setVisible(false);
+        QVERIFY(view->isHidden());
+        die.setVisible(true);
+        die.move(1200, 3000);
+        QCOMPARE(view->pos(), QPoint(80, 200));
+    }
+
+    void disabledLabelsTakeNoClicks()
+    {
+        ShownGame g;
+        QTest::mouseClick(g.of(g.game.window.die_1), Qt::LeftButton);
+        QVERIFY(!g.game.requested(QStringLiteral("sound sfx\\QR001.wav")));
+        g.game.newGame();
+        QTest::mouseClick(g.of(g.game.window.die_1), Qt::LeftButton);
+        QVERIFY(g.game.requested(QStringLiteral("sound sfx\\QR001.wav")));
+    }
+
+    void aPressOnTheCardReachesItsHandlerInTwips()
+    {
+        ShownGame g;
+        Game& game = g.game;
+        game.newGame();
+        game.throwDice({3, 3, 3, 6, 6});
+        game.hold({1, 2, 3, 4, 5});
+        game.throwDice({});
+        QVERIFY(game.window.Image1.enabled());
+        struct Press {
+            int button, shift;
+            double x, y;
+        };
+        std::vector<Press> presses;
+        const auto handler = game.window.Image1.onMouseDown;
+        game.window.Image1.onMouseDown = [&](int b, int s, double x, double y) {
+            presses.push_back({b, s, x, y});
+            handler(b, s, x, y);
+        };
+        // Inside the band of Full House, row 10.
+        const int y = twipsToPixels(game.window.t_10.top() + 120 - game.window.Image1.top());
+        QTest::mouseClick(g.of(game.window.Image1), Qt::LeftButton, Qt::ShiftModifier, QPoint(10, y));
+        QCOMPARE(presses.size(), size_t(1));
+        QCOMPARE(presses[0].button, 1);
+        QCOMPARE(presses[0].shift, 1);
+        QCOMPARE(presses[0].x, 150.0);
+        QCOMPARE(presses[0].y, y * 15.0);
+        QCOMPARE(game.window.t_10.backColor(), colors::committedGreen);
+        QCOMPARE(game.window.t_10.caption(), QStringLiteral("25"));
+
+        // The commit disabled the card: another press does nothing.
+        QTest::mouseClick(g.of(game.window.Image1), Qt::LeftButton, {}, QPoint(10, y));
+        QCOMPARE(presses.size(), size_t(1));
+    }
+
+    void aDisabledCardLooksLikeAnEnabledOne()
+    {
+        ShownGame g;
+        Picture& card = g.game.window.Image1;
+        QVERIFY(!card.enabled());
+        const QImage disabled = g.of(card)->grab().toImage();
+        card.setEnabled(true);
+        QCOMPARE(g.of(card)->grab().toImage(), disabled);
+    }
+
+    // Windows set their design as they load, after their views were built.
+    void secondaryWindowsShowTheDesignTheyLoad()
+    {
+        ShownGame g;
+        ary& w = g.game.window;
+        FormView setup(w.setup, WindowStyle::sizable, QString());
+        FormView about(w.about, WindowStyle::fixedDialog, QString());
+        w.newgamex_Click();
+        QVERIFY(setup.isVisible());
+        QCOMPARE(static_cast<QGroupBox*>(setup.view(w.setup.Frame1))->title(), QStringLiteral("[ Player Setup ]"));
+        w.setup.Command1_Click();
+        QVERIFY(setup.isHidden());
+
+        w.aboutx_Click();
+        QVERIFY(about.isVisible());
+        QVERIFY(!g.view.isEnabled());
+        QTest::keyClick(&about, Qt::Key_Return);
+        QVERIFY(about.isHidden());
+        QVERIFY(g.view.isEnabled());
+    }
+
+    void resizingKeepsThePanelCentred_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPoint>("panel");
+        QTest::newRow("design size") << QSize(632, 433) << QPoint(0, 0);
+        QTest::newRow("larger") << QSize(732, 533) << QPoint(50, 50);
+        QTest::newRow("smaller") << QSize(532, 383) << QPoint(-50, -25);
+    }
+    void resizingKeepsThePanelCentred()
+    {
+        QFETCH(QSize, client);
+        QFETCH(QPoint, panel);
+        ShownGame g;
+        const QSize frame = g.view.size() - g.view.centralWidget()->size();
+        g.view.resize(client + frame);
+        QTRY_COMPARE(g.view.centralWidget()->size(), client);
+        const Picture& aligner = g.game.window.aligner;
+        QCOMPARE(QPoint(twipsToPixels(aligner.left()), twipsToPixels(aligner.top())), panel);
+        QCOMPARE(g.of(aligner)->pos(), panel);
+        QCOMPARE(g.of(aligner)->size(), QSize(633, 441));
+    }
+};
+
+QTEST_MAIN(TestViews)
+#include "test_views.moc"

@@ -1,0 +1,90 @@
+#!/bin/bash
+# Starts the game on the current X display (run it under with_xvfb.sh), sees
+# the splash and then the main window, and closes the game through the Exit
+# question: No first, which must leave it running, then Yes.
+# Usage: test_window.sh <path of the quintroll program>
+set -euo pipefail
+
+readonly program=$1
+readonly bound_ms=10000
+readonly main_title='^Quintroll - v1\.0 - Orvandel Software$'
+readonly splash_size='316x216'
+
+pid=
+cleanup() {
+  if [[ -n $pid ]]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+now_ms() { date +%s%3N; }
+
+# Polls until the command succeeds; fails after the bound.
+poll() {
+  local what=$1
+  shift
+  local start
+  start=$(now_ms)
+  until "$@"; do
+    (($(now_ms) - start < bound_ms)) || fail "timed out waiting for $what"
+    sleep 0.02
+  done
+}
+
+shown_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1; }
+has_shown_window() { [[ -n $(shown_window "$1") ]]; }
+is_running() { kill -0 "$pid" 2>/dev/null; }
+has_ended() { ! is_running; }
+
+size_of() {
+  local WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
+  echo "${WIDTH}x${HEIGHT}"
+}
+
+splash_shown() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [[ $(size_of "$window") == "$splash_size" ]] && return 0
+  done
+  return 1
+}
+
+answer_exit() {
+  local main box
+  main=$(shown_window "$main_title")
+  xdotool windowfocus --sync "$main" key ctrl+x
+  poll "the Exit question" has_shown_window '^Exit\?$'
+  box=$(shown_window '^Exit\?$')
+  xdotool windowfocus --sync "$box" key "$1"
+  poll "the Exit question to close" eval '! has_shown_window "^Exit\?$"'
+}
+
+"$program" &
+pid=$!
+
+poll "the splash window" splash_shown
+splash_at=$(now_ms)
+poll "the main window" has_shown_window "$main_title"
+shown_after=$(($(now_ms) - splash_at))
+echo "main window shown ${shown_after} ms after the splash"
+((shown_after >= 1000)) || fail "the main window came ${shown_after} ms after the splash, not about 1500"
+splash_shown && fail "the splash is still shown beside the main window"
+
+answer_exit n
+is_running || fail "the game ended although Exit was answered No"
+
+answer_exit y
+poll "the game to end" has_ended
+status=0
+wait "$pid" || status=$?
+pid=
+((status == 0)) || fail "the game ended with status $status"
+echo "PASS: splash, main window, Exit answered No then Yes"
