@@ -163,12 +163,13 @@ private slots:
         }
     }
 
-    // The face pictures stand on the board's own green.
-    void facesStandOnTheBoardGreen()
+    // Around the die the board's felt shows through.
+    void groundAroundTheDiceIsClear()
     {
-        for (int face = 1; face <= 6; ++face)
-            QCOMPARE(QColor(firstFrame(QStringLiteral("gfx/%1.gif").arg(face)).pixel(0, 0)),
-                     QColor(0, 64, 0));
+        for (const QString& file : {QStringLiteral("gfx/1.gif"), QStringLiteral("gfx/6.gif"),
+                                    QStringLiteral("gfx/spinner.gif")})
+            QCOMPARE(qAlpha(firstFrame(file).pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(firstFrame(QStringLiteral("gfx/3.gif")).pixel(37, 37)), 255);
     }
 
     void seatsHaveTheirOwnColours()

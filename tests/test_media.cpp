@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMovie>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +47,13 @@ struct Die {
 
     QMovie& movie() { return *view.findChild<QMovie*>(); }
     QImage shot() { return view.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+    // What the view shows of a picture: its frame over what lies behind it.
+    QImage showing(const QString& file)
+    {
+        QImage expected = shot();
+        QPainter(&expected).drawImage(0, 0, firstFrame(binDir + file));
+        return expected;
+    }
 };
 
 } // namespace
@@ -82,9 +90,10 @@ private slots:
     void faceShowsStillAtItsSize()
     {
         Die die;
+        const QImage expected = die.showing(QStringLiteral("/gfx/3.gif"));
         die.control.setPictureFile(QStringLiteral("gfx\\3.gif"));
         QCOMPARE(die.view.geometry(), QRect(192, 80, 75, 75));
-        QCOMPARE(die.shot(), firstFrame(binDir + QStringLiteral("/gfx/3.gif")));
+        QCOMPARE(die.shot(), expected);
         QCOMPARE(die.movie().state(), QMovie::NotRunning);
     }
 
@@ -100,9 +109,11 @@ private slots:
         QCOMPARE(die.movie().currentFrameNumber(), turning);
         QCOMPARE(die.movie().state(), QMovie::Running);
 
+        Die still;
+        const QImage expected = still.showing(QStringLiteral("/gfx/5.gif"));
         die.control.setPictureFile(QStringLiteral("gfx\\5.gif"));
         QCOMPARE(die.movie().state(), QMovie::NotRunning);
-        QCOMPARE(die.shot(), firstFrame(binDir + QStringLiteral("/gfx/5.gif")));
+        QCOMPARE(die.shot(), expected);
     }
 
     void noPictureShowsNothing_data()

@@ -20,7 +20,7 @@ constexpr double shutter = 0.8;
 // Faces that come up in turn as the die flips over.
 constexpr std::array tumbleFaces{5, 2, 6, 3};
 
-const QColor ground(0, 64, 0);
+const QColor ground(diceGround);
 
 QPointF middle()
 {

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+// The ground the dice are drawn on; the GIFs write it transparent.
+inline constexpr QRgb diceGround = qRgb(0, 64, 0);
+
 inline constexpr int dieSize = 75; // pixels, the size of a die picture on the board
 inline constexpr int spinnerDelayMs = 60;
 

@@ -93,10 +93,13 @@ void putLoopForever(GifFile& file)
     file.check(EGifPutExtensionTrailer(file.get()));
 }
 
-void putDelay(GifFile& file, int delayCentiseconds)
+// A frame with a transparent colour is cleared before the next one is drawn,
+// so the frames of an animation do not pile up.
+void putControl(GifFile& file, int delayCentiseconds, int transparentIndex)
 {
-    const GraphicsControlBlock control{DISPOSE_DO_NOT, false, delayCentiseconds,
-                                       NO_TRANSPARENT_COLOR};
+    const bool clears = transparentIndex != NO_TRANSPARENT_COLOR;
+    const GraphicsControlBlock control{clears ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT, false, delayCentiseconds,
+                                       transparentIndex};
     GifByteType extension[4];
     const auto length = EGifGCBToExtension(&control, extension);
     file.check(EGifPutExtension(file.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
@@ -117,9 +120,15 @@ void putFrame(GifFile& file, IndexedImage& frame, int width, int height, bool fi
                                width));
 }
 
+int indexOf(const IndexedImage& frame, std::optional<QRgb> clear)
+{
+    const auto index = clear ? frame.palette.indexOf(*clear) : -1;
+    return index < 0 ? NO_TRANSPARENT_COLOR : static_cast<int>(index);
+}
+
 // A delay of none writes a still picture.
 void writeGif(const QString& path, const std::vector<QImage>& frames,
-              std::optional<int> delayCentiseconds)
+              std::optional<int> delayCentiseconds, std::optional<QRgb> clear)
 {
     std::vector<IndexedImage> indexed;
     for (const QImage& frame : frames)
@@ -135,8 +144,8 @@ void writeGif(const QString& path, const std::vector<QImage>& frames,
     if (delayCentiseconds)
         putLoopForever(file);
     for (std::size_t f = 0; f < indexed.size(); ++f) {
-        if (delayCentiseconds)
-            putDelay(file, *delayCentiseconds);
+        if (delayCentiseconds || clear)
+            putControl(file, delayCentiseconds.value_or(0), indexOf(indexed[f], clear));
         putFrame(file, indexed[f], width, height, f == 0);
     }
     file.close();
@@ -144,12 +153,13 @@ void writeGif(const QString& path, const std::vector<QImage>& frames,
 
 } // namespace
 
-void writeStillGif(const QString& path, const QImage& image)
+void writeStillGif(const QString& path, const QImage& image, std::optional<QRgb> clear)
 {
-    writeGif(path, {image}, std::nullopt);
+    writeGif(path, {image}, std::nullopt, clear);
 }
 
-void writeAnimatedGif(const QString& path, const std::vector<QImage>& frames, int frameDelayMs)
+void writeAnimatedGif(const QString& path, const std::vector<QImage>& frames, int frameDelayMs,
+                      std::optional<QRgb> clear)
 {
-    writeGif(path, frames, frameDelayMs / 10);
+    writeGif(path, frames, frameDelayMs / 10, clear);
 }

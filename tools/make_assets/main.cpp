@@ -19,9 +19,9 @@ namespace {
 void writePictures(const QDir& out)
 {
     for (int face = 1; face <= 6; ++face)
-        writeStillGif(out.filePath(QStringLiteral("gfx/%1.gif").arg(face)), dieFace(face));
-    writeAnimatedGif(out.filePath(QStringLiteral("gfx/spinner.gif")), spinnerFrames(),
-                     spinnerDelayMs);
+        writeStillGif(out.filePath(QStringLiteral("gfx/%1.gif").arg(face)), dieFace(face), diceGround);
+    writeAnimatedGif(out.filePath(QStringLiteral("gfx/spinner.gif")), spinnerFrames(), spinnerDelayMs,
+                     diceGround);
     for (int seat = 1; seat <= 2; ++seat)
         writeAnimatedGif(out.filePath(QStringLiteral("gfx/p%1.gif").arg(seat)),
                          announcementFrames(seat), announcementDelayMs);
