@@ -23,17 +23,17 @@ QImage firstFrame(const QString& name)
 {
     QMovie movie(assetPath(name));
     movie.jumpToFrame(0);
-    return movie.currentImage().convertToFormat(QImage::Format_RGB32);
+    return movie.currentImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// Pip ink is dark and grey; the green ground and its shadow are not.
+// Pip ink is dark and grey; the clear ground and the die's shadow are not.
 int pipInk(const QImage& face)
 {
     int ink = 0;
     for (int y = 0; y < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x) {
             const QRgb c = face.pixel(x, y);
-            if (qGray(c) < 100 && qGreen(c) - qRed(c) < 16)
+            if (qAlpha(c) == 255 && qGray(c) < 100 && qGreen(c) - qRed(c) < 16)
                 ++ink;
         }
     return ink;
