@@ -34,12 +34,14 @@ const QString newGameQuestion =
 QString timers(const ary& w)
 {
     const std::pair<const char*, const Timer*> all[] = {
-        {"Timer1", &w.Timer1},       {"start_flash", &w.start_flash}, {"p_anim_off", &w.p_anim_off},
-        {"hold_timer", &w.hold_timer}, {"comp_push", &w.comp_push},   {"comp_choose", &w.comp_choose},
+        {"Timer1", &w.Timer1},         {"start_flash", &w.start_flash}, {"p_anim_off", &w.p_anim_off},
+        {"hold_timer", &w.hold_timer}, {"comp_push", &w.comp_push},     {"comp_choose", &w.comp_choose},
         {"go_next", &w.go_next}};
     QStringList parts;
-    for (auto [name, timer] : all)
-        parts << QStringLiteral("%1 %2 %3").arg(QLatin1String(name), QLatin1String(timer->enabled() ? "on" : "off")).arg(timer->interval());
+    for (auto [name, timer] : all) {
+        const QLatin1String running(timer->enabled() ? "on" : "off");
+        parts << QStringLiteral("%1 %2 %3").arg(QLatin1String(name), running).arg(timer->interval());
+    }
     return parts.join(QStringLiteral(", "));
 }
 
