@@ -90,26 +90,19 @@ void TestPlatform::ticksDueTogetherFireInCountdownOrder()
 
 void TestPlatform::splashGivesWayToTheMainWindow()
 {
-    ManualClock clock;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    RecordingShell shell;
-    RecordingMedia media;
-    CountingEvents events;
-    MemoryRegistry registry;
-    Platform platform{clock, random, dialogs, shell, media, events, registry, QString()};
-    ary window(platform);
+    TestServices s;
+    ary window(s.platform);
     splash start(window);
     start.show();
     QVERIFY(start.visible());
-    clock.advance(1499);
+    s.clock.advance(1499);
     QVERIFY(!window.visible());
-    clock.advance(1);
+    s.clock.advance(1);
     QVERIFY(!start.visible());
     QVERIFY(!start.loaded());
     QVERIFY(window.visible());
     QVERIFY(!start.start_prog.enabled());
-    QVERIFY(!clock.step()); // nothing runs between games
+    QVERIFY(!s.clock.step()); // nothing runs between games
 }
 
 void TestPlatform::startStateOfTheMainWindow()

@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "dice/evaluation.h"
+
 Game::Game()
 {
     window.show();
@@ -62,4 +64,20 @@ void Game::lockRow(int r, const QString& value)
     window.t(r).setCaption(value);
     window.t(r).setBackColor(colors::gold);
     window.state.score_sheet[window.state.current_player][r] = value;
+}
+
+void Game::storeColumn(int seat, const QStringList& cells)
+{
+    for (int r = 1; r <= Module1::rows; ++r)
+        window.state.score_sheet[seat][r] = cells[r - 1];
+    if (seat != window.state.current_player)
+        return;
+    for (int r = 1; r <= Module1::rows; ++r) {
+        window.t(r).setCaption(cells[r - 1]);
+        window.t(r).setBackColor(colors::white);
+    }
+    for (int r : evaluation::scoringRows) {
+        if (!cells[r - 1].isEmpty())
+            window.t(r).setBackColor(colors::gold);
+    }
 }

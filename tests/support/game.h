@@ -8,11 +8,9 @@
 
 #include <initializer_list>
 
-// The main window on a test platform: virtual time, scripted dice and
-// answers, recorded sounds and shell requests, no views.
-struct Game {
-    Game();
-
+// The test platform: virtual time, scripted dice and answers, recorded
+// sounds and shell requests, an empty registry.
+struct TestServices {
     ManualClock clock;
     ScriptedRandom random;
     ScriptedDialogs dialogs;
@@ -21,6 +19,12 @@ struct Game {
     CountingEvents events;
     MemoryRegistry registry;
     Platform platform{clock, random, dialogs, shell, media, events, registry, QStringLiteral("/opt/quintroll")};
+};
+
+// The main window, loaded and shown, on the test platform with no views.
+struct Game : TestServices {
+    Game();
+
     ary window{platform};
 
     // New Game and Continue with the given seats; seat names as the setup drew them.
@@ -37,6 +41,10 @@ struct Game {
     // Row r as filled in an earlier turn of the seat at play: its value on
     // the card, locked gold, and kept in score_sheet.
     void lockRow(int r, const QString& value);
+    // The seat's column as its last turn stored it: cells holds the texts of
+    // rows 1..19. When the seat is at play the card shows it, filled scoring
+    // rows locked gold, as after a turn change.
+    void storeColumn(int seat, const QStringList& cells);
 
     QString faces() const;  // the five dice, e.g. "33366"
     QString column() const; // the card cells t_1..t_19 joined by '|'
