@@ -6,40 +6,23 @@
 set -euo pipefail
 
 readonly program=$1
-readonly bound_ms=10000
-readonly main_title='^Quintroll - v1\.0 - Orvandel Software$'
 readonly splash_size='316x216'
 
-pid=
-cleanup() {
-  if [[ -n $pid ]]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-}
-trap cleanup EXIT
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/support/game_process.sh"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-now_ms() { date +%s%3N; }
-
-# Polls until the command succeeds; fails after the bound.
-poll() {
+# Polls until the command succeeds; fails the test after the bound.
+wait_for() {
   local what=$1
   shift
-  local start
-  start=$(now_ms)
-  until "$@"; do
-    (($(now_ms) - start < bound_ms)) || fail "timed out waiting for $what"
-    sleep 0.02
-  done
+  poll "$look_s" "$@" || fail "timed out waiting for $what"
 }
 
-shown_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1; }
-has_shown_window() { [[ -n $(shown_window "$1") ]]; }
 is_running() { kill -0 "$pid" 2>/dev/null; }
 has_ended() { ! is_running; }
 
@@ -51,7 +34,7 @@ size_of() {
 
 splash_shown() {
   local window
-  for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+  for window in $(shown_windows); do
     [[ $(size_of "$window") == "$splash_size" ]] && return 0
   done
   return 1
@@ -61,18 +44,17 @@ answer_exit() {
   local main box
   main=$(shown_window "$main_title")
   xdotool windowfocus --sync "$main" key ctrl+x
-  poll "the Exit question" has_shown_window '^Exit\?$'
+  wait_for "the Exit question" has_shown_window '^Exit\?$'
   box=$(shown_window '^Exit\?$')
   xdotool windowfocus --sync "$box" key "$1"
-  poll "the Exit question to close" eval '! has_shown_window "^Exit\?$"'
+  wait_for "the Exit question to close" eval '! has_shown_window "^Exit\?$"'
 }
 
-"$program" &
-pid=$!
+start_game "$program"
 
-poll "the splash window" splash_shown
+wait_for "the splash window" splash_shown
 splash_at=$(now_ms)
-poll "the main window" has_shown_window "$main_title"
+wait_for "the main window" has_shown_window "$main_title"
 shown_after=$(($(now_ms) - splash_at))
 echo "main window shown ${shown_after} ms after the splash"
 ((shown_after >= 1000)) || fail "the main window came ${shown_after} ms after the splash, not about 1500"
@@ -82,7 +64,7 @@ answer_exit n
 is_running || fail "the game ended although Exit was answered No"
 
 answer_exit y
-poll "the game to end" has_ended
+wait_for "the game to end" has_ended
 status=0
 wait "$pid" || status=$?
 pid=

@@ -1,6 +1,6 @@
 #include "platform/views/button_view.h"
 
-#include "platform/views/placement.h"
+#include "platform/views/push_button_refresh.h"
 #include "platform/views/qt_style.h"
 
 #include <QStyleOptionButton>
@@ -22,29 +22,7 @@ ButtonView::ButtonView(Button& control, QWidget* parent) : QPushButton(parent), 
 
 void ButtonView::refresh(Prop changed)
 {
-    if (refreshPlacement(*this, control_, changed))
-        return;
-    switch (changed) {
-    case Prop::Enabled:
-        setEnabled(control_.enabled());
-        break;
-    case Prop::Caption:
-        setText(control_.caption());
-        setFont(toQFont(control_.font));
-        break;
-    case Prop::Colors:
-        paintFace();
-        break;
-    default:
-        break;
-    }
-}
-
-void ButtonView::paintFace()
-{
-    QPalette face = palette();
-    face.setColor(QPalette::Button, toQColor(control_.backColor()));
-    setPalette(face);
+    refreshPushButton(*this, control_, control_.caption(), control_.font, control_.backColor(), changed);
 }
 
 // The style draws the bevel; the caption is drawn here so it can wrap.

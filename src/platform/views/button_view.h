@@ -19,7 +19,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintFace();
-
     Button& control_;
 };

@@ -1,7 +1,6 @@
 #include "platform/views/option_view.h"
 
-#include "platform/views/placement.h"
-#include "platform/views/qt_style.h"
+#include "platform/views/push_button_refresh.h"
 
 OptionView::OptionView(OptionButton& control, QWidget* parent) : QPushButton(parent), control_(control)
 {
@@ -21,26 +20,8 @@ OptionView::OptionView(OptionButton& control, QWidget* parent) : QPushButton(par
 
 void OptionView::refresh(Prop changed)
 {
-    if (refreshPlacement(*this, control_, changed))
-        return;
-    switch (changed) {
-    case Prop::Enabled:
-        setEnabled(control_.enabled());
-        break;
-    case Prop::Caption:
-        setText(control_.caption());
-        setFont(toQFont(control_.font));
-        break;
-    case Prop::Colors: {
-        QPalette face = palette();
-        face.setColor(QPalette::Button, toQColor(control_.backColor));
-        setPalette(face);
-        break;
-    }
-    case Prop::Value:
+    if (changed == Prop::Value)
         setChecked(control_.value());
-        break;
-    default:
-        break;
-    }
+    else
+        refreshPushButton(*this, control_, control_.caption(), control_.font, control_.backColor, changed);
 }

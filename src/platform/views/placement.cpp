@@ -18,3 +18,11 @@ bool refreshPlacement(QWidget& widget, const Control& control, Prop changed)
         return false;
     }
 }
+
+void refreshPlacementAndEnabled(QWidget& widget, const Control& control, Prop changed)
+{
+    if (changed == Prop::Enabled)
+        widget.setEnabled(control.enabled());
+    else
+        refreshPlacement(widget, control, changed);
+}

@@ -14,20 +14,13 @@ TextBoxView::TextBoxView(TextBox& control, QWidget* parent) : QLineEdit(parent),
 
 void TextBoxView::refresh(Prop changed)
 {
-    if (refreshPlacement(*this, control_, changed))
+    if (changed != Prop::Caption) {
+        refreshPlacementAndEnabled(*this, control_, changed);
         return;
-    switch (changed) {
-    case Prop::Enabled:
-        setEnabled(control_.enabled());
-        break;
-    case Prop::Caption:
-        // The window sets the font and border with the text when it loads.
-        setFont(toQFont(control_.font));
-        setFrame(control_.border);
-        if (text() != control_.text())
-            setText(control_.text());
-        break;
-    default:
-        break;
     }
+    // The window sets the font and border with the text when it loads.
+    setFont(toQFont(control_.font));
+    setFrame(control_.border);
+    if (text() != control_.text())
+        setText(control_.text());
 }

@@ -1,0 +1,62 @@
+# shellcheck shell=bash
+# Runs the game in the background and watches its windows, for the scripts
+# that drive the real program (tests/test_window.sh, the bench scripts). The
+# game started last is $pid; it is ended by PID on exit.
+
+support_dir=$(dirname "${BASH_SOURCE[0]}")
+readonly support_dir
+readonly main_title='^Quintroll - v1\.0 - Orvandel Software$'
+readonly bound_ms=10000 # for a window to show or to close
+readonly look_s=0.02    # between looks while waiting
+
+pid=
+
+end_game() {
+  if [[ -n $pid ]]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    pid=
+  fi
+}
+trap end_game EXIT
+
+# Runs the calling script again on a private X server, unless it is on one.
+run_on_private_display() {
+  if [[ -z ${DISPLAY:-} || ${QUINTROLL_BENCH_XVFB:-} != 1 ]]; then
+    QUINTROLL_BENCH_XVFB=1 exec "$support_dir/with_xvfb.sh" "$0" "$@"
+  fi
+}
+
+start_game() {
+  "$@" &
+  pid=$!
+}
+
+now_ms() { date +%s%3N; }
+
+# Runs the command until it succeeds, pausing pause_s between tries (with 0,
+# as fast as the command answers); fails once bound_ms have passed.
+poll() {
+  local pause_s=$1 start
+  shift
+  start=$(now_ms)
+  until "$@"; do
+    (($(now_ms) - start < bound_ms)) || return 1
+    [[ $pause_s == 0 ]] || sleep "$pause_s"
+  done
+}
+
+# The game's shown windows, one ID a line.
+shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
+# The game's first shown window whose title matches the pattern.
+shown_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1; }
+has_shown_window() { [[ -n $(shown_window "$1") ]]; }
+
+# Starts the game, its messages unshown, and leaves it at rest between games:
+# its main window shown and its first paint settled.
+start_game_at_rest() {
+  start_game "$@" 2>/dev/null
+  poll "$look_s" has_shown_window "$main_title" ||
+    { echo "the main window did not show within $((bound_ms / 1000)) s" >&2; exit 1; }
+  sleep 0.5
+}
