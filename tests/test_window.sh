@@ -1,7 +1,9 @@
 #!/bin/bash
 # Starts the game on the current X display (run it under with_xvfb.sh), sees
-# the splash and then the main window, and closes the game through the Exit
-# question: No first, which must leave it running, then Yes.
+# the splash and then the main window, opens About with Ctrl+A and closes it
+# with Enter, and closes the game through the Exit question: No first, which
+# must leave it running, then Yes, which the main window only asks once About
+# has given it back its input.
 # Usage: test_window.sh <path of the quintroll program>
 set -euo pipefail
 
@@ -50,6 +52,16 @@ answer_exit() {
   wait_for "the Exit question to close" eval '! has_shown_window "^Exit\?$"'
 }
 
+open_and_close_about() {
+  local main about
+  main=$(shown_window "$main_title")
+  xdotool windowfocus --sync "$main" key ctrl+a
+  wait_for "the About window" has_shown_window '^About Quintroll$'
+  about=$(shown_window '^About Quintroll$')
+  xdotool windowfocus --sync "$about" key Return
+  wait_for "the About window to close" eval '! has_shown_window "^About Quintroll$"'
+}
+
 start_game "$program"
 
 wait_for "the splash window" splash_shown
@@ -63,10 +75,12 @@ splash_shown && fail "the splash is still shown beside the main window"
 answer_exit n
 is_running || fail "the game ended although Exit was answered No"
 
+open_and_close_about
+
 answer_exit y
 wait_for "the game to end" has_ended
 status=0
 wait "$pid" || status=$?
 pid=
 ((status == 0)) || fail "the game ended with status $status"
-echo "PASS: splash, main window, Exit answered No then Yes"
+echo "PASS: splash, main window, About and Enter, Exit answered No then Yes"
