@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int textInset = 2; // pixels
+
 int alignment(Align align)
 {
     switch (align) {
@@ -57,6 +59,9 @@ void LabelView::paintEvent(QPaintEvent*)
         p.drawRect(area.adjusted(0, 0, -1, -1));
         area.adjust(1, 1, -1, -1);
     }
+    // Text set against an edge keeps off it, as the card's values keep off its rule.
+    if (control_.align != Align::Center)
+        area.adjust(textInset, 0, -textInset, 0);
     p.setFont(toQFont(control_.font));
     const int flags = alignment(control_.align) | Qt::AlignTop | Qt::TextWordWrap;
     if (control_.enabled()) {
