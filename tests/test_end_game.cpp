@@ -71,18 +71,6 @@ QMap<int, int> twelveRows(const QList<int>& fullHouseToChance)
     return rows;
 }
 
-// A person's turn: both throws land on the hand, then the press on the row.
-void playTurn(Game& g, const QList<int>& hand, int row)
-{
-    for (int throws = 0; throws < 2; ++throws) {
-        for (int face : hand)
-            g.random.faces({face});
-        g.window.roller_Click();
-        g.advance(1250);
-    }
-    g.pressRow(row);
-}
-
 // The last row: nothing offered in five of a kind, so it takes "0".
 void lastTurn(Game& g)
 {
@@ -224,7 +212,7 @@ void TestEndGame::wholeGameBetweenTwoPersons()
             QCOMPARE(s.current_player, short(seat));
             const Turn& turn = turns[seat][round];
             QCOMPARE(g.window.t(turn.row).caption(), QString());
-            playTurn(g, turn.hand, turn.row);
+            g.playHand(turn.hand, turn.row);
             QCOMPARE(g.window.t(turn.row).backColor(), colors::committedGreen);
             QCOMPARE(g.window.t(turn.row).caption(), cellText(turn.row, turn.value));
             g.advance(1000);

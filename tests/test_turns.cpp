@@ -97,13 +97,7 @@ void TestTurns::leaderLabel()
     Game g;
     g.newGame();
     auto turn = [&g](const QList<int>& hand, int row) {
-        for (int throws = 0; throws < 2; ++throws) {
-            for (int face : hand)
-                g.random.faces({face});
-            g.window.roller_Click();
-            g.advance(1250);
-        }
-        g.pressRow(row);
+        g.playHand(hand, row);
         g.advance(1000);
     };
     turn(first, firstRow);

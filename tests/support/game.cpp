@@ -43,6 +43,17 @@ void Game::personTurn(std::initializer_list<int> first, std::initializer_list<in
     pressRow(row);
 }
 
+void Game::playHand(const QList<int>& hand, int row)
+{
+    for (int throws = 0; throws < 2; ++throws) {
+        for (int face : hand)
+            random.faces({face});
+        window.roller_Click();
+        advance(1250);
+    }
+    pressRow(row);
+}
+
 QString Game::faces() const
 {
     QString s;

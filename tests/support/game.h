@@ -37,6 +37,8 @@ struct Game : TestServices {
     // One whole turn of a person: two throws, then a press on the row.
     void personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,
                     std::initializer_list<int> second, int row);
+    // A person's turn in which both throws land on this hand, then the press.
+    void playHand(const QList<int>& hand, int row);
     void advance(long long ms) { clock.advance(ms); }
     // Row r as filled in an earlier turn of the seat at play: its value on
     // the card, locked gold, and kept in score_sheet.
