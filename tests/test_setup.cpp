@@ -251,8 +251,10 @@ void TestSetup::computerNameDiffersFromTheOtherSeat_data()
                                             << QStringLiteral("Brom");
     QTest::newRow("seat 2, last entry") << 2 << QStringLiteral("Mira") << QList<int>{10}
                                         << QStringLiteral("Solene");
-    QTest::newRow("letter case counts") << 1 << QStringLiteral("wim") << QList<int>{3}
-                                        << QStringLiteral("Wim");
+    QTest::newRow("letter case counts, seat 1") << 1 << QStringLiteral("wim") << QList<int>{3}
+                                                << QStringLiteral("Wim");
+    QTest::newRow("letter case counts, seat 2") << 2 << QStringLiteral("mira") << QList<int>{9}
+                                                << QStringLiteral("Mira");
 }
 
 void TestSetup::computerNameDiffersFromTheOtherSeat()
