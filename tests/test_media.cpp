@@ -4,6 +4,7 @@
 
 #include "media/media_path.h"
 #include "media/movie_view.h"
+#include "media/deferred_sound_device.h"
 #include "media/qt_sound_device.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QMovie>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -230,6 +232,25 @@ private slots:
         device.sound(QStringLiteral("sfx\\bad.wav"));
         device.open(QStringLiteral("sfx\\bad.wav"));
         device.play();
+        QTest::qWait(pastTheEndMs);
+        QCOMPARE(done, 0);
+        QVERIFY(!streamPlaying());
+    }
+
+    // A program folder without the sound module: the game goes on silent.
+    void noSoundModulePlaysNothing()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(binDir + QStringLiteral("/sfx/QR001.wav"), folder.filePath(QStringLiteral("QR001.wav"))));
+        DeferredSoundDevice device(folder.path());
+        int done = 0;
+        device.onDone = [&] { ++done; };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Quintroll plays no sound")));
+        device.sound(QStringLiteral("QR001.wav"));
+        device.open(QStringLiteral("QR001.wav"));
+        device.play();
+        device.stop();
+        device.close();
         QTest::qWait(pastTheEndMs);
         QCOMPARE(done, 0);
         QVERIFY(!streamPlaying());

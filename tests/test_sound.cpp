@@ -2,7 +2,7 @@
 // the null sink of a private sound server.
 
 #include "media/media_player.h"
-#include "media/qt_sound_device.h"
+#include "media/deferred_sound_device.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -94,12 +94,13 @@ class TestSound : public QObject {
     Q_OBJECT
 
 private slots:
-    // The roll sound as a throw plays it, with the game's Done handler.
+    // The roll sound as a throw plays it, through the sound module the program
+    // loads, with the game's Done handler.
     void deviceFilePlaysToItsEnd()
     {
         const Wav roll = readWav(QStringLiteral("sfx/QRRD.wav"));
         QVERIFY(roll.span > 0);
-        QtSoundDevice device(binDir);
+        DeferredSoundDevice device(binDir);
         MediaPlayer mmc1(device, 1920, 120, 3540, 375);
         int done = 0;
         mmc1.onDone = [&] {
@@ -136,7 +137,7 @@ private slots:
         QFETCH(QString, file);
         const Wav effect = readWav(QStringLiteral("sfx/") + file);
         QVERIFY(effect.span > 0);
-        QtSoundDevice device(binDir);
+        DeferredSoundDevice device(binDir);
         MediaPlayer mmc1(device, 1920, 120, 3540, 375);
         SinkRecording sink;
         QVERIFY(QTest::qWaitFor([&] { return sink.recording(); }, boundMs));

@@ -1,4 +1,4 @@
-#include "media/qt_sound_device.h"
+#include "media/deferred_sound_device.h"
 #include "platform/desktop_dialogs.h"
 #include "platform/desktop_events.h"
 #include "platform/desktop_shell.h"
@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     SystemRandom random;
     DesktopDialogs dialogs;
     DesktopShell shell;
-    QtSoundDevice sound(programFolder);
+    DeferredSoundDevice sound(programFolder);
     DesktopEvents events;
     MemoryRegistry registry; // this desktop has no system registry
     Platform platform{clock, random, dialogs, shell, sound, events, registry, programFolder};

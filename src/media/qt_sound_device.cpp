@@ -41,6 +41,11 @@ struct Voice {
         });
     }
 
+    // Qt's PulseAudio sink may still have a feed queued when it goes; closed
+    // by its own destructor it would feed a stream it no longer has, while a
+    // stopped sink ignores the feed.
+    ~Voice() { sink.stop(); }
+
     bool busy() const { return sink.state() == QAudio::ActiveState; }
 
     void start()

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/sound_device.h"
+
+// The sound device over Qt Multimedia is built as a module of its own,
+// loaded from the program's folder on first use.
+namespace sound_module {
+
+inline constexpr char fileName[] = "quintroll_sound"; // libquintroll_sound.so
+inline constexpr char factoryName[] = "quintroll_make_sound_device";
+using Factory = SoundDevice* (*)(const QString& programFolder);
+
+} // namespace sound_module
