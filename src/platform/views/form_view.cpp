@@ -1,7 +1,6 @@
 #include "platform/views/form_view.h"
 
 #include "platform/views/qt_style.h"
-#include "platform/views/twips.h"
 #include "platform/views/window_icon.h"
 
 #include <QKeyEvent>
@@ -29,15 +28,11 @@ FormView::FormView(Form& form, WindowStyle style, const QString& programFolder)
     setWindowTitle(form.caption());
     if (style != WindowStyle::splash)
         setWindowIcon(windowIcon());
-    QPalette back = palette();
-    back.setColor(QPalette::Window, toQColor(form.backColor));
-    setPalette(back);
-    setAutoFillBackground(true);
-    const QSize client(twipsToPixels(form.width()), twipsToPixels(form.height()));
+    fillBackground(*this, form.backColor);
     if (style == WindowStyle::sizable)
-        resize(client);
+        resize(clientSize());
     else
-        setFixedSize(client);
+        setFixedSize(clientSize());
     start(this, programFolder);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/views/form_window.h"
 
+#include "platform/views/twips.h"
+
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QHash>
@@ -98,6 +100,11 @@ bool FormWindow::clickDefaultButton() const
         }
     }
     return false;
+}
+
+QSize FormWindow::clientSize() const
+{
+    return {twipsToPixels(form_.width()), twipsToPixels(form_.height())};
 }
 
 void FormWindow::closeBox(QCloseEvent* event)

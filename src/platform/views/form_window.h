@@ -4,6 +4,7 @@
 #include "platform/views/view_builder.h"
 
 class QCloseEvent;
+class QSize;
 class QWidget;
 
 // What every window view does with its form: it shows, hides, enables and
@@ -25,6 +26,8 @@ protected:
     // Builds the controls' widgets in the client area, then follows the form.
     void start(QWidget* client, const QString& programFolder);
     void closeBox(QCloseEvent* event);
+    // The form's size, which is that of the window's client area, in pixels.
+    QSize clientSize() const;
     // Enter clicks the window's default button, if it has one.
     bool clickDefaultButton() const;
 

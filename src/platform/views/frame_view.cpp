@@ -6,7 +6,6 @@
 FrameView::FrameView(Frame& control, QWidget* parent) : QGroupBox(parent), control_(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
-    setAutoFillBackground(true);
     for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption})
         refresh(p);
     control_.attach(this);
@@ -21,7 +20,5 @@ void FrameView::refresh(Prop changed)
     // A frame's caption, font and colour are plain design fields.
     setTitle(control_.caption);
     setFont(toQFont(control_.font));
-    QPalette back = palette();
-    back.setColor(QPalette::Window, toQColor(control_.backColor));
-    setPalette(back);
+    fillBackground(*this, control_.backColor);
 }

@@ -14,15 +14,11 @@ MainWindowView::MainWindowView(ary& window, const QString& programFolder)
 {
     setWindowTitle(window.caption());
     setWindowIcon(windowIcon());
-    QPalette back = client_.palette();
-    back.setColor(QPalette::Window, toQColor(window.backColor));
-    client_.setPalette(back);
-    client_.setAutoFillBackground(true);
+    fillBackground(client_, window.backColor);
     setCentralWidget(&client_);
     buildMenus();
     // The window's size is that of its client area; the menu bar lies above it.
-    const QSize client(twipsToPixels(window.width()), twipsToPixels(window.height()));
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    resize(clientSize() + QSize(0, menuBar()->sizeHint().height()));
     client_.installEventFilter(this);
     start(&client_, programFolder);
 }

@@ -1,10 +1,20 @@
 #include "platform/views/qt_style.h"
 
+#include <QWidget>
+
 #include <cmath>
 
 QColor toQColor(Color c)
 {
     return QColor(c.r, c.g, c.b);
+}
+
+void fillBackground(QWidget& widget, Color c)
+{
+    QPalette back = widget.palette();
+    back.setColor(QPalette::Window, toQColor(c));
+    widget.setPalette(back);
+    widget.setAutoFillBackground(true);
 }
 
 QFont toQFont(const Font& font)

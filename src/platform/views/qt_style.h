@@ -6,7 +6,12 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 QColor toQColor(Color c);
+
+// The widget fills its background with the colour before it paints.
+void fillBackground(QWidget& widget, Color c);
 
 // Sizes in pixels at 96 dots per inch, so the layout does not move with the
 // screen's DPI setting.
