@@ -41,20 +41,22 @@ void DeferredSoundDevice::open(const QString& file)
         d->open(file);
 }
 
+// Before the first sound or file there is nothing to play, stop or close, so
+// these never load the module.
 void DeferredSoundDevice::play()
 {
-    if (SoundDevice* d = device())
-        d->play();
+    if (device_)
+        device_->play();
 }
 
 void DeferredSoundDevice::stop()
 {
-    if (SoundDevice* d = device())
-        d->stop();
+    if (device_)
+        device_->stop();
 }
 
 void DeferredSoundDevice::close()
 {
-    if (SoundDevice* d = device())
-        d->close();
+    if (device_)
+        device_->close();
 }

@@ -6,7 +6,8 @@
 
 // Qt Multimedia and the audio libraries behind it take longer to load than
 // the splash may wait, so the real device comes from the sound module,
-// loaded at the first request. Without the module the game goes on silent.
+// loaded at the first sound or file. Without the module the game goes on
+// silent.
 class DeferredSoundDevice : public SoundDevice {
 public:
     explicit DeferredSoundDevice(const QString& programFolder);
