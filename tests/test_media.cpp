@@ -2,9 +2,9 @@
 // pictures in their views, and when the device player reports Done.
 // Runs offscreen against a private sound server, so files really play.
 
+#include "media/deferred_sound_device.h"
 #include "media/media_path.h"
 #include "media/movie_view.h"
-#include "media/deferred_sound_device.h"
 #include "media/qt_sound_device.h"
 
 #include <QDir>

@@ -27,6 +27,7 @@ wait_for() {
 
 is_running() { kill -0 "$pid" 2>/dev/null; }
 has_ended() { ! is_running; }
+has_no_shown_window() { ! has_shown_window "$1"; }
 
 size_of() {
   local WIDTH HEIGHT
@@ -42,25 +43,19 @@ splash_shown() {
   return 1
 }
 
-answer_exit() {
-  local main box
+# Presses the key on the main window, waits for the window of that title to
+# show, presses the answer on it, and waits for it to close.
+answer_box() {
+  local key=$1 title=$2 answer=$3 main box
   main=$(shown_window "$main_title")
-  xdotool windowfocus --sync "$main" key ctrl+x
-  wait_for "the Exit question" has_shown_window '^Exit\?$'
-  box=$(shown_window '^Exit\?$')
-  xdotool windowfocus --sync "$box" key "$1"
-  wait_for "the Exit question to close" eval '! has_shown_window "^Exit\?$"'
+  xdotool windowfocus --sync "$main" key "$key"
+  wait_for "the window $title" has_shown_window "$title"
+  box=$(shown_window "$title")
+  xdotool windowfocus --sync "$box" key "$answer"
+  wait_for "the window $title to close" has_no_shown_window "$title"
 }
 
-open_and_close_about() {
-  local main about
-  main=$(shown_window "$main_title")
-  xdotool windowfocus --sync "$main" key ctrl+a
-  wait_for "the About window" has_shown_window '^About Quintroll$'
-  about=$(shown_window '^About Quintroll$')
-  xdotool windowfocus --sync "$about" key Return
-  wait_for "the About window to close" eval '! has_shown_window "^About Quintroll$"'
-}
+answer_exit() { answer_box ctrl+x '^Exit\?$' "$1"; }
 
 start_game "$program"
 
@@ -75,7 +70,7 @@ splash_shown && fail "the splash is still shown beside the main window"
 answer_exit n
 is_running || fail "the game ended although Exit was answered No"
 
-open_and_close_about
+answer_box ctrl+a '^About Quintroll$' Return
 
 answer_exit y
 wait_for "the game to end" has_ended
