@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Set-up shared by ./run and ./test: the Debian packages the game needs, then
 # configure and build. Sourced from the repository root with `set -euo pipefail`.
 
@@ -6,6 +7,8 @@ readonly quintroll_packages=(
   # Qt's media player cannot even be constructed without the base plugins.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   pulseaudio pulseaudio-utils xvfb xdotool fonts-liberation2 cmake make g++
+  # The package and its checks: dpkg-shlibdeps and file find its Depends.
+  dpkg-dev file lintian desktop-file-utils appstream strace
 )
 
 die() {
@@ -65,12 +68,14 @@ configure() {
   fi
 }
 
+# Builds the given targets, or everything.
 build() {
-  cmake --build --preset default || die "the build failed (see the compiler's messages above)"
+  cmake --build --preset default "$@" || die "the build failed (see the compiler's messages above)"
 }
 
+# Takes the build's arguments, such as --target.
 quintroll_setup() {
   install_packages
   configure
-  build
+  build "$@"
 }

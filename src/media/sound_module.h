@@ -8,6 +8,7 @@ namespace sound_module {
 
 inline constexpr char fileName[] = "quintroll_sound"; // libquintroll_sound.so
 inline constexpr char factoryName[] = "quintroll_make_sound_device";
+// Makes no device when there is nothing to play on (no sound server).
 using Factory = SoundDevice* (*)(const QString& programFolder);
 
 } // namespace sound_module

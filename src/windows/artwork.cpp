@@ -357,11 +357,16 @@ QImage aboutStrip(qreal dpr)
     });
 }
 
+QImage iconPicture(int size)
+{
+    return drawn(QSize(size, size), 1, [size](QPainter& p) { drawIcon(p, size); });
+}
+
 QIcon icon()
 {
     QIcon result;
     for (const int size : iconSizes)
-        result.addPixmap(QPixmap::fromImage(drawn(QSize(size, size), 1, [size](QPainter& p) { drawIcon(p, size); })));
+        result.addPixmap(QPixmap::fromImage(iconPicture(size)));
     return result;
 }
 

@@ -44,5 +44,7 @@ QImage logo(qreal dpr);
 QImage splash(qreal dpr);
 QImage aboutStrip(qreal dpr);
 QIcon icon();
+// The icon alone at any size, for the desktop's launcher as well.
+QImage iconPicture(int size);
 
 } // namespace artwork

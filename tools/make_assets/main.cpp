@@ -1,9 +1,11 @@
 // Draws the game's pictures and synthesises its sounds into the folder the
-// program runs from: make_assets <output-folder>
+// program runs from, and draws the launcher's icons at the given sizes:
+// make_assets <game-folder> <icon-folder> <icon-size>...
 
 #include "announcement_pictures.h"
 #include "dice_pictures.h"
 #include "gif_writer.h"
+#include "icon_pictures.h"
 #include "sounds.h"
 #include "wav_writer.h"
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -42,11 +45,21 @@ void writeSounds(const QDir& out)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: make_assets <output-folder>\n";
+    if (argc < 4) {
+        std::cerr << "usage: make_assets <game-folder> <icon-folder> <icon-size>...\n";
         return EXIT_FAILURE;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString iconFolder = QString::fromLocal8Bit(argv[2]);
+    std::vector<int> iconSizes;
+    for (int i = 3; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
+        if (size <= 0) {
+            std::cerr << "make_assets: not an icon size: " << argv[i] << '\n';
+            return EXIT_FAILURE;
+        }
+        iconSizes.push_back(size);
+    }
 
     // Fonts need an application object, but nothing is shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -59,6 +72,7 @@ int main(int argc, char* argv[])
     try {
         writePictures(out);
         writeSounds(out);
+        writeIcons(iconFolder, iconSizes);
     } catch (const std::runtime_error& error) {
         std::cerr << "make_assets: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -1,0 +1,20 @@
+#include "icon_pictures.h"
+
+#include "windows/artwork.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <stdexcept>
+
+void writeIcons(const QString& folder, const std::vector<int>& sizes)
+{
+    const QDir out(folder);
+    if (!out.mkpath(QStringLiteral(".")))
+        throw std::runtime_error("cannot create " + folder.toStdString());
+    for (const int size : sizes) {
+        const QString path = out.filePath(QStringLiteral("%1.png").arg(size));
+        if (!artwork::iconPicture(size).save(path, "PNG"))
+            throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
