@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "app/game_views.h"
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
 #include "platform/views/twips.h"
@@ -16,7 +17,8 @@ struct ShownGame {
     QWidget* of(const Control& control) const { return view.view(control); }
 
     Game game;
-    MainWindowView view{game.window, QStringLiteral("/opt/quintroll")};
+    ViewKit kit = gameViewKit(QStringLiteral("/opt/quintroll"));
+    MainWindowView view{game.window, kit};
 };
 
 // What a label's widget shows at its centre pixel.
@@ -163,8 +165,8 @@ private slots:
     {
         ShownGame g;
         ary& w = g.game.window;
-        FormView setup(w.setup, WindowStyle::sizable, QString());
-        FormView about(w.about, WindowStyle::fixedDialog, QString());
+        FormView setup(w.setup, WindowStyle::sizable, g.kit);
+        FormView about(w.about, WindowStyle::fixedDialog, g.kit);
         w.newgamex_Click();
         QVERIFY(setup.isVisible());
         QCOMPARE(static_cast<QGroupBox*>(setup.view(w.setup.Frame1))->title(), QStringLiteral("[ Player Setup ]"));

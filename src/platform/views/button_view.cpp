@@ -6,23 +6,20 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-ButtonView::ButtonView(Button& control, QWidget* parent) : QPushButton(parent), control_(control)
+ButtonView::ButtonView(Button& control, QWidget* parent) : QPushButton(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
     setAutoDefault(false);
-    setFont(toQFont(control_.font));
     connect(this, &QPushButton::clicked, this, [this] {
         if (control_.enabled() && control_.onClick)
             control_.onClick();
     });
-    for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Colors})
-        refresh(p);
-    control_.attach(this);
+    refreshAll({Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Font, Prop::Colors});
 }
 
 void ButtonView::refresh(Prop changed)
 {
-    refreshPushButton(*this, control_, control_.caption(), control_.font, control_.backColor(), changed);
+    refreshPushButton(*this, control_, control_.caption(), control_.font(), control_.backColor(), changed);
 }
 
 // The style draws the bevel; the caption is drawn here so it can wrap.

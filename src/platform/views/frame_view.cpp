@@ -3,22 +3,30 @@
 #include "platform/views/placement.h"
 #include "platform/views/qt_style.h"
 
-FrameView::FrameView(Frame& control, QWidget* parent) : QGroupBox(parent), control_(control)
+FrameView::FrameView(Frame& control, QWidget* parent) : QGroupBox(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
-    for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption})
-        refresh(p);
-    control_.attach(this);
+    refreshAll({Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Font, Prop::Colors});
 }
 
 void FrameView::refresh(Prop changed)
 {
     if (refreshPlacement(*this, control_, changed))
         return;
-    if (changed == Prop::Enabled)
+    switch (changed) {
+    case Prop::Enabled:
         setEnabled(control_.enabled());
-    // A frame's caption, font and colour are plain design fields.
-    setTitle(control_.caption);
-    setFont(toQFont(control_.font));
-    fillBackground(*this, control_.backColor);
+        break;
+    case Prop::Caption:
+        setTitle(control_.caption());
+        break;
+    case Prop::Font:
+        setFont(toQFont(control_.font()));
+        break;
+    case Prop::Colors:
+        fillBackground(*this, control_.backColor());
+        break;
+    default:
+        break;
+    }
 }

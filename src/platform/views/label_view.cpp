@@ -29,21 +29,19 @@ constexpr QColor disabledShadow{255, 255, 255};
 
 } // namespace
 
-LabelView::LabelView(Label& control, QWidget* parent) : QWidget(parent), control_(control)
+LabelView::LabelView(Label& control, QWidget* parent) : QWidget(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
-    for (Prop p : {Prop::Geometry, Prop::Visible})
-        refresh(p);
-    control_.attach(this);
+    refreshAll({Prop::Geometry, Prop::Visible, Prop::Style});
 }
 
 void LabelView::refresh(Prop changed)
 {
     if (refreshPlacement(*this, control_, changed))
         return;
-    if (control_.handCursor)
+    if (changed == Prop::Style && control_.handCursor())
         setCursor(Qt::PointingHandCursor);
-    else
+    else if (changed == Prop::Style)
         unsetCursor();
     update();
 }
@@ -54,16 +52,16 @@ void LabelView::paintEvent(QPaintEvent*)
     if (!control_.transparent())
         p.fillRect(rect(), toQColor(control_.backColor()));
     QRect area = rect();
-    if (control_.border) {
+    if (control_.border()) {
         p.setPen(Qt::black);
         p.drawRect(area.adjusted(0, 0, -1, -1));
         area.adjust(1, 1, -1, -1);
     }
     // Text set against an edge keeps off it, as the card's values keep off its rule.
-    if (control_.align != Align::Center)
+    if (control_.align() != Align::Center)
         area.adjust(textInset, 0, -textInset, 0);
-    p.setFont(toQFont(control_.font));
-    const int flags = alignment(control_.align) | Qt::AlignTop | Qt::TextWordWrap;
+    p.setFont(toQFont(control_.font()));
+    const int flags = alignment(control_.align()) | Qt::AlignTop | Qt::TextWordWrap;
     if (control_.enabled()) {
         p.setPen(toQColor(control_.foreColor()));
         p.drawText(area, flags, control_.caption());

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/views/attached_view.h"
 
 #include <QWidget>
 
 // A label: its caption as plain text (it may hold a player's name) over its
 // back colour or over whatever lies behind it. A click is a left press and
 // release inside it, taken only while the label is enabled.
-class LabelView : public QWidget, public ControlView {
+class LabelView : public QWidget, public AttachedView<Label> {
 public:
     LabelView(Label& control, QWidget* parent);
-    ~LabelView() override { control_.attach(nullptr); }
 
     void refresh(Prop changed) override;
 
@@ -20,6 +19,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Label& control_;
     bool pressed_ = false;
 };
