@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 // A command button in graphical style: its face is the control's back
-// colour, so a flashing button shows. The caption wraps like the game's
+// colour exactly, so a flashing button shows. The caption wraps like the game's
 // captions do and marks its access key with '&'. Enter reaches the default
 // button through its window.
 class ButtonView : public QPushButton, public AttachedView<Button> {

@@ -49,6 +49,10 @@ void FormWindow::refresh(Prop changed)
         if (!placed_)
             place();
         window_.show();
+        // With no window manager to stack it, a window shown again would stay
+        // behind the window that opened it.
+        window_.raise();
+        window_.activateWindow();
         break;
     case Prop::Enabled:
         window_.setEnabled(control_.enabled());

@@ -6,12 +6,16 @@
 
 // A label: its caption as plain text (it may hold a player's name) over its
 // back colour or over whatever lies behind it. A click is a left press and
-// release inside it, taken only while the label is enabled.
+// release inside it, taken only while the label is enabled. A disabled
+// label's caption is engraved.
 class LabelView : public QWidget, public AttachedView<Label> {
 public:
     LabelView(Label& control, QWidget* parent);
 
     void refresh(Prop changed) override;
+    // What it draws of its caption: wrapped as it stands where that fits,
+    // else one line shortened with an ellipsis; the caption stays whole.
+    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -19,5 +23,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QRect textArea() const;
+    bool wraps() const;
+    int flags(bool wrap) const;
+
     bool pressed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/views/option_view.h"
 
+#include "platform/views/classic_look.h"
 #include "platform/views/push_button_refresh.h"
 
 OptionView::OptionView(OptionButton& control, QWidget* parent) : QPushButton(parent), AttachedView(control)
@@ -22,4 +23,9 @@ void OptionView::refresh(Prop changed)
         setChecked(control_.value());
     else
         refreshPushButton(*this, control_, control_.caption(), control_.font(), control_.backColor(), changed);
+}
+
+void OptionView::paintEvent(QPaintEvent*)
+{
+    classic::paintButton(*this);
 }

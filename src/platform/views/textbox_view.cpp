@@ -1,11 +1,17 @@
 #include "platform/views/textbox_view.h"
 
+#include "platform/views/classic_look.h"
 #include "platform/views/placement.h"
 #include "platform/views/qt_style.h"
 
 TextBoxView::TextBoxView(TextBox& control, QWidget* parent) : QLineEdit(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
+    // A disabled box keeps its white ground and shows its text a readable grey.
+    QPalette look = palette();
+    look.setColor(QPalette::Disabled, QPalette::Base, classic::highlight);
+    look.setColor(QPalette::Disabled, QPalette::Text, classic::shadow);
+    setPalette(look);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { control_.typed(text); });
     refreshAll({Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Font, Prop::Style});
 }
