@@ -57,7 +57,7 @@ void paintButton(QPushButton& button)
     const bool sunken = button.isDown() || button.isChecked();
     p.fillRect(whole.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth),
                button.palette().color(QPalette::Active, QPalette::Button));
-    drawBevel(p, whole.adjusted(0, 0, -1, -1), sunken);
+    drawBevel(p, whole, sunken);
     QRect text = whole.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
     if (sunken)
         text.translate(1, 1);
