@@ -6,7 +6,7 @@ readonly quintroll_packages=(
   qt6-base-dev qt6-multimedia-dev libgif-dev
   # Qt's media player cannot even be constructed without the base plugins.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  pulseaudio pulseaudio-utils xvfb xdotool fonts-liberation2 cmake make g++
+  pulseaudio pulseaudio-utils xvfb xdotool fonts-liberation2 fonts-noto-color-emoji cmake make g++
   # The package and its checks: dpkg-shlibdeps and file find its Depends.
   dpkg-dev file lintian desktop-file-utils appstream strace
 )

@@ -89,7 +89,7 @@ void TestHelp::aboutDisablesTheMainWindowUntilClosed_data()
     QTest::addColumn<int>("link"); // the label whose address opens, or 0
     QTest::newRow("OK") << Close([](frmAbout& a) { a.cmdOK_Click(); }) << 0;
     QTest::newRow("Enter") << Close([](frmAbout& a) {
-        QVERIFY(a.cmdOK.isDefault);
+        QVERIFY(a.cmdOK.isDefault());
         a.cmdOK.onClick();
     }) << 0;
     QTest::newRow("close box") << Close([](frmAbout& a) { a.closeBox(); }) << 0;
@@ -110,7 +110,7 @@ void TestHelp::aboutDisablesTheMainWindowUntilClosed()
     g.window.aboutx_Click();
     QVERIFY(!g.window.enabled());
     QVERIFY(about.loaded() && about.visible());
-    QCOMPARE(about.owner, &g.window);
+    QCOMPARE(about.owner(), &g.window);
 
     mainView.props.clear();
     close(about);
@@ -136,7 +136,7 @@ void TestHelp::aboutOpensInItsDesignState()
     QVERIFY(about.Label1.caption() != about.Label2.caption());
     QVERIFY(about.Label4.caption().contains(u'@'));
     for (const Label* l : {&about.Label1, &about.Label2, &about.Label4})
-        QVERIFY(l->handCursor);
+        QVERIFY(l->handCursor());
     QCOMPARE(about.children().front(), &about.cmdOK);
     QCOMPARE(about.children().back(), &about.lblTitle);
 

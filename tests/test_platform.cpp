@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <map>
+
 // Virtual time, the program's start and the main window's lifecycle.
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -22,6 +24,9 @@ private slots:
     void exitAsks_data();
     void exitAsks();
     void closeBoxIgnoredWhileWindowDisabled();
+    void menusHoldTheCommandsWithTheirShortcuts();
+    void menuCommandsTakenOnlyWhileAllEnabled_data();
+    void menuCommandsTakenOnlyWhileAllEnabled();
 };
 
 namespace {
@@ -186,6 +191,8 @@ void TestPlatform::exitAsks()
     QFETCH(bool, byMenu);
     QFETCH(bool, yes);
     Game g;
+    int unloads = 0;
+    g.window.onUnloaded = [&] { ++unloads; };
     g.newGame();
     g.window.roller_Click();
     g.dialogs.answers.push_back(yes);
@@ -199,6 +206,7 @@ void TestPlatform::exitAsks()
     QVERIFY(g.dialogs.shown[0].question);
     QCOMPARE(g.window.loaded(), !yes);
     QCOMPARE(g.window.visible(), !yes);
+    QCOMPARE(unloads, yes ? 1 : 0);
     if (!yes) {
         // The roll goes on as if nothing had been asked.
         QVERIFY(g.window.Timer1.enabled());
@@ -217,6 +225,79 @@ void TestPlatform::closeBoxIgnoredWhileWindowDisabled()
     QVERIFY(g.dialogs.shown.empty());
     QVERIFY(g.window.loaded());
     QVERIFY(g.window.setup.visible());
+}
+
+void TestPlatform::menusHoldTheCommandsWithTheirShortcuts()
+{
+    Game g;
+    QStringList shown;
+    for (const Menu* menu : g.window.menus()) {
+        shown << menu->caption();
+        for (const Control* child : menu->children()) {
+            const auto* item = dynamic_cast<const MenuItem*>(child);
+            QVERIFY(item);
+            shown << item->caption() + u' ' + item->shortcut();
+        }
+    }
+    QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Exit Ctrl+X", "&Help", "Instructions Ctrl+I", "- ",
+                                 "About Ctrl+A"}));
+}
+
+namespace {
+
+// Each command of the main window's menus and what shows it was taken.
+struct Command {
+    MenuItem& (*item)(ary&);
+    bool (*taken)(const Game&);
+};
+
+const std::map<QString, Command>& commands()
+{
+    static const std::map<QString, Command> all{
+        {"New Game",
+         {[](ary& w) -> MenuItem& { return w.newgamex; }, [](const Game& g) { return g.window.setup.loaded(); }}},
+        {"Exit",
+         {[](ary& w) -> MenuItem& { return w.exitx; }, [](const Game& g) { return !g.dialogs.shown.empty(); }}},
+        {"Instructions",
+         {[](ary& w) -> MenuItem& { return w.instx; }, [](const Game& g) { return !g.shell.opened.isEmpty(); }}},
+        {"About",
+         {[](ary& w) -> MenuItem& { return w.aboutx; }, [](const Game& g) { return g.window.about.loaded(); }}},
+    };
+    return all;
+}
+
+} // namespace
+
+// The menu and the shortcut both choose the command; the rule is the same
+// for either, and it is the window's, not the widget's.
+void TestPlatform::menuCommandsTakenOnlyWhileAllEnabled_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("disabled"); // "window", "menu", "command" or nothing
+    QTest::addColumn<bool>("taken");
+    for (const auto& [name, command] : commands()) {
+        QTest::addRow("%s", qPrintable(name)) << name << QString() << true;
+        for (const char* what : {"window", "menu", "command"})
+            QTest::addRow("%s, %s disabled", qPrintable(name), what) << name << QString::fromLatin1(what) << false;
+    }
+}
+
+void TestPlatform::menuCommandsTakenOnlyWhileAllEnabled()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, disabled);
+    QFETCH(bool, taken);
+    Game g;
+    const Command& c = commands().at(command);
+    MenuItem& item = c.item(g.window);
+    if (disabled == "window")
+        g.window.setEnabled(false);
+    else if (disabled == "menu")
+        item.parent()->setEnabled(false);
+    else if (disabled == "command")
+        item.setEnabled(false);
+    item.choose();
+    QCOMPARE(c.taken(g), taken);
 }
 
 QTEST_APPLESS_MAIN(TestPlatform)

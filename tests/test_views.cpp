@@ -1,7 +1,11 @@
 #include "game.h"
 
+#include "app/game_views.h"
+#include "platform/views/classic_look.h"
 #include "platform/views/form_view.h"
+#include "platform/views/label_view.h"
 #include "platform/views/main_window_view.h"
+#include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
 
 #include <QGroupBox>
@@ -16,7 +20,8 @@ struct ShownGame {
     QWidget* of(const Control& control) const { return view.view(control); }
 
     Game game;
-    MainWindowView view{game.window, QStringLiteral("/opt/quintroll")};
+    ViewKit kit = gameViewKit(QStringLiteral("/opt/quintroll"));
+    MainWindowView view{game.window, kit};
 };
 
 // What a label's widget shows at its centre pixel.
@@ -163,8 +168,8 @@ private slots:
     {
         ShownGame g;
         ary& w = g.game.window;
-        FormView setup(w.setup, WindowStyle::sizable, QString());
-        FormView about(w.about, WindowStyle::fixedDialog, QString());
+        FormView setup(w.setup, WindowStyle::sizable, g.kit);
+        FormView about(w.about, WindowStyle::fixedDialog, g.kit);
         w.newgamex_Click();
         QVERIFY(setup.isVisible());
         QCOMPARE(static_cast<QGroupBox*>(setup.view(w.setup.Frame1))->title(), QStringLiteral("[ Player Setup ]"));
@@ -177,6 +182,94 @@ private slots:
         QTest::keyClick(&about, Qt::Key_Return);
         QVERIFY(about.isHidden());
         QVERIFY(g.view.isEnabled());
+    }
+
+    void graphicalButtonFaceIsItsBackColourExactly_data()
+    {
+        QTest::addColumn<QColor>("back");
+        QTest::newRow("pink") << toQColor(colors::pink);
+        QTest::newRow("white") << toQColor(colors::white);
+    }
+    void graphicalButtonFaceIsItsBackColourExactly()
+    {
+        QFETCH(QColor, back);
+        ShownGame g;
+        Button& roller = g.game.window.roller;
+        roller.setEnabled(true);
+        roller.setBackColor(RGB(back.red(), back.green(), back.blue()));
+        const QImage shown = g.of(roller)->grab().toImage();
+        // Inside the bevel, clear of the caption in the middle.
+        for (const QPoint at : {QPoint(3, 3), QPoint(shown.width() - 4, 3), QPoint(3, shown.height() - 4),
+                                QPoint(shown.width() - 4, shown.height() - 4)})
+            QCOMPARE(shown.pixelColor(at), back);
+        QCOMPARE(shown.pixelColor(0, 0).rgb(), classic::highlight.rgb());
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1).rgb(), classic::darkShadow.rgb());
+    }
+
+    void selectedOptionIsSunkenAndFrameCaptionSitsOnItsLine()
+    {
+        ShownGame g;
+        ary& w = g.game.window;
+        FormView setup(w.setup, WindowStyle::sizable, g.kit);
+        w.newgamex_Click();
+        QVERIFY(w.setup.Option4.value() && !w.setup.Option1.value());
+        const QImage selected = setup.view(w.setup.Option4)->grab().toImage();
+        const QImage unselected = setup.view(w.setup.Option1)->grab().toImage();
+        QCOMPARE(selected.pixelColor(0, 0).rgb(), classic::darkShadow.rgb());
+        QCOMPARE(unselected.pixelColor(0, 0).rgb(), classic::highlight.rgb());
+        const QPoint lowerRight(selected.width() - 1, selected.height() - 1);
+        QCOMPARE(selected.pixelColor(lowerRight).rgb(), classic::highlight.rgb());
+        QCOMPARE(unselected.pixelColor(lowerRight).rgb(), classic::darkShadow.rgb());
+
+        QWidget* frame = setup.view(w.setup.Frame1);
+        const QImage drawn = frame->grab().toImage();
+        const int line = QFontMetrics(frame->font()).height() / 2;
+        QCOMPARE(drawn.pixelColor(2, line).rgb(), classic::shadow.rgb());
+        QCOMPARE(drawn.pixelColor(drawn.width() - 10, line).rgb(), classic::shadow.rgb());
+        // The caption begins a few pixels in and breaks the line there.
+        QCOMPARE(drawn.pixelColor(9, line).rgb(), toQColor(colors::lightGrey).rgb());
+    }
+
+    // Names of any length and alphabet go whole into the game; only what the
+    // labels draw gives way, and never a leader's total.
+    void longNamesFitTheirLabelsThroughAWholeGame()
+    {
+        const QString longName = QStringLiteral("Bartholomew-Maximilian ") + QString(57, u'x');
+        const QString emojiName = QStringLiteral("Zoë \U0001F3B2 Dice");
+        QCOMPARE(longName.size(), 80);
+        ShownGame g;
+        ary& w = g.game.window;
+        w.newgamex_Click();
+        w.setup.player_name1.typed(longName);
+        w.setup.Option2.press();
+        w.setup.player_name2.typed(emojiName);
+        w.setup.Command2.onClick();
+
+        const auto drawnWithin = [&](const Label& label) {
+            auto* view = static_cast<LabelView*>(g.of(label));
+            const QRect needed = QFontMetrics(toQFont(label.font()))
+                                     .boundingRect(view->rect(), Qt::TextWordWrap, view->shownText());
+            return needed.width() <= view->width();
+        };
+        const int rows[] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+        for (int row : rows) {
+            for (int seat = 1; seat <= Module1::seats; ++seat) {
+                g.game.playHand(seat == 1 ? QList<int>{6, 6, 6, 5, 5} : QList<int>{1, 1, 2, 2, 3}, row);
+                for (const Label* label : {&w.leader, &w.player_name, &w.player_nameA, &w.player_det})
+                    QVERIFY2(drawnWithin(*label), qPrintable(label->caption()));
+                const QString leader = static_cast<LabelView*>(g.of(w.leader))->shownText();
+                if (w.leader.caption().endsWith(u')')) {
+                    const QString total = w.leader.caption().section(u'(', -1);
+                    QVERIFY2(leader.endsWith(u'(' + total), qPrintable(leader));
+                }
+                g.game.advance(1000);
+                g.game.advance(3000);
+            }
+        }
+        QVERIFY(w.state.game_over);
+        QCOMPARE(w.state.player_names[1], longName);
+        QCOMPARE(w.state.player_names[2], emojiName);
+        QVERIFY2(w.leader.caption().startsWith(longName), qPrintable(w.leader.caption()));
     }
 
     void resizingKeepsThePanelCentred_data()

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Starts the game on the current X display (run it under with_xvfb.sh), sees
 # the splash and then the main window, opens About with Ctrl+A and closes it
-# with Enter, and closes the game through the Exit question: No first, which
+# with Enter, opens the setup window twice, each time on top and focused, and
+# closes the game through the Exit question: No first, which
 # must leave it running, then Yes, which the main window only asks once About
 # has given it back its input.
 # Usage: test_window.sh <path of the quintroll program>
@@ -57,6 +58,35 @@ answer_box() {
 
 answer_exit() { answer_box ctrl+x '^Exit\?$' "$1"; }
 
+readonly setup_title='^QR Player Setup$'
+readonly cancel_at=(76 180) # the setup window's Cancel button, in its client area
+
+# Of the two windows, the one stacked higher (xwininfo lists the top first).
+upper_of() {
+  local id
+  for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
+    id=$((id))
+    if ((id == $1 || id == $2)); then
+      echo "$id"
+      return
+    fi
+  done
+}
+
+# Opens the setup window from the main window and checks that it lies on
+# top and has the keyboard focus, then cancels it.
+open_setup_on_top() {
+  local main setup
+  main=$(shown_window "$main_title")
+  xdotool windowfocus --sync "$main" key F2
+  wait_for "the setup window" has_shown_window "$setup_title"
+  setup=$(shown_window "$setup_title")
+  [[ $(upper_of "$setup" "$main") == "$setup" ]] || fail "the setup window opened behind the main window"
+  [[ $(xdotool getwindowfocus) == "$setup" ]] || fail "the setup window opened without the focus"
+  xdotool mousemove --window "$setup" "${cancel_at[@]}" click 1
+  wait_for "the setup window to close" has_no_shown_window "$setup_title"
+}
+
 start_game "$program"
 
 wait_for "the splash window" splash_shown
@@ -71,6 +101,10 @@ answer_exit n
 is_running || fail "the game ended although Exit was answered No"
 
 answer_box ctrl+a '^About Quintroll$' Return
+
+# A window shown again must come up in front again, with no window manager.
+open_setup_on_top
+open_setup_on_top
 
 answer_exit y
 wait_for "the game to end" has_ended

@@ -1,3 +1,4 @@
+#include "app/game_views.h"
 #include "media/deferred_sound_device.h"
 #include "platform/desktop_dialogs.h"
 #include "platform/desktop_events.h"
@@ -18,9 +19,9 @@
 
 // The windows other than the splash, built once the splash is on screen.
 struct Windows {
-    Windows(ary& main, const QString& programFolder)
-        : main(main, programFolder), setup(main.setup, WindowStyle::sizable, programFolder),
-          about(main.about, WindowStyle::fixedDialog, programFolder)
+    Windows(ary& main, const ViewKit& kit)
+        : main(main, kit), setup(main.setup, WindowStyle::sizable, kit),
+          about(main.about, WindowStyle::fixedDialog, kit)
     {
     }
 
@@ -47,11 +48,13 @@ int main(int argc, char* argv[])
     Platform platform{clock, random, dialogs, shell, sound, events, registry, programFolder};
 
     ary window(platform);
+    window.onUnloaded = [] { QCoreApplication::exit(0); };
+    const ViewKit kit = gameViewKit(programFolder);
     splash title(window);
-    FormView titleView(title, WindowStyle::splash, programFolder);
+    FormView titleView(title, WindowStyle::splash, kit);
     title.show();
 
     std::unique_ptr<Windows> windows;
-    QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, programFolder); });
+    QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit); });
     return app.exec();
 }

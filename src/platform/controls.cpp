@@ -5,18 +5,6 @@ Control::Control(double left, double top, double width, double height)
 {
 }
 
-void Control::setLeft(double twips)
-{
-    left_ = twips;
-    changed(Prop::Geometry);
-}
-
-void Control::setTop(double twips)
-{
-    top_ = twips;
-    changed(Prop::Geometry);
-}
-
 void Control::move(double left, double top)
 {
     left_ = left;
@@ -31,66 +19,12 @@ void Control::setSize(double width, double height)
     changed(Prop::Geometry);
 }
 
-void Control::setVisible(bool on)
-{
-    visible_ = on;
-    changed(Prop::Visible);
-}
-
-void Control::setEnabled(bool on)
-{
-    enabled_ = on;
-    changed(Prop::Enabled);
-}
-
 void Container::hold(std::initializer_list<Control*> frontToBack)
 {
     for (Control* child : frontToBack) {
         child->parent_ = this;
         children_.push_back(child);
     }
-}
-
-void Label::setCaption(const QString& text)
-{
-    caption_ = text;
-    changed(Prop::Caption);
-}
-
-void Label::setBackColor(Color c)
-{
-    back_ = c;
-    changed(Prop::Colors);
-}
-
-void Label::setForeColor(Color c)
-{
-    fore_ = c;
-    changed(Prop::Colors);
-}
-
-void Label::setTransparent(bool on)
-{
-    transparent_ = on;
-    changed(Prop::Colors);
-}
-
-void Button::setCaption(const QString& text)
-{
-    caption_ = text;
-    changed(Prop::Caption);
-}
-
-void Button::setBackColor(Color c)
-{
-    back_ = c;
-    changed(Prop::Colors);
-}
-
-void OptionButton::setCaption(const QString& text)
-{
-    caption_ = text;
-    changed(Prop::Caption);
 }
 
 void OptionButton::setValue(bool selected)
@@ -113,30 +47,6 @@ void OptionButton::press()
     setValue(true);
     if (onClick)
         onClick();
-}
-
-void TextBox::setText(const QString& text)
-{
-    text_ = text;
-    changed(Prop::Caption);
-}
-
-void Picture::setPicture(const QString& name)
-{
-    picture_ = name;
-    changed(Prop::Picture);
-}
-
-void Picture::setBackColor(Color c)
-{
-    back_ = c;
-    changed(Prop::Colors);
-}
-
-void AnimatedPicture::setPictureFile(const QString& file)
-{
-    file_ = file;
-    changed(Prop::Picture);
 }
 
 Form::Form(const QString& caption, double clientWidth, double clientHeight)
@@ -164,5 +74,37 @@ bool Form::unload()
         return false;
     loaded_ = false;
     setVisible(false);
+    if (onUnloaded)
+        onUnloaded();
     return true;
+}
+
+void Form::resized(double clientWidth, double clientHeight)
+{
+    setSize(clientWidth, clientHeight);
+    if (onResize)
+        onResize();
+}
+
+void Form::holdMenus(std::initializer_list<Menu*> leftToRight)
+{
+    for (Menu* menu : leftToRight) {
+        adopt(*menu);
+        menus_.push_back(menu);
+    }
+}
+
+MenuItem::MenuItem(const QString& caption, const QString& shortcut)
+    : Control(0, 0, 0, 0), caption_(caption), shortcut_(shortcut)
+{
+}
+
+void MenuItem::choose()
+{
+    for (const Control* c = this; c; c = c->parent()) {
+        if (!c->enabled())
+            return;
+    }
+    if (onClick)
+        onClick();
 }

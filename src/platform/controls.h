@@ -12,7 +12,10 @@
 // to the control's view, if one is attached; a read returns what was stored.
 // The game, its tests and the headless runner play without any view.
 
-enum class Prop { Geometry, Visible, Enabled, Caption, Colors, Picture, Value, Focus };
+// What changed: Caption covers a menu command's shortcut, Value a selected
+// option or a checked command, Style a label's alignment, border and cursor
+// and a text box's border.
+enum class Prop { Geometry, Visible, Enabled, Caption, Colors, Font, Style, Picture, Value, Focus };
 
 class ControlView {
 public:
@@ -42,15 +45,15 @@ public:
     double top() const { return top_; }
     double width() const { return width_; }
     double height() const { return height_; }
-    void setLeft(double twips);
-    void setTop(double twips);
+    void setLeft(double twips) { set(left_, twips, Prop::Geometry); }
+    void setTop(double twips) { set(top_, twips, Prop::Geometry); }
     void move(double left, double top);
     void setSize(double width, double height);
 
     bool visible() const { return visible_; }
-    void setVisible(bool on);
+    void setVisible(bool on) { set(visible_, on, Prop::Visible); }
     bool enabled() const { return enabled_; }
-    void setEnabled(bool on);
+    void setEnabled(bool on) { set(enabled_, on, Prop::Enabled); }
 
     void attach(ControlView* view) { view_ = view; }
     Container* parent() const { return parent_; }
@@ -60,6 +63,13 @@ protected:
     {
         if (view_)
             view_->refresh(p);
+    }
+    // Stores a property and tells the view, the one way a setter works.
+    template <class T>
+    void set(T& property, const T& value, Prop p)
+    {
+        property = value;
+        changed(p);
     }
 
 private:
@@ -79,6 +89,10 @@ public:
     void hold(std::initializer_list<Control*> frontToBack);
     const std::vector<Control*>& children() const { return children_; }
 
+protected:
+    // Makes this the parent of a control it does not list among its children.
+    void adopt(Control& child) { child.parent_ = this; }
+
 private:
     std::vector<Control*> children_;
 };
@@ -88,18 +102,22 @@ public:
     using Control::Control;
 
     const QString& caption() const { return caption_; }
-    void setCaption(const QString& text);
+    void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
     Color backColor() const { return back_; }
-    void setBackColor(Color c);
+    void setBackColor(Color c) { set(back_, c, Prop::Colors); }
     Color foreColor() const { return fore_; }
-    void setForeColor(Color c);
+    void setForeColor(Color c) { set(fore_, c, Prop::Colors); }
     bool transparent() const { return transparent_; }
-    void setTransparent(bool on);
+    void setTransparent(bool on) { set(transparent_, on, Prop::Colors); }
+    const Font& font() const { return font_; }
+    void setFont(const Font& f) { set(font_, f, Prop::Font); }
+    Align align() const { return align_; }
+    void setAlign(Align a) { set(align_, a, Prop::Style); }
+    bool border() const { return border_; }
+    void setBorder(bool on) { set(border_, on, Prop::Style); }
+    bool handCursor() const { return handCursor_; }
+    void setHandCursor(bool on) { set(handCursor_, on, Prop::Style); }
 
-    Font font;
-    Align align = Align::Left;
-    bool border = false;
-    bool handCursor = false;
     std::function<void()> onClick;
 
 private:
@@ -107,6 +125,10 @@ private:
     Color back_ = colors::white;
     Color fore_ = colors::black;
     bool transparent_ = false;
+    Font font_;
+    Align align_ = Align::Left;
+    bool border_ = false;
+    bool handCursor_ = false;
 };
 
 class Button : public Control {
@@ -114,17 +136,22 @@ public:
     using Control::Control;
 
     const QString& caption() const { return caption_; }
-    void setCaption(const QString& text);
+    void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
     Color backColor() const { return back_; }
-    void setBackColor(Color c);
+    void setBackColor(Color c) { set(back_, c, Prop::Colors); }
+    const Font& font() const { return font_; }
+    void setFont(const Font& f) { set(font_, f, Prop::Font); }
+    // The window's default button takes Enter.
+    bool isDefault() const { return default_; }
+    void setDefault(bool on) { set(default_, on, Prop::Style); }
 
-    Font font;
-    bool isDefault = false;
     std::function<void()> onClick;
 
 private:
     QString caption_;
     Color back_ = colors::lightGrey;
+    Font font_;
+    bool default_ = false;
 };
 
 // Option buttons that share a container are exclusive: selecting one clears
@@ -134,19 +161,23 @@ public:
     using Control::Control;
 
     const QString& caption() const { return caption_; }
-    void setCaption(const QString& text);
+    void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
     bool value() const { return value_; }
     void setValue(bool selected);
     // What a click does: select this option, then raise Click.
     void press();
+    Color backColor() const { return back_; }
+    void setBackColor(Color c) { set(back_, c, Prop::Colors); }
+    const Font& font() const { return font_; }
+    void setFont(const Font& f) { set(font_, f, Prop::Font); }
 
-    Font font;
-    Color backColor = colors::lightGrey;
     std::function<void()> onClick;
 
 private:
     QString caption_;
     bool value_ = false;
+    Color back_ = colors::lightGrey;
+    Font font_;
 };
 
 class TextBox : public Control {
@@ -154,15 +185,18 @@ public:
     using Control::Control;
 
     const QString& text() const { return text_; }
-    void setText(const QString& text);
+    void setText(const QString& text) { set(text_, text, Prop::Caption); }
     // An edit typed by the user; the view has shown it already.
     void typed(const QString& text) { text_ = text; }
-
-    Font font;
-    bool border = true;
+    const Font& font() const { return font_; }
+    void setFont(const Font& f) { set(font_, f, Prop::Font); }
+    bool border() const { return border_; }
+    void setBorder(bool on) { set(border_, on, Prop::Style); }
 
 private:
     QString text_;
+    Font font_;
+    bool border_ = true;
 };
 
 // A picture box or an image: a window picture drawn by name, a back colour,
@@ -172,9 +206,9 @@ public:
     using Container::Container;
 
     const QString& picture() const { return picture_; }
-    void setPicture(const QString& name);
+    void setPicture(const QString& name) { set(picture_, name, Prop::Picture); }
     Color backColor() const { return back_; }
-    void setBackColor(Color c);
+    void setBackColor(Color c) { set(back_, c, Prop::Colors); }
 
     std::function<void(int button, int shift, double x, double y)> onMouseDown;
 
@@ -186,15 +220,29 @@ private:
 class Frame : public Container {
 public:
     using Container::Container;
-    QString caption;
-    Font font;
-    Color backColor = colors::lightGrey;
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
+    const Font& font() const { return font_; }
+    void setFont(const Font& f) { set(font_, f, Prop::Font); }
+    Color backColor() const { return back_; }
+    void setBackColor(Color c) { set(back_, c, Prop::Colors); }
+
+private:
+    QString caption_;
+    Font font_;
+    Color back_ = colors::lightGrey;
 };
 
 class Shape : public Control {
 public:
     using Control::Control;
-    Color fillColor = colors::black;
+
+    Color fillColor() const { return fill_; }
+    void setFillColor(Color c) { set(fill_, c, Prop::Colors); }
+
+private:
+    Color fill_ = colors::black;
 };
 
 // A picture that plays an animated picture file ("gfx\1.gif"); the empty name
@@ -204,7 +252,7 @@ public:
     using Control::Control;
 
     const QString& pictureFile() const { return file_; }
-    void setPictureFile(const QString& file);
+    void setPictureFile(const QString& file) { set(file_, file, Prop::Picture); }
 
     std::function<void()> onGotFocus;
 
@@ -212,9 +260,46 @@ private:
     QString file_;
 };
 
+// A menu command. Its shortcut is written as "F2" or "Ctrl+X"; the caption
+// "-" makes it a separator line. By its menu or by its shortcut, a command is
+// taken only while it, its menu and its window are enabled.
+class MenuItem : public Control {
+public:
+    explicit MenuItem(const QString& caption, const QString& shortcut = QString());
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
+    const QString& shortcut() const { return shortcut_; }
+    void setShortcut(const QString& keys) { set(shortcut_, keys, Prop::Caption); }
+    bool checked() const { return checked_; }
+    void setChecked(bool on) { set(checked_, on, Prop::Value); }
+    bool isSeparator() const { return caption_ == QStringLiteral("-"); }
+    // The menu or the shortcut chose the command: Click, if it is taken.
+    void choose();
+
+    std::function<void()> onClick;
+
+private:
+    QString caption_;
+    QString shortcut_;
+    bool checked_ = false;
+};
+
+// A menu of a window's menu bar: its caption ("&File") over its commands,
+// listed top to bottom.
+class Menu : public Container {
+public:
+    explicit Menu(const QString& caption) : Container(0, 0, 0, 0), caption_(caption) {}
+    const QString& caption() const { return caption_; }
+
+private:
+    QString caption_;
+};
+
 // A top-level window: its client area (width and height) holds the
-// controls. Showing a window loads it first; unloading asks Form_Unload,
-// which may cancel.
+// controls, its menu bar the menus. Showing a window loads it first;
+// unloading asks Form_Unload, which may cancel; Unloaded follows an unload
+// that went ahead.
 class Form : public Container {
 public:
     Form(const QString& caption, double clientWidth, double clientHeight);
@@ -227,8 +312,18 @@ public:
     // The close box, the system menu or Alt+F4.
     virtual void closeBox() { unload(); }
 
-    Color backColor = colors::black;
-    const Form* owner = nullptr; // the window it opens centred over
+    Color backColor() const { return back_; }
+    void setBackColor(Color c) { set(back_, c, Prop::Colors); }
+    // The window it opens centred over, if any.
+    const Form* owner() const { return owner_; }
+    void setOwner(const Form& owner) { owner_ = &owner; }
+    const std::vector<Menu*>& menus() const { return menus_; }
+    void holdMenus(std::initializer_list<Menu*> leftToRight);
+    // The user sized the window's client area; Resize follows.
+    void resized(double clientWidth, double clientHeight);
+
+    std::function<void()> onResize;
+    std::function<void()> onUnloaded;
 
 protected:
     virtual void loading() {}
@@ -237,4 +332,7 @@ protected:
 private:
     QString caption_;
     bool loaded_ = false;
+    Color back_ = colors::black;
+    const Form* owner_ = nullptr;
+    std::vector<Menu*> menus_;
 };

@@ -1,6 +1,7 @@
 #include "platform/desktop_shell.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -14,6 +15,11 @@ void DesktopShell::open(const QString& documentOrAddress)
 QString DesktopShell::findProgram(const QString& name)
 {
     return QStandardPaths::findExecutable(name);
+}
+
+bool DesktopShell::exists(const QString& path)
+{
+    return QFileInfo::exists(path);
 }
 
 bool DesktopShell::start(const QString& program)

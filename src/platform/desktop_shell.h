@@ -7,5 +7,6 @@ class DesktopShell : public Shell {
 public:
     void open(const QString& documentOrAddress) override;
     QString findProgram(const QString& name) override;
+    bool exists(const QString& path) override;
     bool start(const QString& program) override;
 };

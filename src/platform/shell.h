@@ -11,6 +11,8 @@ public:
     virtual void open(const QString& documentOrAddress) = 0;
     // The full path of a program on the PATH, or empty.
     virtual QString findProgram(const QString& name) = 0;
+    // Whether a file or folder of this path exists.
+    virtual bool exists(const QString& path) = 0;
     // Starts a program directly, never through a shell; false if it did not start.
     virtual bool start(const QString& program) = 0;
 };

@@ -9,8 +9,8 @@ void style(Label& label, const QString& caption, Color back, Color fore, Font fo
     label.setCaption(caption);
     label.setBackColor(back);
     label.setForeColor(fore);
-    label.font = font;
-    label.align = align;
+    label.setFont(font);
+    label.setAlign(align);
 }
 
 void transparent(Label& label, const QString& caption, Color fore, Font font)
@@ -39,6 +39,9 @@ ary::ary(Platform& p)
     cells_ = {nullptr, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6, &t_7, &t_8, &t_9, &t_10,
               &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19};
 
+    holdMenus({&filex, &helpx});
+    filex.hold({&newgamex, &fileRule, &exitx});
+    helpx.hold({&instx, &helpRule, &aboutx});
     hold({&aligner});
     aligner.hold({&Picture2, &Picture1, &Picture3, &Image1, &player_stp, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6,
                   &t_7, &t_8, &t_9, &t_10, &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19,
@@ -48,6 +51,11 @@ ary::ary(Platform& p)
                    &die_3, &die_4, &die_5, &Label1, &h1, &h2, &h3, &h4, &h5, &throw_, &Label9});
     design();
 
+    newgamex.onClick = [this] { newgamex_Click(); };
+    exitx.onClick = [this] { exitx_Click(); };
+    instx.onClick = [this] { instx_Click(); };
+    aboutx.onClick = [this] { aboutx_Click(); };
+    onResize = [this] { Form_Resize(); };
     roller.onClick = [this] { roller_Click(); };
     die_1.onClick = [this] { die_1_Click(); };
     die_2.onClick = [this] { die_2_Click(); };
@@ -69,7 +77,7 @@ ary::ary(Platform& p)
 
 void ary::design()
 {
-    backColor = colors::black;
+    setBackColor(colors::black);
     aligner.setBackColor(colors::darkGreen);
 
     Picture2.setBackColor(colors::black);
@@ -82,7 +90,7 @@ void ary::design()
     mmc1.setVisible(false);
     roller.setCaption(QStringLiteral("THROW DICE"));
     roller.setBackColor(colors::white);
-    roller.font = bold825;
+    roller.setFont(bold825);
     roller.setEnabled(false);
     for (int n = 1; n <= Module1::dice; ++n) {
         style(die(n), QString::number(n), colors::white, colors::black, Font{24, true}, Align::Center);
@@ -119,12 +127,6 @@ void ary::Form_Load()
         state.score_sheet[1][r].clear();
         state.score_sheet[2][r].clear();
     }
-}
-
-void ary::resized(double clientWidth, double clientHeight)
-{
-    setSize(clientWidth, clientHeight);
-    Form_Resize();
 }
 
 // Keeps the panel centred on the design client area; a larger window shows

@@ -41,7 +41,6 @@ public:
         if (enabled())
             unload();
     }
-    void resized(double clientWidth, double clientHeight);
     void exitx_Click();
     void aboutx_Click();
     void instx_Click();
@@ -110,6 +109,16 @@ public:
     void sound(const QString& file);
     void playOnDevice(const QString& file);
     void mmc1_Done();
+
+    // The menus, each command with its shortcut.
+    Menu filex{QStringLiteral("&File")};
+    MenuItem newgamex{QStringLiteral("New Game"), QStringLiteral("F2")};
+    MenuItem fileRule{QStringLiteral("-")};
+    MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X")};
+    Menu helpx{QStringLiteral("&Help")};
+    MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I")};
+    MenuItem helpRule{QStringLiteral("-")};
+    MenuItem aboutx{QStringLiteral("About"), QStringLiteral("Ctrl+A")};
 
     // The controls, front to back within their containers.
     Picture aligner{0, 0, 9495, 6615};

@@ -4,8 +4,6 @@
 #include "windows/ary.h"
 #include "windows/pictures.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
@@ -18,15 +16,15 @@ void text(Label& label, const QString& caption, Color fore, Font font)
     label.setCaption(caption);
     label.setForeColor(fore);
     label.setTransparent(true);
-    label.font = font;
-    label.align = Align::Center;
+    label.setFont(font);
+    label.setAlign(Align::Center);
 }
 
 // The maker's addresses show the hand pointer, the links and the e-mail alike.
 void address(Label& label, const char* shown, Color fore, Font font)
 {
     text(label, QString::fromUtf8(shown), fore, font);
-    label.handCursor = true;
+    label.setHandCursor(true);
 }
 
 const QString msinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
@@ -40,8 +38,8 @@ constexpr qsizetype keyBufferSize = 1024;
 frmAbout::frmAbout(ary& main)
     : Form(QStringLiteral("About Quintroll"), 4530, 2865), main_(main)
 {
-    owner = &main;
-    backColor = colors::darkBlue;
+    setOwner(main);
+    setBackColor(colors::darkBlue);
     hold({&cmdOK, &picIcon, &cmdSysInfo, &Label4, &Label2, &Shape1, &lblVersion, &Label1, &lblDisclaimer, &Label3,
           &lblTitle});
 
@@ -55,23 +53,23 @@ frmAbout::frmAbout(ary& main)
 void frmAbout::design()
 {
     cmdOK.setCaption(QStringLiteral("OK"));
-    cmdOK.isDefault = true;
+    cmdOK.setDefault(true);
     picIcon.setPicture(pictures::aboutStrip);
     cmdSysInfo.setCaption(QStringLiteral("&System Info..."));
     address(Label4, about_info::email, colors::pink, Font{});
     address(Label2, about_info::secondWebsite, colors::lavender, linkFont);
-    Shape1.fillColor = colors::navy;
+    Shape1.setFillColor(colors::navy);
     text(lblVersion, QString::fromUtf8(about_info::versionLine), colors::lightGrey, Font{12});
     address(Label1, about_info::website, colors::white, linkFont);
     lblDisclaimer.setCaption(QString());
     lblDisclaimer.setBackColor(colors::black);
     lblDisclaimer.setForeColor(colors::black);
     text(Label3, QStringLiteral("Quintroll"), colors::shadowGreen, titleFont);
-    Label3.border = true;
+    Label3.setBorder(true);
     text(lblTitle, QStringLiteral("Quintroll"), colors::brightGreen, titleFont);
     lblTitle.setTransparent(false);
     lblTitle.setBackColor(colors::titleBlue);
-    lblTitle.border = true;
+    lblTitle.setBorder(true);
 }
 
 void frmAbout::cmdOK_Click()
@@ -123,7 +121,7 @@ QString frmAbout::sysInfoProgram()
         return path;
     if (GetKeyValue(Registry::localMachine, sharedToolsKey, QStringLiteral("MSINFO"), path)) {
         const QString program = path + QStringLiteral("\\MSINFO32.EXE");
-        if (QFileInfo::exists(program))
+        if (main_.platform.shell.exists(program))
             return program;
     }
     for (const char* tool : sysInfoTools) {

@@ -12,17 +12,17 @@ void seatLabels(Label& title, Label& panel, const QString& seat)
     title.setCaption(seat);
     title.setForeColor(colors::white);
     title.setTransparent(true);
-    title.font = setupBold;
+    title.setFont(setupBold);
     panel.setCaption(u' ' + seat);
     panel.setBackColor(colors::grey);
     panel.setForeColor(colors::black);
-    panel.font = setupBold;
+    panel.setFont(setupBold);
 }
 
 void option(OptionButton& button, const QString& caption, bool selected)
 {
     button.setCaption(caption);
-    button.font = setupFont;
+    button.setFont(setupFont);
     button.setValue(selected);
 }
 
@@ -31,8 +31,8 @@ void option(OptionButton& button, const QString& caption, bool selected)
 p_setup::p_setup(ary& main)
     : Form(QStringLiteral("QR Player Setup"), 3840, 3270), main_(main)
 {
-    owner = &main;
-    backColor = colors::lightGrey;
+    setOwner(main);
+    setBackColor(colors::lightGrey);
     hold({&Frame1});
     Frame1.hold({&Picture1, &Picture2, &Command2, &Command1});
     Picture1.hold({&Option1, &Option4, &player_name1, &Label2, &Label1});
@@ -55,8 +55,8 @@ void p_setup::loading()
 // Every load starts from the window's design state.
 void p_setup::design()
 {
-    Frame1.caption = QStringLiteral("[ Player Setup ]");
-    Frame1.font = setupBold;
+    Frame1.setCaption(QStringLiteral("[ Player Setup ]"));
+    Frame1.setFont(setupBold);
     for (Picture* panel : {&Picture1, &Picture2})
         panel->setBackColor(colors::grey);
     option(Option1, QStringLiteral("Computer"), false);
@@ -64,17 +64,17 @@ void p_setup::design()
     option(Option2, QStringLiteral("Human"), false);
     option(Option3, QStringLiteral("Computer"), true);
     player_name1.setText(QStringLiteral("Player 1"));
-    player_name1.border = true;
+    player_name1.setBorder(true);
     player_name1.setEnabled(true);
     player_name2.setText(QStringLiteral("Computer"));
-    player_name2.border = false;
+    player_name2.setBorder(false);
     player_name2.setEnabled(false);
     seatLabels(Label2, Label1, QStringLiteral("Player 1"));
     seatLabels(Label4, Label3, QStringLiteral("Player 2"));
     Command2.setCaption(QStringLiteral("Continue"));
     Command1.setCaption(QStringLiteral("Cancel"));
     for (Button* b : {&Command1, &Command2})
-        b->font = setupFont;
+        b->setFont(setupFont);
 }
 
 QString p_setup::drawName()

@@ -7,7 +7,7 @@ splash::splash(ary& main)
     : Form(QString(), 4740, 3240), start_prog(main.platform.clock, showMs, [this] { start_prog_Timer(); }),
       main_(main)
 {
-    backColor = colors::darkBlue;
+    setBackColor(colors::darkBlue);
     hold({&Picture1});
     Picture1.setPicture(pictures::splash);
 }

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/shell.h"
 
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 
@@ -50,6 +51,8 @@ class RecordingShell : public Shell {
 public:
     void open(const QString& target) override { opened << target; }
     QString findProgram(const QString& name) override { return onPath.value(name); }
+    // The tests lay out real folders for the files they look for.
+    bool exists(const QString& path) override { return QFileInfo::exists(path); }
     bool start(const QString& program) override
     {
         started << program;

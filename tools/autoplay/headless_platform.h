@@ -24,6 +24,7 @@ class NoShell : public Shell {
 public:
     void open(const QString&) override {}
     QString findProgram(const QString&) override { return {}; }
+    bool exists(const QString&) override { return false; }
     bool start(const QString&) override { return false; }
 };
 

@@ -1,7 +1,5 @@
 #include "platform/views/form_view.h"
 
-#include "platform/views/qt_style.h"
-#include "platform/views/window_icon.h"
 
 #include <QKeyEvent>
 
@@ -22,18 +20,17 @@ Qt::WindowFlags flags(WindowStyle style)
 
 } // namespace
 
-FormView::FormView(Form& form, WindowStyle style, const QString& programFolder)
+FormView::FormView(Form& form, WindowStyle style, const ViewKit& kit)
     : QWidget(nullptr, flags(style)), FormWindow(form, *this)
 {
     setWindowTitle(form.caption());
     if (style != WindowStyle::splash)
-        setWindowIcon(windowIcon());
-    fillBackground(*this, form.backColor);
+        setWindowIcon(kit.icon);
     if (style == WindowStyle::sizable)
         resize(clientSize());
     else
         setFixedSize(clientSize());
-    start(this, programFolder);
+    start(*this, kit);
 }
 
 // Keys no control took; Enter is the default button's.

@@ -12,11 +12,11 @@ enum class WindowStyle {
 };
 
 // A top-level window showing a form: its client area is the form's size in
-// pixels, in the form's back colour, with the form's caption and the game's
+// pixels, in the form's back colour, with the form's caption and the program's
 // icon.
 class FormView : public QWidget, public FormWindow {
 public:
-    FormView(Form& form, WindowStyle style, const QString& programFolder);
+    FormView(Form& form, WindowStyle style, const ViewKit& kit);
 
 protected:
     void closeEvent(QCloseEvent* event) override { closeBox(event); }

@@ -1,5 +1,6 @@
 #include "platform/views/form_window.h"
 
+#include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
 
 #include <QCloseEvent>
@@ -20,40 +21,45 @@ QHash<const Form*, QWidget*>& windows()
 
 } // namespace
 
-FormWindow::FormWindow(Form& form, QWidget& window) : form_(form), window_(window)
+FormWindow::FormWindow(Form& form, QWidget& window) : AttachedView(form), window_(window)
 {
-    windows().insert(&form_, &window_);
+    windows().insert(&control_, &window_);
 }
 
 FormWindow::~FormWindow()
 {
-    form_.attach(nullptr);
-    windows().remove(&form_);
+    windows().remove(&control_);
 }
 
-void FormWindow::start(QWidget* client, const QString& programFolder)
+void FormWindow::start(QWidget& client, const ViewKit& kit)
 {
-    buildViews(form_, client, programFolder, views_);
-    window_.setEnabled(form_.enabled());
-    form_.attach(this);
-    refresh(Prop::Visible);
+    client_ = &client;
+    buildViews(control_, client_, kit, views_);
+    refreshAll({Prop::Colors, Prop::Enabled, Prop::Visible});
 }
 
 void FormWindow::refresh(Prop changed)
 {
     switch (changed) {
     case Prop::Visible:
-        if (!form_.visible()) {
+        if (!control_.visible()) {
             window_.hide();
             break;
         }
         if (!placed_)
             place();
-        reread();
         window_.show();
+        // With no window manager to stack it, a window shown again would stay
+        // behind the window that opened it.
+        window_.raise();
+        window_.activateWindow();
         break;
     case Prop::Enabled:
-        window_.setEnabled(form_.enabled());
+        window_.setEnabled(control_.enabled());
+        break;
+    case Prop::Colors:
+        if (client_)
+            fillBackground(*client_, control_.backColor());
         break;
     case Prop::Focus:
         window_.raise();
@@ -67,7 +73,7 @@ void FormWindow::refresh(Prop changed)
 void FormWindow::place()
 {
     placed_ = true;
-    const QWidget* owner = form_.owner ? windows().value(form_.owner) : nullptr;
+    const QWidget* owner = control_.owner() ? windows().value(control_.owner()) : nullptr;
     QRect frame(QPoint(), window_.size());
     frame.moveCenter(owner ? owner->frameGeometry().center() : window_.screen()->availableGeometry().center());
     window_.move(frame.topLeft());
@@ -77,24 +83,11 @@ void FormWindow::place()
     }
 }
 
-// A window sets its controls' design (fonts, a frame's caption, the default
-// button) as it loads, without telling their views: they read it again
-// whenever the window shows.
-void FormWindow::reread() const
-{
-    for (QWidget* widget : views_) {
-        if (auto* view = dynamic_cast<ControlView*>(widget)) {
-            view->refresh(Prop::Caption);
-            view->refresh(Prop::Colors);
-        }
-    }
-}
-
 bool FormWindow::clickDefaultButton() const
 {
     for (auto it = views_.begin(); it != views_.end(); ++it) {
         const auto* button = dynamic_cast<const Button*>(it.key());
-        if (button && button->isDefault) {
+        if (button && button->isDefault()) {
             static_cast<QPushButton*>(it.value())->click();
             return true;
         }
@@ -104,11 +97,11 @@ bool FormWindow::clickDefaultButton() const
 
 QSize FormWindow::clientSize() const
 {
-    return {twipsToPixels(form_.width()), twipsToPixels(form_.height())};
+    return {twipsToPixels(control_.width()), twipsToPixels(control_.height())};
 }
 
 void FormWindow::closeBox(QCloseEvent* event)
 {
     event->ignore();
-    form_.closeBox();
+    control_.closeBox();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/views/attached_view.h"
 #include "platform/views/view_builder.h"
 
 class QCloseEvent;
@@ -8,15 +9,14 @@ class QSize;
 class QWidget;
 
 // What every window view does with its form: it shows, hides, enables and
-// focuses the window as the form says, opens it centred (over its owner, if
-// it has one) the first time, and hands the close box to the form, which
-// unloads itself, or not, as its rules say.
-class FormWindow : public ControlView {
+// focuses the window as the form says, fills its client area with the form's
+// back colour, opens it centred (over its owner, if it has one) the first
+// time, and hands the close box to the form, which unloads itself, or not,
+// as its rules say.
+class FormWindow : public AttachedView<Form> {
 public:
     FormWindow(Form& form, QWidget& window);
     ~FormWindow() override;
-    FormWindow(const FormWindow&) = delete;
-    FormWindow& operator=(const FormWindow&) = delete;
 
     void refresh(Prop changed) override;
     // The widget showing one of the window's controls, or null.
@@ -24,20 +24,18 @@ public:
 
 protected:
     // Builds the controls' widgets in the client area, then follows the form.
-    void start(QWidget* client, const QString& programFolder);
+    void start(QWidget& client, const ViewKit& kit);
     void closeBox(QCloseEvent* event);
     // The form's size, which is that of the window's client area, in pixels.
     QSize clientSize() const;
     // Enter clicks the window's default button, if it has one.
     bool clickDefaultButton() const;
 
-    Form& form_;
-
 private:
     void place();
-    void reread() const;
 
     QWidget& window_;
+    QWidget* client_ = nullptr;
     ViewMap views_;
     bool placed_ = false;
 };

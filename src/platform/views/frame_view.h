@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/views/attached_view.h"
 
 #include <QGroupBox>
 
-// A frame: a group box with its caption, holding its controls.
-class FrameView : public QGroupBox, public ControlView {
+// A frame: an etched line around its controls, interrupted near its top-left
+// corner by its caption, which sits on the line.
+class FrameView : public QGroupBox, public AttachedView<Frame> {
 public:
     FrameView(Frame& control, QWidget* parent);
-    ~FrameView() override { control_.attach(nullptr); }
 
     void refresh(Prop changed) override;
 
-private:
-    Frame& control_;
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

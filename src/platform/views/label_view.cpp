@@ -1,5 +1,6 @@
 #include "platform/views/label_view.h"
 
+#include "platform/views/classic_look.h"
 #include "platform/views/placement.h"
 #include "platform/views/qt_style.h"
 
@@ -23,29 +24,63 @@ int alignment(Align align)
     return Qt::AlignLeft;
 }
 
-// A disabled label's text is etched: grey over a white shadow.
-constexpr QColor disabledText{128, 128, 128};
-constexpr QColor disabledShadow{255, 255, 255};
-
 } // namespace
 
-LabelView::LabelView(Label& control, QWidget* parent) : QWidget(parent), control_(control)
+LabelView::LabelView(Label& control, QWidget* parent) : QWidget(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
-    for (Prop p : {Prop::Geometry, Prop::Visible})
-        refresh(p);
-    control_.attach(this);
+    refreshAll({Prop::Geometry, Prop::Visible, Prop::Style});
 }
 
 void LabelView::refresh(Prop changed)
 {
     if (refreshPlacement(*this, control_, changed))
         return;
-    if (control_.handCursor)
+    if (changed == Prop::Style && control_.handCursor())
         setCursor(Qt::PointingHandCursor);
-    else
+    else if (changed == Prop::Style)
         unsetCursor();
     update();
+}
+
+QRect LabelView::textArea() const
+{
+    QRect area = rect();
+    if (control_.border())
+        area.adjust(1, 1, -1, -1);
+    // Text set against an edge keeps off it, as the card's values keep off its rule.
+    if (control_.align() != Align::Center)
+        area.adjust(textInset, 0, -textInset, 0);
+    return area;
+}
+
+bool LabelView::wraps() const
+{
+    const QRect area = textArea();
+    const QRect needed = QFontMetrics(toQFont(control_.font())).boundingRect(area, flags(true), control_.caption());
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+int LabelView::flags(bool wrap) const
+{
+    return alignment(control_.align()) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+}
+
+// A closing part in parentheses is a total or a count: it stays whole and
+// the text before it gives way.
+QString LabelView::shownText() const
+{
+    const QString& text = control_.caption();
+    if (wraps())
+        return text;
+    const QFontMetrics metrics(toQFont(control_.font()));
+    const int width = textArea().width();
+    const qsizetype open = text.lastIndexOf(QStringLiteral(" ("));
+    if (open > 0 && text.endsWith(u')')) {
+        const QString kept = text.mid(open);
+        return metrics.elidedText(text.left(open), Qt::ElideRight, width - metrics.horizontalAdvance(kept)) + kept;
+    }
+    return metrics.elidedText(text, Qt::ElideMiddle, width);
 }
 
 void LabelView::paintEvent(QPaintEvent*)
@@ -53,26 +88,19 @@ void LabelView::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (!control_.transparent())
         p.fillRect(rect(), toQColor(control_.backColor()));
-    QRect area = rect();
-    if (control_.border) {
+    if (control_.border()) {
         p.setPen(Qt::black);
-        p.drawRect(area.adjusted(0, 0, -1, -1));
-        area.adjust(1, 1, -1, -1);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    // Text set against an edge keeps off it, as the card's values keep off its rule.
-    if (control_.align != Align::Center)
-        area.adjust(textInset, 0, -textInset, 0);
-    p.setFont(toQFont(control_.font));
-    const int flags = alignment(control_.align) | Qt::AlignTop | Qt::TextWordWrap;
+    p.setFont(toQFont(control_.font()));
+    const QRect area = textArea();
+    const int drawn = flags(wraps());
     if (control_.enabled()) {
         p.setPen(toQColor(control_.foreColor()));
-        p.drawText(area, flags, control_.caption());
-        return;
+        p.drawText(area, drawn, shownText());
+    } else {
+        classic::drawEngraved(p, area, drawn, shownText());
     }
-    p.setPen(disabledShadow);
-    p.drawText(area.translated(1, 1), flags, control_.caption());
-    p.setPen(disabledText);
-    p.drawText(area, flags, control_.caption());
 }
 
 void LabelView::mousePressEvent(QMouseEvent* event)

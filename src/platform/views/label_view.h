@@ -1,18 +1,21 @@
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/views/attached_view.h"
 
 #include <QWidget>
 
 // A label: its caption as plain text (it may hold a player's name) over its
 // back colour or over whatever lies behind it. A click is a left press and
-// release inside it, taken only while the label is enabled.
-class LabelView : public QWidget, public ControlView {
+// release inside it, taken only while the label is enabled. A disabled
+// label's caption is engraved.
+class LabelView : public QWidget, public AttachedView<Label> {
 public:
     LabelView(Label& control, QWidget* parent);
-    ~LabelView() override { control_.attach(nullptr); }
 
     void refresh(Prop changed) override;
+    // What it draws of its caption: wrapped as it stands where that fits,
+    // else one line shortened with an ellipsis; the caption stays whole.
+    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -20,6 +23,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Label& control_;
+    QRect textArea() const;
+    bool wraps() const;
+    int flags(bool wrap) const;
+
     bool pressed_ = false;
 };

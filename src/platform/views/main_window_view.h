@@ -4,25 +4,17 @@
 
 #include <QMainWindow>
 
-class ary;
-
-// The main window: the menu bar above a client area of the window's design
-// size, which holds the panel. Every resize of the client area reaches the
-// window's Resize handler; the window's unload ends the program.
+// The main window's view: its form's controls in the client area under a
+// menu bar of its form's menus; the client area's size goes to the form as
+// the user changes it.
 class MainWindowView : public QMainWindow, public FormWindow {
 public:
-    MainWindowView(ary& window, const QString& programFolder);
-
-    void refresh(Prop changed) override;
+    MainWindowView(Form& window, const ViewKit& kit);
 
 protected:
     void closeEvent(QCloseEvent* event) override { closeBox(event); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenus();
-    void command(QMenu* menu, const QString& text, const QKeySequence& key, void (ary::*handler)());
-
-    ary& main_;
     QWidget client_;
 };

@@ -1,8 +1,9 @@
 #include "platform/views/option_view.h"
 
+#include "platform/views/classic_look.h"
 #include "platform/views/push_button_refresh.h"
 
-OptionView::OptionView(OptionButton& control, QWidget* parent) : QPushButton(parent), control_(control)
+OptionView::OptionView(OptionButton& control, QWidget* parent) : QPushButton(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
     setAutoDefault(false);
@@ -13,9 +14,7 @@ OptionView::OptionView(OptionButton& control, QWidget* parent) : QPushButton(par
             control_.press();
         setChecked(control_.value());
     });
-    for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Colors, Prop::Value})
-        refresh(p);
-    control_.attach(this);
+    refreshAll({Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Font, Prop::Colors, Prop::Value});
 }
 
 void OptionView::refresh(Prop changed)
@@ -23,5 +22,10 @@ void OptionView::refresh(Prop changed)
     if (changed == Prop::Value)
         setChecked(control_.value());
     else
-        refreshPushButton(*this, control_, control_.caption(), control_.font, control_.backColor, changed);
+        refreshPushButton(*this, control_, control_.caption(), control_.font(), control_.backColor(), changed);
+}
+
+void OptionView::paintEvent(QPaintEvent*)
+{
+    classic::paintButton(*this);
 }

@@ -3,7 +3,6 @@
 #include "platform/views/placement.h"
 #include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
-#include "platform/views/window_pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,12 +32,11 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-PictureView::PictureView(Picture& control, QWidget* parent) : QWidget(parent), control_(control)
+PictureView::PictureView(Picture& control, const ViewKit& kit, QWidget* parent)
+    : QWidget(parent), AttachedView(control), kit_(kit)
 {
     setAttribute(Qt::WA_NoMousePropagation);
-    for (Prop p : {Prop::Geometry, Prop::Visible})
-        refresh(p);
-    control_.attach(this);
+    refreshAll({Prop::Geometry, Prop::Visible});
 }
 
 void PictureView::refresh(Prop changed)
@@ -53,7 +51,7 @@ void PictureView::paintEvent(QPaintEvent*)
     if (!control_.children().empty() || control_.picture().isEmpty())
         p.fillRect(rect(), toQColor(control_.backColor()));
     if (!control_.picture().isEmpty())
-        p.drawImage(QPoint(), windowPicture(control_.picture(), devicePixelRatioF()));
+        p.drawImage(QPoint(), kit_.picture(control_.picture(), devicePixelRatioF()));
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event)

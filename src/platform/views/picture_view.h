@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/views/attached_view.h"
+#include "platform/views/view_kit.h"
 
 #include <QWidget>
 
@@ -10,10 +11,9 @@
 // the picture's clear parts (the card over its value labels). Presses reach
 // MouseDown in twips while the control is enabled; being disabled changes
 // nothing of its look.
-class PictureView : public QWidget, public ControlView {
+class PictureView : public QWidget, public AttachedView<Picture> {
 public:
-    PictureView(Picture& control, QWidget* parent);
-    ~PictureView() override { control_.attach(nullptr); }
+    PictureView(Picture& control, const ViewKit& kit, QWidget* parent);
 
     void refresh(Prop changed) override;
 
@@ -22,5 +22,5 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    Picture& control_;
+    const ViewKit& kit_;
 };

@@ -11,6 +11,8 @@ void refreshPushButton(QPushButton& button, const Control& control, const QStrin
     switch (changed) {
     case Prop::Caption:
         button.setText(caption);
+        break;
+    case Prop::Font:
         button.setFont(toQFont(font));
         break;
     case Prop::Colors: {

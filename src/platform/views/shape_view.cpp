@@ -5,12 +5,10 @@
 
 #include <QPainter>
 
-ShapeView::ShapeView(Shape& control, QWidget* parent) : QWidget(parent), control_(control)
+ShapeView::ShapeView(Shape& control, QWidget* parent) : QWidget(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (Prop p : {Prop::Geometry, Prop::Visible})
-        refresh(p);
-    control_.attach(this);
+    refreshAll({Prop::Geometry, Prop::Visible});
 }
 
 void ShapeView::refresh(Prop changed)
@@ -21,5 +19,5 @@ void ShapeView::refresh(Prop changed)
 
 void ShapeView::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), toQColor(control_.fillColor));
+    QPainter(this).fillRect(rect(), toQColor(control_.fillColor()));
 }

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/views/attached_view.h"
 
 #include <QWidget>
 
 // A shape: a rectangle filled with its fill colour.
-class ShapeView : public QWidget, public ControlView {
+class ShapeView : public QWidget, public AttachedView<Shape> {
 public:
     ShapeView(Shape& control, QWidget* parent);
-    ~ShapeView() override { control_.attach(nullptr); }
 
     void refresh(Prop changed) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    Shape& control_;
 };

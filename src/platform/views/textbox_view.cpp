@@ -1,26 +1,36 @@
 #include "platform/views/textbox_view.h"
 
+#include "platform/views/classic_look.h"
 #include "platform/views/placement.h"
 #include "platform/views/qt_style.h"
 
-TextBoxView::TextBoxView(TextBox& control, QWidget* parent) : QLineEdit(parent), control_(control)
+TextBoxView::TextBoxView(TextBox& control, QWidget* parent) : QLineEdit(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
+    // A disabled box keeps its white ground and shows its text a readable grey.
+    QPalette look = palette();
+    look.setColor(QPalette::Disabled, QPalette::Base, classic::highlight);
+    look.setColor(QPalette::Disabled, QPalette::Text, classic::shadow);
+    setPalette(look);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { control_.typed(text); });
-    for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption})
-        refresh(p);
-    control_.attach(this);
+    refreshAll({Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Font, Prop::Style});
 }
 
 void TextBoxView::refresh(Prop changed)
 {
-    if (changed != Prop::Caption) {
+    switch (changed) {
+    case Prop::Caption:
+        if (text() != control_.text())
+            setText(control_.text());
+        break;
+    case Prop::Font:
+        setFont(toQFont(control_.font()));
+        break;
+    case Prop::Style:
+        setFrame(control_.border());
+        break;
+    default:
         refreshPlacementAndEnabled(*this, control_, changed);
-        return;
+        break;
     }
-    // The window sets the font and border with the text when it loads.
-    setFont(toQFont(control_.font));
-    setFrame(control_.border);
-    if (text() != control_.text())
-        setText(control_.text());
 }

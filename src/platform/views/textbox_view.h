@@ -1,18 +1,14 @@
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/views/attached_view.h"
 
 #include <QLineEdit>
 
 // A text box: the user's edits go to the control as they are typed; a text
 // set by the game replaces what is shown.
-class TextBoxView : public QLineEdit, public ControlView {
+class TextBoxView : public QLineEdit, public AttachedView<TextBox> {
 public:
     TextBoxView(TextBox& control, QWidget* parent);
-    ~TextBoxView() override { control_.attach(nullptr); }
 
     void refresh(Prop changed) override;
-
-private:
-    TextBox& control_;
 };

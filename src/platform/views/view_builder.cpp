@@ -1,6 +1,5 @@
 #include "platform/views/view_builder.h"
 
-#include "media/movie_view.h"
 #include "platform/views/button_view.h"
 #include "platform/views/frame_view.h"
 #include "platform/views/label_view.h"
@@ -13,7 +12,7 @@
 
 namespace {
 
-QWidget* buildView(Control* control, QWidget* parent, const QString& programFolder, ViewMap& views)
+QWidget* buildView(Control* control, QWidget* parent, const ViewKit& kit, ViewMap& views)
 {
     if (auto* label = dynamic_cast<Label*>(control))
         return new LabelView(*label, parent);
@@ -26,26 +25,26 @@ QWidget* buildView(Control* control, QWidget* parent, const QString& programFold
     if (auto* shape = dynamic_cast<Shape*>(control))
         return new ShapeView(*shape, parent);
     if (auto* movie = dynamic_cast<AnimatedPicture*>(control))
-        return new MovieView(*movie, programFolder, parent);
+        return kit.animation(*movie, parent);
     if (auto* picture = dynamic_cast<Picture*>(control)) {
-        auto* view = new PictureView(*picture, parent);
-        buildViews(*picture, view, programFolder, views);
+        auto* view = new PictureView(*picture, kit, parent);
+        buildViews(*picture, view, kit, views);
         return view;
     }
     if (auto* frame = dynamic_cast<Frame*>(control)) {
         auto* view = new FrameView(*frame, parent);
-        buildViews(*frame, view, programFolder, views);
+        buildViews(*frame, view, kit, views);
         return view;
     }
-    return nullptr; // the media player
+    return nullptr;
 }
 
 } // namespace
 
-void buildViews(const Container& container, QWidget* parent, const QString& programFolder, ViewMap& views)
+void buildViews(const Container& container, QWidget* parent, const ViewKit& kit, ViewMap& views)
 {
     for (Control* control : container.children() | std::views::reverse) {
-        if (QWidget* view = buildView(control, parent, programFolder, views))
+        if (QWidget* view = buildView(control, parent, kit, views))
             views.insert(control, view);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/views/view_kit.h"
 
 #include <QHash>
-#include <QString>
 
 class QWidget;
 
@@ -12,5 +12,5 @@ using ViewMap = QHash<const Control*, QWidget*>;
 
 // Builds the widgets of a container's children inside parent, recursively,
 // back to front so that the widget of a control earlier in the list lies on
-// top. The media player has no widget.
-void buildViews(const Container& container, QWidget* parent, const QString& programFolder, ViewMap& views);
+// top. A control with no look of its own (the media player) has no widget.
+void buildViews(const Container& container, QWidget* parent, const ViewKit& kit, ViewMap& views);

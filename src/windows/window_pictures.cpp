@@ -1,4 +1,4 @@
-#include "platform/views/window_pictures.h"
+#include "windows/window_pictures.h"
 
 #include "windows/artwork.h"
 #include "windows/pictures.h"

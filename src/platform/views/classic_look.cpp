@@ -1,0 +1,76 @@
+#include "platform/views/classic_look.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace classic {
+
+namespace {
+
+constexpr int bevelWidth = 2;
+constexpr int focusInset = 4;
+
+void edge(QPainter& p, const QRect& r, const QColor& upperLeft, const QColor& lowerRight)
+{
+    p.setPen(upperLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(lowerRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+} // namespace
+
+void drawBevel(QPainter& p, const QRect& rect, bool sunken)
+{
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
+    if (sunken) {
+        edge(p, rect, darkShadow, highlight);
+        edge(p, inner, shadow, light);
+    } else {
+        edge(p, rect, highlight, darkShadow);
+        edge(p, inner, light, shadow);
+    }
+}
+
+void drawEngraved(QPainter& p, const QRect& rect, int flags, const QString& text)
+{
+    p.setPen(highlight);
+    p.drawText(rect.translated(1, 1), flags, text);
+    p.setPen(shadow);
+    p.drawText(rect, flags, text);
+}
+
+void drawFocus(QPainter& p, const QRect& rect)
+{
+    QPen dots(darkShadow, 0, Qt::DotLine);
+    p.setPen(dots);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+void paintButton(QPushButton& button)
+{
+    QPainter p(&button);
+    const QRect whole = button.rect();
+    const bool sunken = button.isDown() || button.isChecked();
+    p.fillRect(whole.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth),
+               button.palette().color(QPalette::Active, QPalette::Button));
+    drawBevel(p, whole, sunken);
+    QRect text = whole.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
+    if (sunken)
+        text.translate(1, 1);
+    p.setFont(button.font());
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    if (button.isEnabled()) {
+        p.setPen(darkShadow);
+        p.drawText(text, flags, button.text());
+    } else {
+        drawEngraved(p, text, flags, button.text());
+    }
+    if (button.hasFocus())
+        drawFocus(p, whole.adjusted(focusInset, focusInset, -focusInset, -focusInset));
+}
+
+} // namespace classic

@@ -1,0 +1,46 @@
+#include "platform/views/menu_bar_view.h"
+
+#include <QMenuBar>
+
+MenuItemView::MenuItemView(MenuItem& control, QObject* parent) : QAction(parent), AttachedView(control)
+{
+    connect(this, &QAction::triggered, this, [this] {
+        control_.choose();
+        setChecked(control_.checked());
+    });
+    refreshAll({Prop::Caption, Prop::Enabled, Prop::Visible, Prop::Value});
+}
+
+void MenuItemView::refresh(Prop changed)
+{
+    switch (changed) {
+    case Prop::Caption:
+        setSeparator(control_.isSeparator());
+        setText(control_.caption());
+        setShortcut(QKeySequence(control_.shortcut(), QKeySequence::PortableText));
+        break;
+    case Prop::Enabled:
+        setEnabled(control_.enabled());
+        break;
+    case Prop::Visible:
+        setVisible(control_.visible());
+        break;
+    case Prop::Value:
+        setCheckable(control_.checked());
+        setChecked(control_.checked());
+        break;
+    default:
+        break;
+    }
+}
+
+void buildMenuBar(QMenuBar& bar, const Form& form)
+{
+    for (const Menu* menu : form.menus()) {
+        QMenu* shown = bar.addMenu(menu->caption());
+        for (Control* child : menu->children()) {
+            if (auto* item = dynamic_cast<MenuItem*>(child))
+                shown->addAction(new MenuItemView(*item, shown));
+        }
+    }
+}

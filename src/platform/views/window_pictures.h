@@ -1,8 +1,0 @@
-#pragma once
-
-#include <QImage>
-#include <QString>
-
-// The window picture of this name drawn at this device-pixel ratio; each is
-// drawn once per ratio and kept. An unknown name gives a null image.
-QImage windowPicture(const QString& name, qreal dpr);
