@@ -10,10 +10,15 @@ namespace {
 // The windows a person can click, numbered as Event::target holds them.
 constexpr std::array<const char*, 3> windowNames{"main", "p_setup", "frmAbout"};
 
+Form& window(ary& main, int id)
+{
+    const std::array<Form*, 3> all{&main, &main.setup, &main.about};
+    return *all[std::size_t(id)];
+}
+
 const Form& window(const ary& main, int id)
 {
-    const std::array<const Form*, 3> all{&main, &main.setup, &main.about};
-    return *all[std::size_t(id)];
+    return window(const_cast<ary&>(main), id);
 }
 
 int drawOpenWindow(const ary& main, Rng& rng)
@@ -154,7 +159,7 @@ void drawClose(const ary& main, Rng& rng, Event& e)
 
 void sendClose(HeadlessProgram& p, const Event& e)
 {
-    Form& form = const_cast<Form&>(window(*p.window, e.target));
+    Form& form = window(*p.window, e.target);
     if (form.visible())
         form.closeBox();
 }

@@ -162,24 +162,24 @@ bool Invariants::cells()
         const Label& cell = w.t(r);
         const QString& text = cell.caption();
         const Color back = cell.backColor();
-        const QString where = QStringLiteral("t_%1 is %2 with \"%3\"").arg(r).arg(colourName(back)).arg(text);
+        const auto where = [&] { return QStringLiteral("t_%1 is %2 with \"%3\"").arg(r).arg(colourName(back)).arg(text); };
         if (isComputed(r)) {
             if (back != colors::white || !(text.isEmpty() || isScore(text)))
-                return fail(rule, where);
+                return fail(rule, where());
             continue;
         }
         const bool open = back == colors::white && text.isEmpty();
         const bool scored = back == colors::red || back == colors::committedGreen || back == colors::gold;
         if (!open && !(scored && isScore(text)))
-            return fail(rule, where);
+            return fail(rule, where());
         if (s.game_running) {
             const QString& kept = s.score_sheet[s.current_player][r];
             if ((back == colors::gold) != !kept.isEmpty() || (back == colors::gold && kept != text))
-                return fail(rule, where + QStringLiteral(", the column holds \"%1\"").arg(kept));
+                return fail(rule, where() + QStringLiteral(", the column holds \"%1\"").arg(kept));
         }
         if (back == colors::red && !offersAllowed())
             return fail("offers only between the second throw and the commit",
-                        where + QStringLiteral(" after %1 throws%2")
+                        where() + QStringLiteral(" after %1 throws%2")
                                     .arg(seen_.throws)
                                     .arg(seen_.committedRow ? ", committed" : ""));
         if (back != colors::committedGreen)

@@ -100,9 +100,10 @@ std::optional<Failure> replay(std::uint64_t seed, const std::vector<Event>& even
     for (std::size_t i = 0; i < sent.size(); ++i) {
         Event& e = sent[i];
         if (told) {
-            *told << actions()[e.action].tell(monkey.window(), controlNames(monkey.window()), e);
+            *told << QStringLiteral("%1. ").arg(i + 1)
+                         + actions()[e.action].tell(monkey.window(), controlNames(monkey.window()), e);
             for (int b = 0; b < e.boxes; ++b)
-                *told << QStringLiteral("    then ") + tellAnswer(e.answers[std::size_t(b)]);
+                *told << QStringLiteral("      then ") + tellAnswer(e.answers[std::size_t(b)]);
         }
         monkey.send(e);
         if (monkey.finding())
