@@ -3,6 +3,8 @@
 #include "clicks.h"
 #include "menu_commands.h"
 
+#include "platform/views/twips.h"
+
 #include <numeric>
 
 namespace {
@@ -89,7 +91,7 @@ void drawWindowClick(const ary& main, Rng& rng, Event& e)
 {
     e.target = std::uint8_t(drawOpenWindow(main, rng));
     const Form& form = window(main, e.target);
-    drawPointIn(rng, {0, 0, int(form.width() / 15), int(form.height() / 15)}, e);
+    drawPointIn(rng, {0, 0, twipsToPixels(form.width()), twipsToPixels(form.height())}, e);
     drawPress(rng, e);
 }
 
