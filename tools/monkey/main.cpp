@@ -16,21 +16,37 @@ struct Options {
     long long events = 100000;
 };
 
+// A refusal names the argument and what was wrong with it.
 std::optional<Options> parse(int argc, char** argv)
 {
     Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         const QByteArray arg(argv[i]);
+        if (arg != "--seed" && arg != "--events") {
+            std::fprintf(stderr, "%s: unknown option\n", argv[i]);
+            return std::nullopt;
+        }
+        if (i + 1 == argc) {
+            std::fprintf(stderr, "%s: expected a value\n", argv[i]);
+            return std::nullopt;
+        }
+        const QByteArray value(argv[i + 1]);
         bool ok = false;
-        if (arg == "--seed")
-            o.seed = QByteArray(argv[i + 1]).toULongLong(&ok);
-        else if (arg == "--events")
-            o.events = QByteArray(argv[i + 1]).toLongLong(&ok);
-        if (!ok || o.events < 1)
+        if (arg == "--seed") {
+            o.seed = value.toULongLong(&ok);
+            if (!ok || value.startsWith('-'))
+                std::fprintf(stderr, "--seed: expected a whole number from 0 to 18446744073709551615, got '%s'\n",
+                             argv[i + 1]);
+        } else {
+            o.events = value.toLongLong(&ok);
+            ok = ok && o.events >= 1;
+            if (!ok)
+                std::fprintf(stderr, "--events: expected a whole number from 1 to 9223372036854775807, got '%s'\n",
+                             argv[i + 1]);
+        }
+        if (!ok || value.startsWith('-'))
             return std::nullopt;
     }
-    if (argc % 2 == 0)
-        return std::nullopt;
     return o;
 }
 
