@@ -1,0 +1,67 @@
+#pragma once
+
+#include "headless_program.h"
+
+#include <optional>
+#include <vector>
+
+struct Finding {
+    QString invariant; // which rule broke: the same rule is what shrinking keeps
+    QString detail;
+};
+
+// The rules the game keeps whatever a person does, checked after every tick
+// and every event against what the checker has seen of the game so far.
+class Invariants {
+public:
+    explicit Invariants(HeadlessProgram& program) : program_(program) {}
+
+    // The program began again: nothing seen so far counts.
+    void restart() { seen_ = {}; }
+    void check();
+
+    // A person's input on the game is about to be sent, and has been.
+    void beforeInput();
+    void afterInput();
+
+    int openBoxes = 0; // a modal box waits on the person
+    std::optional<Finding> finding;
+
+    // What the run covered: games begun by seat mix (bit 0: seat 1 is the
+    // computer, bit 1: seat 2), and games played to their end.
+    std::array<long long, 4> gamesBegun{};
+    long long gamesEnded = 0;
+
+private:
+    struct Seen {
+        bool running = false;
+        bool over = false;
+        short player = 0;
+        short throwCount = 0;
+        int throws = 0; // throws begun in this turn
+        int committedRow = 0;
+        int turns = 0;
+        std::array<int, Module1::seats + 1> commits{};
+        std::array<std::array<QString, Module1::rows + 1>, Module1::seats + 1> sheet;
+    };
+    struct Snapshot {
+        QStringList texts;
+        std::vector<double> numbers;
+        bool operator==(const Snapshot&) const = default;
+    };
+
+    bool fail(const char* invariant, const QString& detail);
+    bool record();
+    bool cells();
+    bool throws();
+    bool turns();
+    bool notStuck();
+    bool endTurn(short seat);
+    bool offersAllowed() const;
+    bool personCanAct() const;
+    Snapshot snapshot() const;
+
+    HeadlessProgram& program_;
+    Seen seen_;
+    std::optional<Snapshot> before_;
+};
