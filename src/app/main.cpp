@@ -1,3 +1,4 @@
+#include "computer/policy_table_file.h"
 #include "media/deferred_sound_device.h"
 #include "platform/desktop_dialogs.h"
 #include "platform/desktop_events.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     Platform platform{clock, random, dialogs, shell, sound, events, registry, programFolder};
 
     ary window(platform);
+    window.expertTable.load(programFolder + QLatin1Char('/') + QLatin1String(policy_table_file::fileName));
     splash title(window);
     FormView titleView(title, WindowStyle::splash, programFolder);
     title.show();

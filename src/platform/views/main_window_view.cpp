@@ -29,6 +29,14 @@ void MainWindowView::buildMenus()
     command(file, QStringLiteral("New Game"), QKeySequence(Qt::Key_F2), &ary::newgamex_Click);
     file->addSeparator();
     command(file, QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), &ary::exitx_Click);
+    file->addSeparator();
+    QAction* expert = command(file, QStringLiteral("Expert Computer"), QKeySequence(), &ary::expertx_Click);
+    expert->setCheckable(true);
+    // The item shows the window's choice, whatever the click did to it.
+    connect(expert, &QAction::triggered, this, [this, expert] {
+        expert->setChecked(main_.expertChecked());
+        expert->setEnabled(!main_.expertUnavailable);
+    });
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     command(help, QStringLiteral("Instructions"), QKeySequence(Qt::CTRL | Qt::Key_I), &ary::instx_Click);
     help->addSeparator();
@@ -36,7 +44,7 @@ void MainWindowView::buildMenus()
 }
 
 // A disabled window takes no commands, by menu or by shortcut.
-void MainWindowView::command(QMenu* menu, const QString& text, const QKeySequence& key, void (ary::*handler)())
+QAction* MainWindowView::command(QMenu* menu, const QString& text, const QKeySequence& key, void (ary::*handler)())
 {
     QAction* action = menu->addAction(text);
     action->setShortcut(key);
@@ -44,6 +52,7 @@ void MainWindowView::command(QMenu* menu, const QString& text, const QKeySequenc
         if (main_.enabled())
             (main_.*handler)();
     });
+    return action;
 }
 
 void MainWindowView::refresh(Prop changed)

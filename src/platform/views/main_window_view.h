@@ -21,7 +21,7 @@ protected:
 
 private:
     void buildMenus();
-    void command(QMenu* menu, const QString& text, const QKeySequence& key, void (ary::*handler)());
+    QAction* command(QMenu* menu, const QString& text, const QKeySequence& key, void (ary::*handler)());
 
     ary& main_;
     QWidget client_;
