@@ -23,4 +23,16 @@ for args in "" "--games 0" "--games x" "--seed 3" "--games 2 --colour"; do
     "$runner" $args > /dev/null 2>&1
     [ $? -eq 2 ] || fail "arguments '$args' were not refused with exit 2"
 done
+# The Expert seats: the same pace, named in the results, their expectation printed.
+e=$(results --games 20 --seed 7 --seat1 expert --json) || fail "games with an Expert seat 1 did not end cleanly"
+case "$e" in *'"turn_ms":{"max":9000,"min":9000}'*) ;; *) fail "an Expert turn did not take 9000 ms: $e" ;; esac
+case "$e" in *'"policy":"expert"'*'"policy":"classic"'*) ;; *) fail "the seats' policies are not in the results: $e" ;; esac
+case "$a" in *'"policy":"expert"'*) fail "a default seat played Expert: $a" ;; esac
+expected=$("$runner" --expected) || fail "--expected failed"
+[[ "$expected" =~ ^1[0-9]{2}\.[0-9]+$ ]] || fail "--expected printed '$expected'"
+for args in "--games 2 --seat1" "--games 2 --seat2 perfect"; do
+    # shellcheck disable=SC2086
+    "$runner" $args > /dev/null 2>&1
+    [ $? -eq 2 ] || fail "arguments '$args' were not refused with exit 2"
+done
 echo "1 passed, 0 failed"

@@ -239,8 +239,9 @@ void TestPlatform::menusHoldTheCommandsWithTheirShortcuts()
             shown << item->caption() + u' ' + item->shortcut();
         }
     }
-    QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Exit Ctrl+X", "&Help", "Instructions Ctrl+I", "- ",
-                                 "About Ctrl+A"}));
+    // The described commands first; the game's own additions follow them.
+    QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Exit Ctrl+X", "- ", "Expert Computer ", "&Help",
+                                 "Instructions Ctrl+I", "- ", "About Ctrl+A"}));
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "app/game_views.h"
+#include "computer/policy_table_file.h"
 #include "media/deferred_sound_device.h"
 #include "platform/desktop_dialogs.h"
 #include "platform/desktop_events.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     ary window(platform);
     window.onUnloaded = [] { QCoreApplication::exit(0); };
     const ViewKit kit = gameViewKit(programFolder);
+    window.expertTable.load(programFolder + QLatin1Char('/') + QLatin1String(policy_table_file::fileName));
     splash title(window);
     FormView titleView(title, WindowStyle::splash, kit);
     title.show();

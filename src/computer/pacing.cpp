@@ -7,7 +7,7 @@ void ary::comp_push_Timer()
         comp_push.setInterval(1500);
     if (hold_timer.enabled()) {
         die_check();
-        hold_check();
+        isExpertTurn() ? expert_hold() : hold_check();
     }
     roller_Click();
 }
@@ -15,5 +15,5 @@ void ary::comp_push_Timer()
 void ary::comp_choose_Timer()
 {
     comp_choose.setEnabled(false);
-    win_choose();
+    isExpertTurn() ? expert_choose() : win_choose();
 }

@@ -271,6 +271,9 @@ public:
     void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
     const QString& shortcut() const { return shortcut_; }
     void setShortcut(const QString& keys) { set(shortcut_, keys, Prop::Caption); }
+    // A checkable command shows its check mark, ticked or not.
+    bool checkable() const { return checkable_; }
+    void setCheckable(bool on) { set(checkable_, on, Prop::Value); }
     bool checked() const { return checked_; }
     void setChecked(bool on) { set(checked_, on, Prop::Value); }
     bool isSeparator() const { return caption_ == QStringLiteral("-"); }
@@ -282,6 +285,7 @@ public:
 private:
     QString caption_;
     QString shortcut_;
+    bool checkable_ = false;
     bool checked_ = false;
 };
 

@@ -19,6 +19,7 @@ struct Module1 {
     std::array<short, dice + 1> dice_values{};
     short current_player = 0;
     std::array<bool, seats + 1> is_computer{};
+    std::array<bool, seats + 1> is_expert{}; // a computer seat playing the Expert's table
     std::array<QString, seats + 1> player_names;
     std::array<std::array<QString, rows + 1>, seats + 1> score_sheet;
     std::array<bool, seats + 1> bonus_announced{};

@@ -40,7 +40,7 @@ ary::ary(Platform& p)
               &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19};
 
     holdMenus({&filex, &helpx});
-    filex.hold({&newgamex, &fileRule, &exitx});
+    filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx});
     helpx.hold({&instx, &helpRule, &aboutx});
     hold({&aligner});
     aligner.hold({&Picture2, &Picture1, &Picture3, &Image1, &player_stp, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6,
@@ -53,6 +53,8 @@ ary::ary(Platform& p)
 
     newgamex.onClick = [this] { newgamex_Click(); };
     exitx.onClick = [this] { exitx_Click(); };
+    expertx.setCheckable(true);
+    expertx.onClick = [this] { expertx_Click(); };
     instx.onClick = [this] { instx_Click(); };
     aboutx.onClick = [this] { aboutx_Click(); };
     onResize = [this] { Form_Resize(); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/expert_table.h"
 #include "media/media_player.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
@@ -98,6 +99,17 @@ public:
     void win_choose();
     int fallbackChoices = 0; // choices no preference made; the headless runner reports them
 
+    // Expert computer (computer/expert_play.cpp): File > Expert Computer
+    // sets the level of the next game's computer seats.
+    void expertx_Click();
+    void expert_hold();
+    void expert_choose();
+    bool isExpertTurn() const { return state.is_expert[state.current_player]; }
+    bool expertChecked() const { return expertSeats[1] && !expertUnavailable; }
+    ExpertTable expertTable;
+    std::array<bool, Module1::seats + 1> expertSeats{};
+    bool expertUnavailable = false; // its table is missing or damaged, and the player was told
+
     // Controls by number, as the game counts them.
     Label& die(int n) const { return *dice_[n]; }
     AnimatedPicture& die_move(int n) const { return *pictures_[n]; }
@@ -115,6 +127,8 @@ public:
     MenuItem newgamex{QStringLiteral("New Game"), QStringLiteral("F2")};
     MenuItem fileRule{QStringLiteral("-")};
     MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X")};
+    MenuItem expertRule{QStringLiteral("-")};
+    MenuItem expertx{QStringLiteral("Expert Computer")};
     Menu helpx{QStringLiteral("&Help")};
     MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I")};
     MenuItem helpRule{QStringLiteral("-")};

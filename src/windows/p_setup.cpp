@@ -130,9 +130,13 @@ void p_setup::Command2_Click()
     Module1& s = main_.state;
     s.is_computer[1] = Option1.value();
     s.is_computer[2] = Option3.value();
-    static const char* const modes[2][2] = {{"Player vs. Player", "Player vs. Comp"},
-                                            {"Comp vs. Player", "Comp vs. Comp"}};
-    main_.player_stp.setCaption(QString::fromLatin1(modes[s.is_computer[1]][s.is_computer[2]]));
+    for (int seat = 1; seat <= Module1::seats; ++seat)
+        s.is_expert[seat] = s.is_computer[seat] && main_.expertSeats[seat] && main_.expertTable.table();
+    // The status line names an Expert seat where it says "Comp" for the usual computer.
+    auto seatName = [&s](int seat) {
+        return QLatin1String(!s.is_computer[seat] ? "Player" : s.is_expert[seat] ? "Expert" : "Comp");
+    };
+    main_.player_stp.setCaption(seatName(1) + QStringLiteral(" vs. ") + seatName(2));
     for (int r = 1; r <= Module1::rows; ++r) {
         s.score_sheet[1][r].clear();
         s.score_sheet[2][r].clear();

@@ -2,6 +2,8 @@
 
 #include "dice/evaluation.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int maxTurns = 26;
@@ -9,8 +11,11 @@ constexpr int maxFaults = 10;
 
 } // namespace
 
-Autoplay::Autoplay(std::uint64_t seed) : services_(seed)
+Autoplay::Autoplay(std::uint64_t seed, const std::array<bool, Module1::seats + 1>& expert) : services_(seed)
 {
+    window_.expertTable.load(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                             + QLatin1String(policy_table_file::fileName));
+    window_.expertSeats = expert;
     services_.dialogs.onInform = [this] { ended_ = true; };
     window_.show();
 }

@@ -11,13 +11,16 @@
 // controls and handlers, with no views, on virtual time.
 class Autoplay {
 public:
-    explicit Autoplay(std::uint64_t seed);
+    // expert[seat]: that computer seat plays the Expert's table.
+    Autoplay(std::uint64_t seed, const std::array<bool, Module1::seats + 1>& expert);
 
     GameRecord play();
 
     long long minTurnMs = -1, maxTurnMs = 0;
     int fallbackChoices() const { return window_.fallbackChoices; }
     QStringList faults; // broken rules, the first few of them
+    const optimal_policy::Table* expertTable() const { return window_.expertTable.table(); }
+    QString expertError() const { return window_.expertTable.error(); }
 
 private:
     void turnEnded(GameRecord& game, long long sinceLast);

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -16,9 +17,13 @@ struct Options {
     long long games = 0;
     std::uint64_t seed = 1;
     bool json = false;
+    bool expected = false;
+    std::array<bool, Module1::seats + 1> expert{};
 };
 
-constexpr const char* usage = "usage: quintroll-autoplay --games N [--seed S] [--json]\n";
+constexpr const char* usage = "usage: quintroll-autoplay --games N [--seed S] [--json]"
+                              " [--seat1 classic|expert] [--seat2 classic|expert]\n"
+                              "       quintroll-autoplay --expected\n";
 
 std::optional<long long> number(const char* text, long long least)
 {
@@ -32,8 +37,15 @@ std::optional<Options> parse(int argc, char** argv)
     Options o;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg == "--json") {
-            o.json = true;
+        if (arg == "--json" || arg == "--expected") {
+            (arg == "--json" ? o.json : o.expected) = true;
+            continue;
+        }
+        if (arg == "--seat1" || arg == "--seat2") {
+            const QByteArray level = i + 1 < argc ? QByteArray(argv[++i]) : QByteArray();
+            if (level != "classic" && level != "expert")
+                return std::nullopt;
+            o.expert[arg == "--seat1" ? 1 : 2] = level == "expert";
             continue;
         }
         if (i + 1 >= argc || (arg != "--games" && arg != "--seed"))
@@ -46,9 +58,16 @@ std::optional<Options> parse(int argc, char** argv)
         else
             o.seed = std::uint64_t(*n);
     }
-    if (o.games < 1)
+    if (o.games < 1 && !o.expected)
         return std::nullopt;
     return o;
+}
+
+QJsonObject seat(const Statistics& st, const Options& o, int n)
+{
+    QJsonObject seat = st.seats[n].json(st.games);
+    seat["policy"] = o.expert[n] ? "expert" : "classic";
+    return seat;
 }
 
 QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play, double seconds)
@@ -63,7 +82,7 @@ QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play
         {"fallback_choices", play.fallbackChoices()},
         {"turn_ms", QJsonObject{{"min", double(play.minTurnMs)}, {"max", double(play.maxTurnMs)}}},
         {"game_ms", QJsonObject{{"min", double(st.minGameMs)}, {"max", double(st.maxGameMs)}}},
-        {"seats", QJsonArray{st.seats[1].json(st.games), st.seats[2].json(st.games)}},
+        {"seats", QJsonArray{seat(st, o, 1), seat(st, o, 2)}},
     };
 }
 
@@ -98,7 +117,16 @@ int main(int argc, char** argv)
         std::fputs(usage, stderr);
         return 2;
     }
-    Autoplay play(options->seed);
+    const bool expert = options->expected || options->expert[1] || options->expert[2];
+    Autoplay play(options->seed, options->expert);
+    if (expert && !play.expertTable()) {
+        std::fprintf(stderr, "%s\n", qPrintable(play.expertError()));
+        return 1;
+    }
+    if (options->expected) {
+        std::printf("%.10f\n", optimal_policy::expectedTotal(*play.expertTable()));
+        return 0;
+    }
     Statistics st;
     QElapsedTimer clock;
     clock.start();

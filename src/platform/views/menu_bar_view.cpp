@@ -26,7 +26,7 @@ void MenuItemView::refresh(Prop changed)
         setVisible(control_.visible());
         break;
     case Prop::Value:
-        setCheckable(control_.checked());
+        setCheckable(control_.checkable());
         setChecked(control_.checked());
         break;
     default:

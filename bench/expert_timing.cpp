@@ -1,0 +1,88 @@
+// The Expert's table: how long the window's thread waits to start reading
+// it and to get it, how long until it is ready, and how long each decision
+// takes over solitaire games played from it.
+#include "computer/expert_table.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Timing {
+    double total = 0, most = 0;
+    long count = 0;
+    void add(Clock::duration d)
+    {
+        total += ms(d);
+        most = std::max(most, ms(d));
+        ++count;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fputs("usage: expert_timing TABLE GAMES\n", stderr);
+        return 2;
+    }
+    const auto start = Clock::now();
+    ExpertTable expert;
+    expert.load(QString::fromLocal8Bit(argv[1]));
+    const auto started = Clock::now();
+    const optimal_policy::Table* table = expert.table();
+    const auto ready = Clock::now();
+    if (!table) {
+        std::fprintf(stderr, "%s\n", qPrintable(expert.error()));
+        return 1;
+    }
+    const auto again = Clock::now();
+    expert.table();
+    const auto gotAgain = Clock::now();
+
+    std::mt19937_64 random(1);
+    std::uniform_int_distribution<int> die(1, 6);
+    Timing holds, rows;
+    double sum = 0;
+    const long games = std::atol(argv[2]);
+    for (long g = 0; g < games; ++g) {
+        optimal_policy::SeatState seat;
+        for (int turn = 0; turn < optimal_policy::scoringRowCount; ++turn) {
+            optimal_policy::Faces f;
+            for (int& face : f)
+                face = die(random);
+            auto t0 = Clock::now();
+            const optimal_policy::Hold hold = optimal_policy::bestHold(*table, seat, f);
+            holds.add(Clock::now() - t0);
+            for (int n = 0; n < optimal_policy::dice; ++n)
+                f[std::size_t(n)] = hold.keep[std::size_t(n)] ? f[std::size_t(n)] : die(random);
+            t0 = Clock::now();
+            const optimal_policy::Row row = optimal_policy::bestRow(*table, seat, f);
+            rows.add(Clock::now() - t0);
+            const int s = optimal_policy::rowScore(row.row, optimal_policy::count(f));
+            seat.filled |= optimal_policy::rowBit(row.row);
+            seat.points += s;
+            seat.upper += row.row <= optimal_policy::faces ? s : 0;
+        }
+        sum += seat.points + optimal_policy::bonusFor(seat.upper);
+    }
+    std::printf("start of the read on the calling thread: %.3f ms\n", ms(started - start));
+    std::printf("table ready after: %.3f ms\n", ms(ready - start));
+    std::printf("getting the ready table: %.6f ms\n", ms(gotAgain - again));
+    std::printf("table in memory: %zu bytes\n", table->values.size() * sizeof(double));
+    std::printf("hold decision: mean %.4f ms, max %.4f ms over %ld\n", holds.total / holds.count, holds.most,
+                holds.count);
+    std::printf("row decision: mean %.4f ms, max %.4f ms over %ld\n", rows.total / rows.count, rows.most, rows.count);
+    std::printf("solitaire mean %.4f over %ld games, expected %.4f\n", sum / double(games), games,
+                optimal_policy::expectedTotal(*table));
+    return 0;
+}

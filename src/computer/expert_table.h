@@ -1,0 +1,23 @@
+#pragma once
+
+#include "computer/policy_table_file.h"
+
+#include <QString>
+
+#include <future>
+
+// The Expert computer's table, read from its file on a worker thread so
+// that the window never waits for it; checked once, then shared read-only.
+class ExpertTable {
+public:
+    // Starts reading the file at `path`; the table in use until then is dropped.
+    void load(const QString& path);
+    // Waits for the read if it is still running. Null when the file is
+    // missing or damaged, or nothing was ever loaded.
+    const optimal_policy::Table* table() const;
+    // Why there is no table, for the player.
+    QString error() const;
+
+private:
+    std::shared_future<policy_table_file::Loaded> loading_;
+};

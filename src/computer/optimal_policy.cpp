@@ -1,0 +1,303 @@
+#include "computer/optimal_policy.h"
+
+#include <algorithm>
+#include <bitset>
+#include <limits>
+
+namespace optimal_policy {
+
+namespace {
+
+constexpr int upperRows = 6;
+constexpr int hands = 252; // multisets of five faces
+constexpr int keeps = 462; // multisets of zero to five faces
+constexpr int codes = 6 * 6 * 6 * 6 * 6 * 6;
+
+int code(const Counts& c)
+{
+    int k = 0;
+    for (int f = faces; f >= 1; --f)
+        k = k * 6 + c[f];
+    return k;
+}
+
+int total(const Counts& c)
+{
+    int n = 0;
+    for (int f = 1; f <= faces; ++f)
+        n += c[f];
+    return n;
+}
+
+// Every multiset of kept dice, the five-dice hands first and smaller keeps
+// after, so that a keep's children (one more die) always come before it.
+struct Combinatorics {
+    std::array<Counts, keeps> keep{};
+    std::array<std::array<short, faces>, keeps> child{};
+    std::array<short, codes> index{};
+    std::array<double, hands> probability{};
+    std::array<std::array<short, scoringRowCount>, hands> score{};
+    std::vector<short> subkeeps;             // per hand, every keep it contains
+    std::array<int, hands + 1> subkeepsAt{}; // hand h's run in subkeeps
+
+    Combinatorics()
+    {
+        std::vector<Counts> all;
+        Counts c{};
+        enumerate(all, c, 1, dice);
+        std::stable_sort(all.begin(), all.end(), [](const Counts& a, const Counts& b) { return total(a) > total(b); });
+        for (int k = 0; k < keeps; ++k) {
+            keep[k] = all[k];
+            index[code(all[k])] = short(k);
+        }
+        for (int k = hands; k < keeps; ++k) {
+            for (int f = 1; f <= faces; ++f) {
+                Counts more = keep[k];
+                ++more[f];
+                child[k][f - 1] = index[code(more)];
+            }
+        }
+        for (int h = 0; h < hands; ++h) {
+            probability[h] = arrangements(keep[h]) / 7776.0;
+            for (int i = 0; i < scoringRowCount; ++i)
+                score[h][i] = short(rowScore(cardRows[i], keep[h]));
+            subkeepsAt[h] = int(subkeeps.size());
+            Counts sub{};
+            contained(keep[h], sub, 1);
+        }
+        subkeepsAt[hands] = int(subkeeps.size());
+    }
+
+    void enumerate(std::vector<Counts>& out, Counts& c, int face, int left)
+    {
+        if (face > faces) {
+            out.push_back(c);
+            return;
+        }
+        for (int n = 0; n <= left; ++n) {
+            c[face] = n;
+            enumerate(out, c, face + 1, left - n);
+        }
+        c[face] = 0;
+    }
+
+    // Larger keeps first, so that among equal values the hold keeps more.
+    void contained(const Counts& hand, Counts& sub, int face)
+    {
+        if (face > faces) {
+            subkeeps.push_back(index[code(sub)]);
+            return;
+        }
+        for (int n = hand[face]; n >= 0; --n) {
+            sub[face] = n;
+            contained(hand, sub, face + 1);
+        }
+        sub[face] = 0;
+    }
+
+    static double arrangements(const Counts& c)
+    {
+        constexpr std::array<int, dice + 1> factorial{1, 1, 2, 6, 24, 120};
+        int n = factorial[dice];
+        for (int f = 1; f <= faces; ++f)
+            n /= factorial[c[f]];
+        return n;
+    }
+};
+
+const Combinatorics& combinatorics()
+{
+    static const Combinatorics c;
+    return c;
+}
+
+int capped(int upper)
+{
+    return std::min(upper, upperCap);
+}
+
+// The expected points to come for every keep of this turn, the five-dice
+// keeps being the final hands scored in their best open row.
+void turnValues(const Table& table, unsigned filled, int upper, std::array<double, keeps>& value)
+{
+    const Combinatorics& k = combinatorics();
+    for (int h = 0; h < hands; ++h) {
+        double best = -std::numeric_limits<double>::infinity();
+        for (int i = 0; i < scoringRowCount; ++i) {
+            const unsigned bit = 1u << i;
+            if (filled & bit)
+                continue;
+            const int s = k.score[h][i];
+            const int next = i < upperRows ? capped(upper + s) : upper;
+            best = std::max(best, s + table.at(filled | bit, next));
+        }
+        value[h] = best;
+    }
+    for (int n = hands; n < keeps; ++n) {
+        double sum = 0;
+        for (short c : k.child[n])
+            sum += value[c];
+        value[n] = sum / faces;
+    }
+}
+
+int bestKeep(const std::array<double, keeps>& value, int hand)
+{
+    const Combinatorics& k = combinatorics();
+    int best = k.subkeeps[k.subkeepsAt[hand]];
+    for (int s = k.subkeepsAt[hand] + 1; s < k.subkeepsAt[hand + 1]; ++s) {
+        if (value[k.subkeeps[s]] > value[best])
+            best = k.subkeeps[s];
+    }
+    return best;
+}
+
+// The upper subtotals that can stand once exactly these upper rows are filled.
+std::array<std::bitset<upperValues>, 1 << upperRows> reachableUppers()
+{
+    std::array<std::bitset<upperValues>, 1 << upperRows> reach{};
+    reach[0][0] = true;
+    for (unsigned set = 1; set < reach.size(); ++set) {
+        int f = 0;
+        while (!(set & (1u << f)))
+            ++f;
+        const auto& before = reach[set & ~(1u << f)];
+        for (int u = 0; u < upperValues; ++u) {
+            if (!before[u])
+                continue;
+            for (int n = 0; n <= dice; ++n)
+                reach[set][capped(u + (f + 1) * n)] = true;
+        }
+    }
+    return reach;
+}
+
+int handOf(const Faces& faces)
+{
+    return combinatorics().index[code(count(faces))];
+}
+
+} // namespace
+
+Counts count(const Faces& faces)
+{
+    Counts c{};
+    for (int f : faces)
+        ++c[f];
+    return c;
+}
+
+int rowScore(int row, const Counts& c)
+{
+    int sum = 0;
+    int most = 0;
+    bool three = false, two = false;
+    for (int f = 1; f <= faces; ++f) {
+        sum += f * c[f];
+        most = std::max(most, c[f]);
+        three = three || c[f] == 3;
+        two = two || c[f] == 2;
+    }
+    auto run = [&c](int from, int length) {
+        for (int f = from; f < from + length; ++f) {
+            if (c[f] == 0)
+                return false;
+        }
+        return true;
+    };
+    switch (row) {
+    case 10: return three && two ? 25 : 0;
+    case 11: return run(1, 4) || run(2, 4) || run(3, 4) ? 30 : 0;
+    case 12: return run(1, 5) || run(2, 5) ? 40 : 0;
+    case 13: return most >= 3 ? sum : 0;
+    case 14: return most >= 4 ? sum : 0;
+    case 15: return sum;
+    case 16: return most == 5 ? 50 : 0;
+    default: return row * c[row];
+    }
+}
+
+int bonusFor(int upper)
+{
+    if (upper >= 78)
+        return 75;
+    if (upper >= 71)
+        return 55;
+    if (upper >= 63)
+        return 35;
+    return 0;
+}
+
+unsigned rowBit(int cardRow)
+{
+    const auto at = std::find(cardRows.begin(), cardRows.end(), cardRow);
+    return 1u << (at - cardRows.begin());
+}
+
+double Table::at(unsigned filled, int upper) const
+{
+    return values[std::size_t(filled) * upperValues + std::size_t(upper)];
+}
+
+Table solve()
+{
+    const Combinatorics& k = combinatorics();
+    const auto reach = reachableUppers();
+    Table table;
+    table.values.assign(tableSize, 0.0);
+    for (int u = 0; u < upperValues; ++u)
+        table.values[std::size_t(allFilled) * upperValues + u] = bonusFor(u);
+    std::array<double, keeps> value{};
+    // A filled set's successors all have more bits, so they are higher numbers.
+    for (unsigned filled = allFilled; filled-- > 0;) {
+        for (int u = 0; u < upperValues; ++u) {
+            if (!reach[filled & ((1u << upperRows) - 1)][u])
+                continue;
+            turnValues(table, filled, u, value);
+            double expected = 0;
+            for (int h = 0; h < hands; ++h)
+                expected += k.probability[h] * value[bestKeep(value, h)];
+            table.values[std::size_t(filled) * upperValues + u] = expected;
+        }
+    }
+    return table;
+}
+
+Hold bestHold(const Table& table, const SeatState& seat, const Faces& first)
+{
+    std::array<double, keeps> value{};
+    turnValues(table, seat.filled, capped(seat.upper), value);
+    const int keep = bestKeep(value, handOf(first));
+    Counts left = combinatorics().keep[keep];
+    Hold hold;
+    for (int n = 0; n < dice; ++n) {
+        hold.keep[n] = left[first[n]] > 0;
+        left[first[n]] -= hold.keep[n] ? 1 : 0;
+    }
+    hold.expected = seat.points + value[keep];
+    return hold;
+}
+
+Row bestRow(const Table& table, const SeatState& seat, const Faces& final)
+{
+    const Counts c = count(final);
+    Row best{0, -std::numeric_limits<double>::infinity()};
+    for (int i = 0; i < scoringRowCount; ++i) {
+        const unsigned bit = 1u << i;
+        if (seat.filled & bit)
+            continue;
+        const int s = rowScore(cardRows[i], c);
+        const int next = i < upperRows ? capped(seat.upper + s) : capped(seat.upper);
+        const double expected = seat.points + s + table.at(seat.filled | bit, next);
+        if (expected > best.expected)
+            best = {cardRows[i], expected};
+    }
+    return best;
+}
+
+double expectedTotal(const Table& table)
+{
+    return table.at(0, 0);
+}
+
+} // namespace optimal_policy

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The play that maximises one seat's expected OVERALL TOTAL: two throws with
+// holds between, then one open row committed ("0" where the hand scores
+// nothing), thirteen turns, the tiered upper bonus at the end. No Qt here, so
+// the build-time table maker links it alone.
+namespace optimal_policy {
+
+inline constexpr int dice = 5;
+inline constexpr int faces = 6;
+inline constexpr int scoringRowCount = 13;
+// The card rows in bit order: bit i of a filled set is card row cardRows[i].
+inline constexpr std::array<int, scoringRowCount> cardRows{1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+inline constexpr unsigned allFilled = (1u << scoringRowCount) - 1;
+// Above this upper subtotal no tier of the bonus changes any more.
+inline constexpr int upperCap = 78;
+inline constexpr int upperValues = upperCap + 1;
+inline constexpr std::size_t tableSize = std::size_t(allFilled + 1) * upperValues;
+
+using Faces = std::array<int, dice>;       // the five dice, faces 1..6
+using Counts = std::array<int, faces + 1>; // dice showing each face, 1..6
+
+Counts count(const Faces& faces);
+// What the hand scores in card row `row` (1..6, 10..16); 0 where it does not qualify.
+int rowScore(int row, const Counts& c);
+int bonusFor(int upper);
+unsigned rowBit(int cardRow);
+
+// The expected points still to come from the start of a turn, bonus included,
+// per (filled set, upper subtotal capped at upperCap).
+struct Table {
+    std::vector<double> values;
+    double at(unsigned filled, int upper) const;
+};
+
+Table solve();
+
+// A seat at the start of a turn or during it.
+struct SeatState {
+    unsigned filled = 0; // bits as cardRows
+    int upper = 0;       // Aces .. Sixes so far
+    int points = 0;      // every filled scoring row so far, bonus not included
+};
+
+struct Hold {
+    std::array<bool, dice> keep{}; // per die, in the order given
+    double expected = 0;           // the final OVERALL TOTAL, holding these
+};
+// After the first throw: the dice to keep for the second.
+Hold bestHold(const Table& table, const SeatState& seat, const Faces& first);
+
+struct Row {
+    int row = 0;         // card row
+    double expected = 0; // the final OVERALL TOTAL, committing it
+};
+// After the second throw: the open row to commit.
+Row bestRow(const Table& table, const SeatState& seat, const Faces& final);
+
+// A fresh card's expected OVERALL TOTAL under this play.
+double expectedTotal(const Table& table);
+
+} // namespace optimal_policy

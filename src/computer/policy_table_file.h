@@ -1,0 +1,22 @@
+#pragma once
+
+#include "computer/optimal_policy.h"
+
+#include <optional>
+#include <string>
+
+// The Expert's table as a file beside the program: a magic word, the number
+// of values, the values as little-endian doubles and a checksum over them.
+namespace policy_table_file {
+
+inline constexpr const char* fileName = "expert_policy.bin";
+
+struct Loaded {
+    std::optional<optimal_policy::Table> table;
+    std::string error; // why there is no table, for the player
+};
+
+bool write(const std::string& path, const optimal_policy::Table& table);
+Loaded read(const std::string& path);
+
+} // namespace policy_table_file

@@ -1,0 +1,232 @@
+#include "game.h"
+
+#include "dice/evaluation.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+
+// The Expert computer seat in the game: chosen from the File menu for the
+// next game, named on the status line, playing through the same handlers at
+// the same pace as the usual computer, and absent when its table is bad.
+class TestExpert : public QObject {
+    Q_OBJECT
+
+private slots:
+    void statusLineNamesTheLevel_data();
+    void statusLineNamesTheLevel();
+    void choiceAppliesToTheNextGame();
+    void expertTurnThroughTheHandlers();
+    void inputDuringAComputerTurn_data();
+    void inputDuringAComputerTurn();
+    void badTable_data();
+    void badTable();
+};
+
+namespace {
+
+const QString tablePath = QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin");
+
+void script(Game& g, const QString& faces)
+{
+    for (QChar f : faces)
+        g.random.faces({f.digitValue()});
+}
+
+// Seat 1 a person who plays one turn; seat 2 a computer whose turn starts
+// at the returned time.
+long long computerTurnInSeat2(Game& g)
+{
+    g.newGame(false, true);
+    g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, evaluation::lowStraight);
+    return g.clock.now() + 1000;
+}
+
+int heldMask(const Game& g)
+{
+    int mask = 0;
+    for (int n = 1; n <= Module1::dice; ++n)
+        mask |= g.window.die(n).backColor() == colors::red ? 1 << n : 0;
+    return mask;
+}
+
+// Everything a person can do with the mouse and the keyboard, delivered as
+// the views deliver it: only to enabled controls, menus only while the main
+// window is enabled.
+void everyInput(ary& w)
+{
+    if (w.roller.enabled())
+        w.roller.onClick();
+    for (int n = 1; n <= Module1::dice; ++n) {
+        if (w.die(n).enabled())
+            w.die(n).onClick();
+        w.die_move(n).onGotFocus();
+    }
+    w.Picture3.onMouseDown(1, 0, ary::home[1].left + 10, ary::home[1].top + 10);
+    if (w.Image1.enabled())
+        w.Image1.onMouseDown(1, 0, 1, w.t(evaluation::chance).top() - 440);
+    if (w.enabled())
+        w.expertx_Click();
+}
+
+} // namespace
+
+void TestExpert::statusLineNamesTheLevel_data()
+{
+    QTest::addColumn<bool>("expert");
+    QTest::addColumn<bool>("seat1");
+    QTest::addColumn<bool>("seat2");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("usual computer") << false << false << true << "Player vs. Comp";
+    QTest::newRow("usual computers") << false << true << true << "Comp vs. Comp";
+    QTest::newRow("Expert seat 2") << true << false << true << "Player vs. Expert";
+    QTest::newRow("Expert seat 1") << true << true << false << "Expert vs. Player";
+    QTest::newRow("two Experts") << true << true << true << "Expert vs. Expert";
+    QTest::newRow("no computer") << true << false << false << "Player vs. Player";
+}
+
+void TestExpert::statusLineNamesTheLevel()
+{
+    QFETCH(bool, expert);
+    QFETCH(bool, seat1);
+    QFETCH(bool, seat2);
+    QFETCH(QString, status);
+    Game g;
+    g.window.expertTable.load(tablePath);
+    if (expert)
+        g.window.expertx_Click();
+    QCOMPARE(g.window.expertChecked(), expert);
+    g.newGame(seat1, seat2);
+    QCOMPARE(g.window.player_stp.caption(), status);
+    QCOMPARE(g.window.state.is_expert[1], expert && seat1);
+    QCOMPARE(g.window.state.is_expert[2], expert && seat2);
+    QVERIFY(g.dialogs.shown.empty());
+}
+
+void TestExpert::choiceAppliesToTheNextGame()
+{
+    Game g;
+    g.window.expertTable.load(tablePath);
+    g.newGame(false, true);
+    g.window.expertx_Click();
+    QVERIFY(g.window.expertChecked());
+    QVERIFY(!g.window.state.is_expert[2]);
+    g.dialogs.answers.push_back(true);
+    g.newGame(false, true);
+    QVERIFY(g.window.state.is_expert[2]);
+    g.window.expertx_Click();
+    QVERIFY(!g.window.expertChecked());
+    QVERIFY(g.window.state.is_expert[2]);
+}
+
+// Four sixes: the Expert keeps them by clicking dice 1 to 4 at the hold of
+// 5250 ms and rolls the fifth into five sixes. On a fresh card it presses
+// Sixes at 8000 ms, where the usual computer takes the 50: thirty towards
+// the upper bonus's tiers is worth more. The turn passes at 9000 ms.
+void TestExpert::expertTurnThroughTheHandlers()
+{
+    Game g;
+    g.window.expertTable.load(tablePath);
+    g.window.expertx_Click();
+    const long long change = computerTurnInSeat2(g);
+    const ary& w = g.window;
+    script(g, QStringLiteral("66662") + QStringLiteral("6"));
+    g.advance(change + 5250 - 1 - g.clock.now());
+    QCOMPARE(heldMask(g), 0);
+    const qsizetype before = g.media.log.size();
+    g.advance(1);
+    QCOMPARE(heldMask(g), (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4));
+    QCOMPARE(g.media.log.mid(before).count(QStringLiteral("sound sfx\\QR001.wav")), 4);
+    g.advance(8000 - 5250 - 1);
+    QVERIFY(!w.go_next.enabled());
+    g.advance(1);
+    QCOMPARE(g.faces(), QStringLiteral("66666"));
+    QCOMPARE(w.t(6).backColor(), colors::committedGreen);
+    QVERIFY(w.go_next.enabled());
+    g.advance(1000);
+    QCOMPARE(w.state.current_player, short(1));
+    QCOMPARE(w.state.score_sheet[2][6], QStringLiteral(" 30"));
+    QVERIFY(w.state.score_sheet[2][evaluation::fiveOfAKind].isEmpty());
+}
+
+void TestExpert::inputDuringAComputerTurn_data()
+{
+    QTest::addColumn<bool>("expert");
+    QTest::newRow("usual computer") << false;
+    QTest::newRow("Expert") << true;
+}
+
+// A person who does everything at every step of the computer's turn
+// changes nothing of it: the same holds, the same commit, the same pace.
+void TestExpert::inputDuringAComputerTurn()
+{
+    QFETCH(bool, expert);
+    auto playTurn = [expert](bool meddle) {
+        Game g;
+        g.window.expertTable.load(tablePath);
+        if (expert)
+            g.window.expertx_Click();
+        const long long change = computerTurnInSeat2(g);
+        script(g, QStringLiteral("12356") + QStringLiteral("44444"));
+        QStringList trace;
+        while (g.clock.now() < change + 9000) {
+            g.advance(50);
+            if (meddle)
+                everyInput(g.window);
+            trace << QString::number(heldMask(g)) + u' ' + g.faces() + u' ' + g.column();
+        }
+        for (const QString& cell : g.window.state.score_sheet[2])
+            trace << cell;
+        return std::pair(trace, g.window.state.is_expert[2]);
+    };
+    const auto [quiet, quietExpert] = playTurn(false);
+    const auto [busy, busyExpert] = playTurn(true);
+    QCOMPARE(quietExpert, expert);
+    QCOMPARE(busyExpert, expert);
+    QCOMPARE(busy, quiet);
+}
+
+void TestExpert::badTable_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << false << "is missing";
+    QTest::newRow("damaged") << true << "is damaged";
+}
+
+// The player is told once, the menu item stays unchecked and the computer
+// seat plays its usual game to the end.
+void TestExpert::badTable()
+{
+    QFETCH(bool, present);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("expert_policy.bin"));
+    if (present) {
+        QVERIFY(QFile::copy(tablePath, path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(4096);
+        const char byte = char(f.peek(1)[0] ^ 1);
+        f.write(&byte, 1);
+    }
+    Game g;
+    g.window.expertTable.load(path);
+    g.window.expertx_Click();
+    g.window.expertx_Click();
+    QCOMPARE(g.dialogs.shown.size(), size_t(1));
+    QVERIFY(g.dialogs.shown.front().text.contains(message));
+    QVERIFY(!g.window.expertChecked());
+    QVERIFY(g.window.expertUnavailable);
+
+    g.newGame(true, true);
+    QCOMPARE(g.window.player_stp.caption(), QStringLiteral("Comp vs. Comp"));
+    QVERIFY(!g.window.state.is_expert[1] && !g.window.state.is_expert[2]);
+    g.advance(2500 + 6500 + 25 * 9000);
+    QVERIFY(g.window.state.game_over);
+    QCOMPARE(g.dialogs.shown.back().title, QStringLiteral("End of Game!"));
+}
+
+QTEST_APPLESS_MAIN(TestExpert)
+#include "test_expert.moc"

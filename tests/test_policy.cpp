@@ -1,0 +1,292 @@
+#include "computer/optimal_policy.h"
+#include "computer/policy_table_file.h"
+#include "dice/evaluation.h"
+#include "scoring/totals.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+
+using namespace optimal_policy;
+
+// The Expert's play: the solved table against brute force, decisions every
+// strong player makes, its scoring against the game's own, and the table file.
+class TestPolicy : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void scoresAgreeWithTheCard();
+    void lastTurnsAgainstBruteForce_data();
+    void lastTurnsAgainstBruteForce();
+    void keepsFiveOfAKindWhileItsRowIsOpen();
+    void onlyChanceOpenKeepsTheHighDice_data();
+    void onlyChanceOpenKeepsTheHighDice();
+    void fiveSixesTakeTheFifty();
+    void expectedTotalsAddTheCardSoFar();
+    void tableFileRoundTrip();
+    void damagedOrMissingFile_data();
+    void damagedOrMissingFile();
+
+private:
+    Table table_;
+};
+
+namespace {
+
+Faces facesOf(const char* hand)
+{
+    Faces f{};
+    for (int n = 0; n < dice; ++n)
+        f[n] = hand[n] - '0';
+    return f;
+}
+
+unsigned openOnly(std::initializer_list<int> rows)
+{
+    unsigned filled = allFilled;
+    for (int r : rows)
+        filled &= ~rowBit(r);
+    return filled;
+}
+
+// Calls visit(faces, probability) for every ordered throw of `count` dice.
+void everyThrow(int count, const std::function<void(const std::vector<int>&, double)>& visit)
+{
+    std::vector<int> f(std::size_t(count), 1);
+    const double p = std::pow(1.0 / faces, count);
+    while (true) {
+        visit(f, p);
+        int i = 0;
+        while (i < count && f[std::size_t(i)] == faces)
+            f[std::size_t(i++)] = 1;
+        if (i == count)
+            return;
+        ++f[std::size_t(i)];
+    }
+}
+
+double orders(const std::vector<int>& sorted)
+{
+    double n = 120; // 5!
+    for (std::size_t i = 0, run = 1; i < sorted.size(); ++i) {
+        run = i > 0 && sorted[i] == sorted[i - 1] ? run + 1 : 1;
+        n /= double(run);
+    }
+    return n;
+}
+
+// The expected rest of the game from a turn's start, by trying every
+// throw and hold; `finish` scores the final hand at its best row.
+double bruteTurn(const std::function<double(const Counts&)>& score)
+{
+    std::map<Counts, double> scored;
+    auto finish = [&](const Counts& c) {
+        auto at = scored.find(c);
+        return at != scored.end() ? at->second : scored[c] = score(c);
+    };
+    double total = 0;
+    everyThrow(dice, [&](const std::vector<int>& first, double p) {
+        // Each sorted throw stands for all its orders, so the others are skipped.
+        if (!std::is_sorted(first.begin(), first.end()))
+            return;
+        p *= orders(first);
+        double best = 0;
+        for (int mask = 0; mask < 1 << dice; ++mask) {
+            Counts kept{};
+            int free = 0;
+            for (int n = 0; n < dice; ++n) {
+                if (mask & (1 << n))
+                    ++kept[first[std::size_t(n)]];
+                else
+                    ++free;
+            }
+            double e = 0;
+            everyThrow(free, [&](const std::vector<int>& second, double q) {
+                Counts c = kept;
+                for (int f : second)
+                    ++c[f];
+                e += q * finish(c);
+            });
+            best = std::max(best, e);
+        }
+        total += p * best;
+    });
+    return total;
+}
+
+// The rest of the game with only `open` left, every upper row but those in
+// `open` filled and the upper subtotal at `upper`.
+double bruteRest(std::vector<int> open, int upper)
+{
+    if (open.empty())
+        return bonusFor(upper);
+    static std::map<std::pair<std::vector<int>, int>, double> known;
+    const auto key = std::pair(open, upper);
+    if (const auto at = known.find(key); at != known.end())
+        return at->second;
+    return known[key] = bruteTurn([&](const Counts& c) {
+        double best = -1;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            std::vector<int> rest = open;
+            rest.erase(rest.begin() + long(i));
+            const int s = rowScore(open[i], c);
+            best = std::max(best, s + bruteRest(rest, open[i] <= faces ? upper + s : upper));
+        }
+        return best;
+    });
+}
+
+} // namespace
+
+void TestPolicy::initTestCase()
+{
+    table_ = solve();
+}
+
+// The policy scores hands itself; it must agree with the offers the card makes.
+void TestPolicy::scoresAgreeWithTheCard()
+{
+    evaluation::Rows open;
+    for (int r : evaluation::scoringRows)
+        open[r] = true;
+    everyThrow(dice, [&](const std::vector<int>& f, double) {
+        const Faces hand{f[0], f[1], f[2], f[3], f[4]};
+        std::array<short, Module1::dice + 1> labels{0, short(f[0]), short(f[1]), short(f[2]), short(f[3]), short(f[4])};
+        const evaluation::Offers offers = evaluation::offers(evaluation::count(labels), open);
+        for (int r : cardRows) {
+            const int offered = offers[r] == evaluation::noOffer ? 0 : offers[r];
+            if (rowScore(r, count(hand)) != offered)
+                QFAIL(qPrintable(QStringLiteral("row %1, hand %2%3%4%5%6").arg(r).arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]).arg(f[4])));
+        }
+    });
+    for (int u = 0; u <= 105; ++u)
+        QCOMPARE(bonusFor(u), totals::bonusFor(u));
+}
+
+void TestPolicy::lastTurnsAgainstBruteForce_data()
+{
+    QTest::addColumn<std::vector<int>>("open");
+    QTest::addColumn<int>("upper");
+    QTest::newRow("Chance") << std::vector<int>{15} << 0;
+    QTest::newRow("Four of a Kind") << std::vector<int>{14} << 0;
+    QTest::newRow("five of a kind") << std::vector<int>{16} << 40;
+    QTest::newRow("Sixes short of the bonus") << std::vector<int>{6} << 50;
+    QTest::newRow("Chance and Four of a Kind") << std::vector<int>{15, 14} << 10;
+    QTest::newRow("Sixes and Chance around the tiers") << std::vector<int>{6, 15} << 57;
+}
+
+void TestPolicy::lastTurnsAgainstBruteForce()
+{
+    QFETCH(std::vector<int>, open);
+    QFETCH(int, upper);
+    unsigned filled = allFilled;
+    for (int r : open)
+        filled &= ~rowBit(r);
+    QVERIFY(std::abs(table_.at(filled, upper) - bruteRest(open, upper)) < 1e-9);
+}
+
+void TestPolicy::keepsFiveOfAKindWhileItsRowIsOpen()
+{
+    const std::array<bool, dice> all{true, true, true, true, true};
+    for (const char* hand : {"11111", "33333", "66666"}) {
+        QVERIFY(bestHold(table_, {}, facesOf(hand)).keep == all);
+        QVERIFY(bestHold(table_, {openOnly({16, 15, 2}), 40, 140}, facesOf(hand)).keep == all);
+    }
+}
+
+void TestPolicy::onlyChanceOpenKeepsTheHighDice_data()
+{
+    QTest::addColumn<QByteArray>("hand");
+    QTest::addColumn<QByteArray>("kept"); // per die
+    QTest::newRow("mixed") << QByteArray("14635") << QByteArray("01101");
+    QTest::newRow("all low") << QByteArray("12312") << QByteArray("00000");
+    QTest::newRow("all high") << QByteArray("66454") << QByteArray("11111");
+    QTest::newRow("threes stay free") << QByteArray("33343") << QByteArray("00010");
+}
+
+void TestPolicy::onlyChanceOpenKeepsTheHighDice()
+{
+    QFETCH(QByteArray, hand);
+    QFETCH(QByteArray, kept);
+    const Hold hold = bestHold(table_, {openOnly({15}), 70, 250}, facesOf(hand.constData()));
+    for (int n = 0; n < dice; ++n)
+        QCOMPARE(hold.keep[std::size_t(n)], kept[n] == '1');
+}
+
+void TestPolicy::fiveSixesTakeTheFifty()
+{
+    const SeatState seat{openOnly({16, 15}), 70, 200};
+    const Row row = bestRow(table_, seat, facesOf("66666"));
+    QCOMPARE(row.row, 16);
+    QVERIFY(std::abs(row.expected - (200 + 50 + table_.at(seat.filled | rowBit(16), 70))) < 1e-9);
+}
+
+// The decisions' expectations are whole-game totals: the card so far plus
+// the table's expected rest, whatever the subtotal above the last tier.
+void TestPolicy::expectedTotalsAddTheCardSoFar()
+{
+    const double fresh = expectedTotal(table_);
+    QVERIFY(fresh > 150 && fresh < 300);
+    const unsigned filled = openOnly({15});
+    const Row row = bestRow(table_, {filled, 90, 260}, facesOf("12345"));
+    QCOMPARE(row.row, 15);
+    QVERIFY(std::abs(row.expected - (260 + 15 + 75)) < 1e-9);
+    const Hold hold = bestHold(table_, {filled, 90, 260}, facesOf("66666"));
+    QVERIFY(std::abs(hold.expected - (260 + 30 + 75)) < 1e-9);
+}
+
+void TestPolicy::tableFileRoundTrip()
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(policy_table_file::fileName).toStdString();
+    QVERIFY(policy_table_file::write(path, table_));
+    const policy_table_file::Loaded loaded = policy_table_file::read(path);
+    QVERIFY(loaded.table);
+    QVERIFY(loaded.table->values == table_.values);
+}
+
+void TestPolicy::damagedOrMissingFile_data()
+{
+    QTest::addColumn<int>("damage"); // 0: missing, 1: cut short, 2: one bit flipped, 3: appended
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << 0 << "is missing";
+    QTest::newRow("cut short") << 1 << "is damaged (wrong size)";
+    QTest::newRow("one bit flipped") << 2 << "is damaged (checksum mismatch)";
+    QTest::newRow("bytes appended") << 3 << "is damaged (wrong size)";
+}
+
+void TestPolicy::damagedOrMissingFile()
+{
+    QFETCH(int, damage);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(policy_table_file::fileName).toStdString();
+    if (damage != 0) {
+        QVERIFY(policy_table_file::write(path, table_));
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        if (damage == 1) {
+            f.close();
+            std::filesystem::resize_file(path, std::filesystem::file_size(path) - 8);
+        } else if (damage == 2) {
+            f.seekg(1000);
+            const char byte = char(f.get() ^ 0x40);
+            f.seekp(1000);
+            f.put(byte);
+        } else {
+            f.seekp(0, std::ios::end);
+            f.put('x');
+        }
+    }
+    const policy_table_file::Loaded loaded = policy_table_file::read(path);
+    QVERIFY(!loaded.table);
+    QVERIFY2(QString::fromStdString(loaded.error).contains(message), loaded.error.c_str());
+}
+
+QTEST_GUILESS_MAIN(TestPolicy)
+#include "test_policy.moc"
