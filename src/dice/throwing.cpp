@@ -70,8 +70,9 @@ void ary::Timer1_Timer()
         if (die(n).backColor() == colors::white)
             die(n).setCaption(evaluation::faceText(int(platform.random.next() * 6 + 1)));
     }
+    die_check();
     for (int n = 1; n <= Module1::dice; ++n) {
-        die_move(n).setPictureFile(evaluation::facePicture(evaluation::cellValue(die(n).caption())));
+        die_move(n).setPictureFile(evaluation::facePicture(state.dice_values[n]));
         platform.doEvents();
     }
     for (int n = 1; n <= Module1::dice; ++n)

@@ -3,7 +3,7 @@
 
 void ary::Image1_MouseDown(int, int, double, double Y)
 {
-    const float p = float(Y) + float(press_bands::cardTop);
+    const float p = float(Y) + float(card::picture.top);
     press_bands::Bands bands;
     for (int r = 1; r <= Module1::rows; ++r)
         bands[r] = {t(r).top(), t(r).height(), t(r).backColor() == colors::gold};

@@ -9,14 +9,9 @@ void ary::go_next_Timer()
     go_next.setEnabled(false);
     if (state.game_over)
         return;
-    const QString& a = state.score_sheet[1][Module1::rows];
-    const QString& b = state.score_sheet[2][Module1::rows];
-    const int first = evaluation::cellValue(a);
-    const int second = evaluation::cellValue(b);
-    if (first > second)
-        leader.setCaption(state.player_names[1] + QStringLiteral(" (") + a + u')');
-    else if (second > first)
-        leader.setCaption(state.player_names[2] + QStringLiteral(" (") + b + u')');
+    if (const int seat = card::leadingSeat(state.score_sheet))
+        leader.setCaption(state.player_names[seat] + QStringLiteral(" (") + state.score_sheet[seat][card::grandTotal]
+                          + u')');
     else
         leader.setCaption(QStringLiteral("Draw"));
     for (int n = 1; n <= Module1::dice; ++n) {
@@ -60,7 +55,7 @@ void ary::turn_off()
 
 void ary::turn_on()
 {
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         if (!t(r).caption().isEmpty())
             t(r).setBackColor(colors::gold);
     }

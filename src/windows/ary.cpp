@@ -98,7 +98,7 @@ void ary::design()
     transparent(player_stp, QStringLiteral("Game Setup"), colors::brightGreen, bold975);
     for (int r = 1; r <= Module1::rows; ++r)
         style(t(r), QString(), colors::white, colors::black, bold975, Align::Right);
-    for (int r : {7, 8, 9, 17, 18, 19})
+    for (int r : card::computedRows)
         t(r).setCaption(QStringLiteral("0"));
     transparent(Label12, QStringLiteral("Leading Player :"), colors::paleCyan, bold975);
     transparent(leader, QStringLiteral("-"), colors::red, bold975);

@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "dice/evaluation.h"
+#include "computer/row_choice.h"
 
 Game::Game()
 {
@@ -31,7 +31,7 @@ void Game::hold(std::initializer_list<int> dice)
 
 void Game::pressRow(int r)
 {
-    window.Image1_MouseDown(1, 0, 1, window.t(r).top() - 440);
+    window.Image1_MouseDown(1, 0, 1, window.t(r).top() - row_choice::pressOffset);
 }
 
 void Game::personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,
@@ -87,7 +87,7 @@ void Game::storeColumn(int seat, const QStringList& cells)
         window.t(r).setCaption(cells[r - 1]);
         window.t(r).setBackColor(colors::white);
     }
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         if (!cells[r - 1].isEmpty())
             window.t(r).setBackColor(colors::gold);
     }
