@@ -5,7 +5,6 @@ namespace {
 
 // How far a free die slides at each tick of a roll, die 1 to die 5.
 constexpr std::array<ary::Point, 6> slide{{{0, 0}, {-50, -50}, {50, -50}, {-60, 40}, {30, 60}, {70, 30}}};
-constexpr short rollTicks = 5;
 
 } // namespace
 
@@ -29,7 +28,7 @@ void ary::roller_Click()
         Picture2.setVisible(false);
         for (int n = 1; n <= Module1::dice; ++n)
             die_move(n).setVisible(true);
-        p_anim_off.setInterval(1000);
+        p_anim_off.setInterval(turn_timing::handOverMs);
     }
     ++state.throw_count;
     roller.setEnabled(false);
@@ -61,7 +60,7 @@ void ary::Timer1_Timer()
             picture.move(picture.left() + slide[n].left, picture.top() + slide[n].top);
         }
     }
-    if (state.roll_ticks != rollTicks)
+    if (state.roll_ticks != turn_timing::rollTicks)
         return;
     Timer1.setEnabled(false);
     state.roll_ticks = 0;

@@ -3,7 +3,7 @@
 
 void ary::go_next_Timer()
 {
-    comp_push.setInterval(2500);
+    comp_push.setInterval(pacing::openingThrowMs);
     win_reset();
     next_player();
     go_next.setEnabled(false);
@@ -65,7 +65,7 @@ void ary::p_anim_off_Timer()
 {
     if (!player_anim.visible()) {
         p_anim_off.setEnabled(false);
-        p_anim_off.setInterval(2000);
+        p_anim_off.setInterval(turn_timing::announcementMs);
         const bool person = !isComputerTurn();
         // A throw made during the announcement is already rolling; THROW
         // DICE must wait for it to land.
@@ -94,8 +94,8 @@ void ary::p_anim_off_Timer()
     for (int n = 1; n <= Module1::dice; ++n)
         h(n).setBackColor(colors::grey);
     if (isComputerTurn()) {
-        comp_push.setInterval(500);
+        comp_push.setInterval(pacing::throwAfterAnnouncementMs);
         comp_push.setEnabled(true);
     }
-    p_anim_off.setInterval(1000);
+    p_anim_off.setInterval(turn_timing::handOverMs);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/pacing.h"
 #include "media/media_player.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
@@ -8,6 +9,7 @@
 #include "state/module1.h"
 #include "windows/frmAbout.h"
 #include "windows/p_setup.h"
+#include "windows/turn_timing.h"
 
 #include <array>
 
@@ -173,13 +175,13 @@ public:
     Label player_nameA{6075, 120, 3000, 315};
     Label Label7{6000, 80, 3145, 415};
 
-    Timer Timer1{platform.clock, 250, [this] { Timer1_Timer(); }};
-    Timer start_flash{platform.clock, 500, [this] { start_flash_Timer(); }};
-    Timer p_anim_off{platform.clock, 2000, [this] { p_anim_off_Timer(); }};
-    Timer hold_timer{platform.clock, 350, [this] { hold_timer_Timer(); }};
-    Timer comp_push{platform.clock, 2500, [this] { comp_push_Timer(); }};
-    Timer comp_choose{platform.clock, 1500, [this] { comp_choose_Timer(); }};
-    Timer go_next{platform.clock, 1000, [this] { go_next_Timer(); }};
+    Timer Timer1{platform.clock, turn_timing::rollTickMs, [this] { Timer1_Timer(); }};
+    Timer start_flash{platform.clock, turn_timing::throwFlashMs, [this] { start_flash_Timer(); }};
+    Timer p_anim_off{platform.clock, turn_timing::announcementMs, [this] { p_anim_off_Timer(); }};
+    Timer hold_timer{platform.clock, turn_timing::holdFlashMs, [this] { hold_timer_Timer(); }};
+    Timer comp_push{platform.clock, pacing::openingThrowMs, [this] { comp_push_Timer(); }};
+    Timer comp_choose{platform.clock, pacing::choosingMs, [this] { comp_choose_Timer(); }};
+    Timer go_next{platform.clock, turn_timing::turnChangeMs, [this] { go_next_Timer(); }};
 
     p_setup setup{*this};
     frmAbout about{*this};

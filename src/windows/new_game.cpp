@@ -16,7 +16,7 @@ void ary::newgamex_Click()
     state.bonus_announced[2] = false;
     for (Timer* timer : {&comp_choose, &comp_push, &go_next, &hold_timer, &p_anim_off})
         timer->setEnabled(false);
-    p_anim_off.setInterval(2000);
+    p_anim_off.setInterval(turn_timing::announcementMs);
     player_anim.setPictureFile(QString());
     player_anim.setVisible(false);
     Picture2.setVisible(true);

@@ -20,7 +20,7 @@ void Game::throwDice(std::initializer_list<int> freeFaces)
 {
     random.faces(freeFaces);
     window.roller_Click();
-    advance(1250);
+    advance(turn_timing::rollMs);
 }
 
 void Game::hold(std::initializer_list<int> dice)
@@ -49,7 +49,7 @@ void Game::playHand(const QList<int>& hand, int row)
         for (int face : hand)
             random.faces({face});
         window.roller_Click();
-        advance(1250);
+        advance(turn_timing::rollMs);
     }
     pressRow(row);
 }
