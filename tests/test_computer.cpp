@@ -3,6 +3,7 @@
 #include "computer/hold_strategy.h"
 #include "computer/row_choice.h"
 #include "dice/evaluation.h"
+#include "media/media_names.h"
 #include "scoring/press_bands.h"
 
 #include <QTest>
@@ -213,7 +214,7 @@ void TestComputer::holds()
     QCOMPARE(heldMask(g), maskOf(held));
     QCOMPARE(g.media.log.mid(logged).count(QStringLiteral("sound sfx\\QR001.wav")), clicks.size());
     for (int n = 1; n <= Module1::dice; ++n) {
-        const QString spinning = held.contains(n) ? evaluation::facePicture(hand[n - 1].digitValue())
+        const QString spinning = held.contains(n) ? media_names::facePictures[hand[n - 1].digitValue()]
                                                   : QStringLiteral("gfx\\spinner.gif");
         QCOMPARE(g.window.die_move(n).pictureFile(), spinning);
     }

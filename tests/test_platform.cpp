@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "media/media_player.h"
+#include "media/recording_media.h"
 #include "platform/manual_clock.h"
 #include "platform/timer.h"
 #include "windows/splash.h"
@@ -15,6 +17,7 @@ private slots:
     void newIntervalRestartsARunningCountdown();
     void enablingARunningTimerChangesNothing();
     void ticksDueTogetherFireInCountdownOrder();
+    void unknownMediaCommandIsReported();
     void splashGivesWayToTheMainWindow();
     void startStateOfTheMainWindow();
     void resizeKeepsThePanelCentred_data();
@@ -86,6 +89,22 @@ void TestPlatform::ticksDueTogetherFireInCountdownOrder()
     t.clock.advance(500);
     const decltype(t.log) expected{{'a', 1000}, {'b', 1000}};
     QCOMPARE(t.log, expected);
+}
+
+// A debug build stops on the assertion instead, so only a release build can
+// watch the warning.
+void TestPlatform::unknownMediaCommandIsReported()
+{
+#ifdef QT_NO_DEBUG
+    RecordingMedia device;
+    MediaPlayer mmc1(device, 0, 0, 0, 0);
+    mmc1.setFileName(QStringLiteral("sfx\\QR001.wav"));
+    QTest::ignoreMessage(QtWarningMsg, "MediaPlayer: unknown command \"paly\"");
+    mmc1.setCommand(QStringLiteral("paly"));
+    QVERIFY(device.log.isEmpty());
+#else
+    QSKIP("an unknown command asserts in a debug build");
+#endif
 }
 
 void TestPlatform::splashGivesWayToTheMainWindow()

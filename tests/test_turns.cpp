@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "dice/evaluation.h"
+#include "media/media_names.h"
 
 #include <QTest>
 
@@ -178,7 +178,7 @@ void TestTurns::announcementClosesInTwoPhases()
     QVERIFY(!w.Picture2.visible());
     for (int n = 1; n <= Module1::dice; ++n) {
         QVERIFY(w.die_move(n).visible());
-        QCOMPARE(w.die_move(n).pictureFile(), evaluation::facePicture(n));
+        QCOMPARE(w.die_move(n).pictureFile(), media_names::facePictures[n]);
         QCOMPARE(w.die_move(n).left(), ary::home[n].left);
         QCOMPARE(w.die_move(n).top(), ary::home[n].top);
         QCOMPARE(w.h(n).backColor(), colors::grey);

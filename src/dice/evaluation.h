@@ -17,8 +17,7 @@ using Offers = std::array<short, card::rows + 1>; // value per row, or noOffer
 
 Counts count(const std::array<short, Module1::dice + 1>& faces);
 Offers offers(const Counts& c, const Rows& open);
-// A die's face as its label shows it, "1" to "6", and its face picture.
+// A die's face as its label shows it, "1" to "6".
 const QString& faceText(int face);
-const QString& facePicture(int face);
 
 } // namespace evaluation

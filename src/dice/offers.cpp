@@ -68,12 +68,4 @@ const QString& faceText(int face)
     return texts[face];
 }
 
-const QString& facePicture(int face)
-{
-    static const std::array<QString, Module1::faces + 1> files{
-        QString(), QStringLiteral("gfx\\1.gif"), QStringLiteral("gfx\\2.gif"), QStringLiteral("gfx\\3.gif"),
-        QStringLiteral("gfx\\4.gif"), QStringLiteral("gfx\\5.gif"), QStringLiteral("gfx\\6.gif")};
-    return files[face];
-}
-
 } // namespace evaluation

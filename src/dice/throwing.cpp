@@ -1,4 +1,5 @@
 #include "dice/evaluation.h"
+#include "media/media_names.h"
 #include "windows/ary.h"
 
 namespace {
@@ -42,12 +43,12 @@ void ary::roller_Click()
     int free = 0;
     for (int n = 1; n <= Module1::dice; ++n) {
         if (die(n).backColor() == colors::white) {
-            die_move(n).setPictureFile(QStringLiteral("gfx\\spinner.gif"));
+            die_move(n).setPictureFile(media_names::spinnerPicture);
             ++free;
         }
     }
     if (free > 0)
-        playOnDevice(QStringLiteral("sfx\\QRRD.wav"));
+        playOnDevice(media_names::rollSound);
     Timer1.setEnabled(true);
 }
 
@@ -71,7 +72,7 @@ void ary::Timer1_Timer()
     }
     die_check();
     for (int n = 1; n <= Module1::dice; ++n) {
-        die_move(n).setPictureFile(evaluation::facePicture(state.dice_values[n]));
+        die_move(n).setPictureFile(media_names::facePictures[state.dice_values[n]]);
         platform.doEvents();
     }
     for (int n = 1; n <= Module1::dice; ++n)

@@ -1,3 +1,4 @@
+#include "media/media_names.h"
 #include "scoring/press_bands.h"
 #include "windows/ary.h"
 
@@ -17,7 +18,7 @@ void ary::Image1_MouseDown(int, int, double, double Y)
         go_next.setEnabled(true);
         Image1.setEnabled(false);
     }
-    sound(QStringLiteral("sfx\\QRPB.wav"));
+    sound(media_names::cardSound);
 }
 
 void ary::win_reset()

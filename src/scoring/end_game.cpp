@@ -1,3 +1,4 @@
+#include "media/media_names.h"
 #include "scoring/card.h"
 #include "windows/ary.h"
 
@@ -14,7 +15,7 @@ void ary::end_game()
     const QString result = winner == 0 ? QStringLiteral("Draw!") : state.player_names[winner];
     mmc1.setCommand(QStringLiteral("stop"));
     mmc1.setCommand(QStringLiteral("close"));
-    mmc1.setFileName(QStringLiteral("sfx\\QREG1.wav"));
+    mmc1.setFileName(media_names::endSound);
     mmc1.setCommand(QStringLiteral("open"));
     mmc1.setCommand(QStringLiteral("play"));
     // The box runs a nested event loop: the tick that got here must not come

@@ -1,5 +1,6 @@
 #include "scoring/totals.h"
 
+#include "media/media_names.h"
 #include "scoring/card.h"
 #include "windows/ary.h"
 
@@ -40,7 +41,7 @@ void ary::total_up()
     t(card::upperSum).setCaption(QString::number(c.upper));
     t(card::bonus).setCaption(QString::number(c.bonus));
     if (!state.bonus_announced[state.current_player] && c.bonus != 0) {
-        sound(QStringLiteral("sfx\\QRB1.wav"));
+        sound(media_names::bonusSound);
         state.bonus_announced[state.current_player] = true;
     }
     t(card::upperTotal).setCaption(QString::number(c.upperTotal));

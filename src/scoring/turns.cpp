@@ -1,4 +1,4 @@
-#include "dice/evaluation.h"
+#include "media/media_names.h"
 #include "windows/ary.h"
 
 void ary::go_next_Timer()
@@ -19,8 +19,8 @@ void ary::go_next_Timer()
         die(n).setCaption(QStringLiteral("-"));
     }
     const bool first_seat = state.current_player == 1;
-    player_anim.setPictureFile(first_seat ? QStringLiteral("gfx\\p1.gif") : QStringLiteral("gfx\\p2.gif"));
-    playOnDevice(first_seat ? QStringLiteral("sfx\\QRP1.wav") : QStringLiteral("sfx\\QRP2.wav"));
+    player_anim.setPictureFile(first_seat ? media_names::firstSeatPicture : media_names::secondSeatPicture);
+    playOnDevice(first_seat ? media_names::firstSeatSound : media_names::secondSeatSound);
     Picture2.setVisible(true);
     player_det.setCaption(QStringLiteral("( ") + state.player_names[state.current_player] + QStringLiteral(" )"));
     p_anim_off.setEnabled(true);
@@ -88,7 +88,7 @@ void ary::p_anim_off_Timer()
     player_anim.setVisible(false);
     platform.doEvents();
     for (int n = 1; n <= Module1::dice; ++n)
-        die_move(n).setPictureFile(evaluation::facePicture(n));
+        die_move(n).setPictureFile(media_names::facePictures[n]);
     throw_.setCaption(QString::number(state.throw_count));
     dice_home();
     for (int n = 1; n <= Module1::dice; ++n)

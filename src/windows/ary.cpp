@@ -1,5 +1,6 @@
 #include "windows/ary.h"
 
+#include "media/media_names.h"
 #include "windows/pictures.h"
 
 namespace {
@@ -163,5 +164,5 @@ void ary::playOnDevice(const QString& file)
 void ary::mmc1_Done()
 {
     mmc1.setCommand(QStringLiteral("close"));
-    mmc1.setFileName(QStringLiteral("sfx\\QR001.wav"));
+    mmc1.setFileName(media_names::clickSound);
 }

@@ -1,4 +1,5 @@
 #include "dice/evaluation.h"
+#include "media/media_names.h"
 #include "windows/ary.h"
 
 void ary::newgamex_Click()
@@ -34,7 +35,7 @@ void ary::newgamex_Click()
         die_move(n).setVisible(true);
         die(n).setBackColor(colors::white);
         die(n).setCaption(evaluation::faceText(n));
-        die_move(n).setPictureFile(evaluation::facePicture(1));
+        die_move(n).setPictureFile(media_names::facePictures[1]);
     }
     dice_home();
     setEnabled(false);
