@@ -24,11 +24,8 @@ void ary::roller_Click()
             die(n).setEnabled(false);
     }
     if (Picture2.visible()) {
-        player_anim.setPictureFile(QString());
-        player_anim.setVisible(false);
+        closeAnnouncement();
         Picture2.setVisible(false);
-        for (int n = 1; n <= Module1::dice; ++n)
-            die_move(n).setVisible(true);
         p_anim_off.setInterval(turn_timing::handOverMs);
     }
     ++state.throw_count;

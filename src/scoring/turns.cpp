@@ -78,14 +78,10 @@ void ary::p_anim_off_Timer()
         throw_.setCaption(QStringLiteral("1"));
         return;
     }
-    player_anim.setPictureFile(QString());
-    player_anim.setVisible(false);
-    for (int n = 1; n <= Module1::dice; ++n)
-        die_move(n).setVisible(true);
+    // The dice are drawn under the panel before the panel goes.
+    closeAnnouncement();
     platform.doEvents();
     Picture2.setVisible(false);
-    player_anim.setPictureFile(QString());
-    player_anim.setVisible(false);
     platform.doEvents();
     for (int n = 1; n <= Module1::dice; ++n)
         die_move(n).setPictureFile(media_names::facePictures[n]);
@@ -98,4 +94,14 @@ void ary::p_anim_off_Timer()
         comp_push.setEnabled(true);
     }
     p_anim_off.setInterval(turn_timing::handOverMs);
+}
+
+// The announcement's animation stops and the dice pictures are back, under
+// its panel until the caller takes that down or keeps it up.
+void ary::closeAnnouncement()
+{
+    player_anim.setPictureFile(QString());
+    player_anim.setVisible(false);
+    for (int n = 1; n <= Module1::dice; ++n)
+        die_move(n).setVisible(true);
 }

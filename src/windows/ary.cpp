@@ -116,10 +116,6 @@ void ary::Form_Load()
     state.hold_enabled = false;
     state.throw_count = 0;
     dice_home();
-    for (int r = 1; r <= Module1::rows; ++r) {
-        state.score_sheet[1][r].clear();
-        state.score_sheet[2][r].clear();
-    }
 }
 
 void ary::resized(double clientWidth, double clientHeight)

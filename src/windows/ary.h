@@ -51,6 +51,8 @@ public:
 
     // New game (windows/new_game.cpp)
     void newgamex_Click();
+    // The setup's Continue: the seats as chosen, seat 1 to play.
+    void startGame(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName);
 
     // Throwing (dice/throwing.cpp)
     void roller_Click();
@@ -91,6 +93,7 @@ public:
     void turn_off();
     void turn_on();
     void p_anim_off_Timer();
+    void closeAnnouncement();
 
     // End of game (scoring/end_game.cpp)
     void end_game();

@@ -18,8 +18,7 @@ void ary::newgamex_Click()
     for (Timer* timer : {&comp_choose, &comp_push, &go_next, &hold_timer, &p_anim_off})
         timer->setEnabled(false);
     p_anim_off.setInterval(turn_timing::announcementMs);
-    player_anim.setPictureFile(QString());
-    player_anim.setVisible(false);
+    closeAnnouncement();
     Picture2.setVisible(true);
     Timer1.setEnabled(false);
     state.roll_ticks = 0;
@@ -32,7 +31,6 @@ void ary::newgamex_Click()
     for (int n = 1; n <= Module1::dice; ++n) {
         h(n).setBackColor(colors::darkGrey);
         die(n).setEnabled(false);
-        die_move(n).setVisible(true);
         die(n).setBackColor(colors::white);
         die(n).setCaption(evaluation::faceText(n));
         die_move(n).setPictureFile(media_names::facePictures[1]);
@@ -40,4 +38,35 @@ void ary::newgamex_Click()
     dice_home();
     setEnabled(false);
     setup.show();
+}
+
+void ary::startGame(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName)
+{
+    state.is_computer[1] = firstComputer;
+    state.is_computer[2] = secondComputer;
+    static const char* const modes[2][2] = {{"Player vs. Player", "Player vs. Comp"},
+                                            {"Comp vs. Player", "Comp vs. Comp"}};
+    player_stp.setCaption(QString::fromLatin1(modes[firstComputer][secondComputer]));
+    state.score_sheet = {};
+    state.game_running = true;
+    state.game_over = false;
+    state.player_names[1] = firstName;
+    state.player_names[2] = secondName;
+    state.current_player = 1;
+    player_name.setCaption(firstName);
+    player_nameA.setCaption(firstName);
+    if (firstComputer) {
+        // THROW DICE may still be live from an abandoned turn; a click on it
+        // would throw for the computer.
+        roller.setEnabled(false);
+        start_flash.setEnabled(false);
+        roller.setBackColor(colors::white);
+        comp_push.setEnabled(true);
+    } else {
+        roller.setEnabled(true);
+        start_flash.setEnabled(true);
+        for (int n = 1; n <= Module1::dice; ++n)
+            die(n).setEnabled(true);
+    }
+    Picture2.setVisible(false);
 }
