@@ -90,25 +90,22 @@ void TestTotals::computedRows()
 
 void TestTotals::bonusChimesOnceAsTheTiersRise()
 {
+    struct Tier {
+        QStringList upper, totals;
+    };
+    const Tier tiers[] = {
+        {{QString(), " 2", QString(), " 8", " 25", " 30"}, {"65", "35", "100", "100", "0", "100"}},
+        {{" 1", " 2", " 6", " 8", " 25", " 30"}, {"72", "55", "127", "127", "0", "127"}},
+        {{" 1", " 2", " 6", " 16", " 25", " 30"}, {"80", "75", "155", "155", "0", "155"}},
+    };
     Game g;
     g.newGame();
-    setUpper(g, {QString(), QStringLiteral(" 2"), QString(), QStringLiteral(" 8"), QStringLiteral(" 25"),
-                 QStringLiteral(" 30")});
-    g.window.total_up();
-    QCOMPARE(totalsOnCard(g), (QStringList{"65", "35", "100", "100", "0", "100"}));
-    QCOMPARE(g.media.log.count(bonusSound), 1);
-
-    setUpper(g, {QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 6"), QStringLiteral(" 8"),
-                 QStringLiteral(" 25"), QStringLiteral(" 30")});
-    g.window.total_up();
-    QCOMPARE(totalsOnCard(g), (QStringList{"72", "55", "127", "127", "0", "127"}));
-    QCOMPARE(g.media.log.count(bonusSound), 1);
-
-    setUpper(g, {QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 6"), QStringLiteral(" 16"),
-                 QStringLiteral(" 25"), QStringLiteral(" 30")});
-    g.window.total_up();
-    QCOMPARE(totalsOnCard(g), (QStringList{"80", "75", "155", "155", "0", "155"}));
-    QCOMPARE(g.media.log.count(bonusSound), 1);
+    for (const Tier& tier : tiers) {
+        setUpper(g, tier.upper);
+        g.window.total_up();
+        QCOMPARE(totalsOnCard(g), tier.totals);
+        QCOMPARE(g.media.log.count(bonusSound), 1);
+    }
 }
 
 void TestTotals::eachPlayerHasItsOwnChime()
