@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "dice/evaluation.h"
+#include "scoring/card.h"
 #include "scoring/press_bands.h"
 
 #include <QTest>
@@ -85,8 +85,8 @@ QString committedFor22345(int row)
     case 3: return QStringLiteral(" 3");
     case 4: return QStringLiteral(" 4");
     case 5: return QStringLiteral(" 5");
-    case evaluation::lowStraight: return QStringLiteral("30");
-    case evaluation::chance: return QStringLiteral("16");
+    case card::lowStraight: return QStringLiteral("30");
+    case card::chance: return QStringLiteral("16");
     default: return QStringLiteral("0");
     }
 }
@@ -113,7 +113,7 @@ void TestCommit::rowAtHeight()
     QFETCH(double, y);
     QFETCH(QList<int>, locked);
     QFETCH(int, row);
-    QCOMPARE(press_bands::rowAt(y + press_bands::cardTop, designBands(locked)), row);
+    QCOMPARE(press_bands::rowAt(y + card::picture.top, designBands(locked)), row);
 }
 
 void TestCommit::pressOnTheCard_data()
@@ -139,12 +139,12 @@ void TestCommit::pressOnTheCard()
         QCOMPARE(g.column(), before);
         QVERIFY(g.window.Image1.enabled());
         QVERIFY(!g.window.go_next.enabled());
-        QCOMPARE(g.window.t(evaluation::lowStraight).backColor(), colors::red);
+        QCOMPARE(g.window.t(card::lowStraight).backColor(), colors::red);
         return;
     }
     QCOMPARE(g.window.t(row).caption(), committedFor22345(row));
     QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         if (r == row)
             continue;
         const Label& cell = g.window.t(r);
@@ -163,7 +163,7 @@ void TestCommit::pressOnTheCard()
 void TestCommit::computerPressSelectsItsRow_data()
 {
     QTest::addColumn<int>("row");
-    for (int r : evaluation::scoringRows)
+    for (int r : card::scoringRows)
         QTest::addRow("row %d", r) << r;
 }
 
@@ -175,7 +175,7 @@ void TestCommit::computerPressSelectsItsRow()
     g.pressRow(row);
     QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
     QCOMPARE(g.window.t(row).caption(), committedFor22345(row));
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         if (r != row)
             QCOMPARE(g.window.t(r).caption(), QString());
     }
@@ -185,15 +185,15 @@ void TestCommit::unofferedRowCommitsZeroAndTheTurnPasses()
 {
     Game g;
     offersFor22345(g, {});
-    QCOMPARE(g.window.t(evaluation::fullHouse).caption(), QString());
-    g.pressRow(evaluation::fullHouse);
-    QCOMPARE(g.window.t(evaluation::fullHouse).caption(), QStringLiteral("0"));
+    QCOMPARE(g.window.t(card::fullHouse).caption(), QString());
+    g.pressRow(card::fullHouse);
+    QCOMPARE(g.window.t(card::fullHouse).caption(), QStringLiteral("0"));
     QCOMPARE(g.window.t(18).caption(), QStringLiteral("0"));
     g.advance(999);
     QCOMPARE(g.window.state.current_player, short(1));
     g.advance(1);
     QCOMPARE(g.window.state.current_player, short(2));
-    QCOMPARE(g.window.state.score_sheet[1][evaluation::fullHouse], QStringLiteral("0"));
+    QCOMPARE(g.window.state.score_sheet[1][card::fullHouse], QStringLiteral("0"));
 }
 
 QTEST_APPLESS_MAIN(TestCommit)

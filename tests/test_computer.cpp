@@ -3,6 +3,7 @@
 #include "computer/hold_strategy.h"
 #include "computer/row_choice.h"
 #include "dice/evaluation.h"
+#include "media/media_names.h"
 #include "scoring/press_bands.h"
 
 #include <QTest>
@@ -82,10 +83,10 @@ QStringList otherColumn(int progress)
     QStringList cells(Module1::rows, QString());
     if (progress == -6)
         return cells;
-    for (int r : {7, 8, 9, 17, 18, 19})
+    for (int r : card::computedRows)
         cells[r - 1] = QStringLiteral("0");
     for (int i = 0; i < progress; ++i)
-        cells[evaluation::scoringRows[i] - 1] = QStringLiteral("0");
+        cells[card::scoringRows[i] - 1] = QStringLiteral("0");
     return cells;
 }
 
@@ -110,11 +111,11 @@ int maskOf(const QList<int>& dice)
 row_choice::Card cardFor(const evaluation::Counts& c, const QList<int>& filled)
 {
     evaluation::Rows open;
-    for (int r : evaluation::scoringRows)
+    for (int r : card::scoringRows)
         open[r] = !filled.contains(r);
     const evaluation::Offers offers = evaluation::offers(c, open);
     row_choice::Card card;
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         const bool offered = offers[r] != evaluation::noOffer;
         card[r] = {offered, open[r] && !offered, offered ? offers[r] : 0};
     }
@@ -126,7 +127,7 @@ row_choice::Card cardFor(const evaluation::Counts& c, const QList<int>& filled)
 long long computerTurnInSeat2(Game& g)
 {
     g.newGame(false, true);
-    g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, evaluation::lowStraight);
+    g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, card::lowStraight);
     return g.clock.now() + 1000;
 }
 
@@ -213,7 +214,7 @@ void TestComputer::holds()
     QCOMPARE(heldMask(g), maskOf(held));
     QCOMPARE(g.media.log.mid(logged).count(QStringLiteral("sound sfx\\QR001.wav")), clicks.size());
     for (int n = 1; n <= Module1::dice; ++n) {
-        const QString spinning = held.contains(n) ? evaluation::facePicture(hand[n - 1].digitValue())
+        const QString spinning = held.contains(n) ? media_names::facePictures[hand[n - 1].digitValue()]
                                                   : QStringLiteral("gfx\\spinner.gif");
         QCOMPARE(g.window.die_move(n).pictureFile(), spinning);
     }
@@ -285,6 +286,7 @@ void TestComputer::rowChoice()
         g.lockRow(r, QStringLiteral("0"));
     for (int n = 1; n <= Module1::dice; ++n)
         g.window.die(n).setCaption(hand.mid(n - 1, 1));
+    g.window.die_check();
     g.window.win_check();
     QVERIFY(!g.window.Image1.enabled());
     g.window.win_choose();
@@ -292,7 +294,7 @@ void TestComputer::rowChoice()
     QCOMPARE(g.window.t(row).caption(), value);
     QVERIFY(g.window.go_next.enabled());
     QCOMPARE(g.window.fallbackChoices, fallback ? 1 : 0);
-    for (int r : evaluation::scoringRows)
+    for (int r : card::scoringRows)
         QVERIFY(g.window.t(r).backColor() != colors::red);
 }
 
@@ -313,7 +315,7 @@ void TestComputer::pressFallsInsideTheChosenCell()
     press_bands::Bands bands;
     for (int r = 1; r <= Module1::rows; ++r)
         bands[r] = {g.window.t(r).top(), g.window.t(r).height(), false};
-    QCOMPARE(press_bands::rowAt(y + press_bands::cardTop, bands), row);
+    QCOMPARE(press_bands::rowAt(y + card::picture.top, bands), row);
 }
 
 void TestComputer::timelineOfOneTurn()
@@ -345,9 +347,9 @@ void TestComputer::timelineOfOneTurn()
     QVERIFY(!w.hold_timer.enabled());
     QVERIFY(step(6500, [&] { return w.comp_choose.enabled(); }));
     QCOMPARE(g.faces(), QStringLiteral("66666"));
-    QCOMPARE(w.t(evaluation::fiveOfAKind).backColor(), colors::red);
+    QCOMPARE(w.t(card::fiveOfAKind).backColor(), colors::red);
     QVERIFY(step(8000, [&] { return w.go_next.enabled(); }));
-    QCOMPARE(w.t(evaluation::fiveOfAKind).backColor(), colors::committedGreen);
+    QCOMPARE(w.t(card::fiveOfAKind).backColor(), colors::committedGreen);
     QCOMPARE(controls.enabled(), 0);
     for (int n = 1; n <= Module1::dice; ++n)
         QVERIFY(!w.die(n).enabled());
@@ -355,7 +357,7 @@ void TestComputer::timelineOfOneTurn()
     QVERIFY(!w.Image1.enabled());
 
     QVERIFY(step(9000, [&] { return w.state.current_player == 1; }));
-    QCOMPARE(w.state.score_sheet[2][evaluation::fiveOfAKind], QStringLiteral("50"));
+    QCOMPARE(w.state.score_sheet[2][card::fiveOfAKind], QStringLiteral("50"));
     QCOMPARE(w.comp_push.interval(), 2500);
     QVERIFY(!w.comp_push.enabled());
     QVERIFY(w.roller.enabled());
@@ -390,7 +392,7 @@ void TestComputer::holdDecisionOnlyInTheHoldingPhase()
     QCOMPARE(g.faces(), QStringLiteral("66666"));
     QVERIFY(g.random.draws.empty());
     QVERIFY(arrivesAt(g, start + 8000, [&] { return w.go_next.enabled(); }));
-    QCOMPARE(w.t(evaluation::fiveOfAKind).caption(), QStringLiteral("50"));
+    QCOMPARE(w.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
 }
 
 void TestComputer::newGameDuringAComputerTurn_data()

@@ -37,7 +37,6 @@ private slots:
 namespace {
 
 using Cells = QMap<int, QString>; // card row -> text
-const QList<int> computedRows{7, 8, 9, 17, 18, 19};
 const QStringList rollSound{QStringLiteral("close"), QStringLiteral("open sfx\\QRRD.wav"), QStringLiteral("play")};
 const QString clickSound = QStringLiteral("sound sfx\\QR001.wav");
 const QString spinner = QStringLiteral("gfx\\spinner.gif");
@@ -134,7 +133,7 @@ void TestDice::offers()
     Cells got;
     for (int r = 1; r <= Module1::rows; ++r) {
         if (made[r] != evaluation::noOffer)
-            got[r] = evaluation::cellText(r, made[r]);
+            got[r] = card::cellText(r, made[r]);
     }
     QCOMPARE(describe(got), describe(expected));
 }
@@ -150,14 +149,14 @@ void TestDice::offersOnTheCard()
     g.newGame();
     for (int r : filled)
         g.lockRow(r, QStringLiteral("0"));
-    for (int r : computedRows)
+    for (int r : card::computedRows)
         g.window.t(r).setCaption(QString::number(r));
     g.throwDice({1, 1, 1, 1, 1});
     QVERIFY(!g.window.Image1.enabled());
     g.throwDice({hand[0], hand[1], hand[2], hand[3], hand[4]});
 
     Cells offered;
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         const Label& cell = g.window.t(r);
         if (filled.contains(r)) {
             QCOMPARE(cell.caption(), QStringLiteral("0"));
@@ -170,7 +169,7 @@ void TestDice::offersOnTheCard()
         }
     }
     QCOMPARE(describe(offered), describe(expected));
-    for (int r : computedRows) {
+    for (int r : card::computedRows) {
         QCOMPARE(g.window.t(r).caption(), QString::number(r));
         QCOMPARE(g.window.t(r).backColor(), colors::white);
     }
@@ -183,7 +182,7 @@ void TestDice::computerOffersLeaveTheCardClosed()
     g.newGame(true, false);
     g.advance(2500 + 1250 + 1500 + 1250); // first throw, holds, second throw
     QVERIFY(g.window.comp_choose.enabled());
-    QCOMPARE(g.window.t(evaluation::chance).backColor(), colors::red);
+    QCOMPARE(g.window.t(card::chance).backColor(), colors::red);
     QVERIFY(!g.window.Image1.enabled());
 }
 
@@ -281,7 +280,7 @@ void TestDice::heldDiceStayHomeWithTheirFaces()
     QCOMPARE(g.window.throw_.caption(), QStringLiteral("2"));
     QVERIFY(!g.window.state.hold_enabled);
     QVERIFY(!g.window.roller.enabled());
-    g.pressRow(evaluation::chance);
+    g.pressRow(card::chance);
     QCOMPARE(g.window.throw_.caption(), QStringLiteral("2"));
 }
 
@@ -317,13 +316,13 @@ void TestDice::allFiveHeldChangesNothing()
             comparePosition(g.window.die_move(n), ary::home[n]);
             QVERIFY(g.window.die_move(n).pictureFile() != spinner);
         }
-        QCOMPARE(g.window.t(evaluation::highStraight).caption(), QString());
+        QCOMPARE(g.window.t(card::highStraight).caption(), QString());
         g.advance(250);
     }
     QCOMPARE(g.faces(), QStringLiteral("62453"));
     QCOMPARE(g.random.draws.size(), std::size_t(1));
-    QCOMPARE(g.window.t(evaluation::highStraight).caption(), QStringLiteral("40"));
-    QCOMPARE(g.window.t(evaluation::highStraight).backColor(), colors::red);
+    QCOMPARE(g.window.t(card::highStraight).caption(), QStringLiteral("40"));
+    QCOMPARE(g.window.t(card::highStraight).backColor(), colors::red);
     for (int n = 1; n <= Module1::dice; ++n)
         QCOMPARE(g.window.die(n).backColor(), colors::white);
     QVERIFY(g.media.log.isEmpty());
@@ -508,7 +507,7 @@ void TestDice::cardClosedAfterNewGameUntilTheNextOffers()
     QVERIFY(!g.window.Image1.enabled());
     g.throwDice({6, 6, 6, 6, 6});
     QVERIFY(g.window.Image1.enabled());
-    QCOMPARE(g.window.t(evaluation::fiveOfAKind).caption(), QStringLiteral("50"));
+    QCOMPARE(g.window.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
 }
 
 // A game abandoned in a person's holding phase, THROW DICE live and flashing,

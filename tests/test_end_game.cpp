@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "dice/evaluation.h"
+#include "scoring/card.h"
 
 #include <QTest>
 
@@ -67,14 +67,14 @@ QMap<int, int> twelveRows(const QList<int>& fullHouseToChance)
 {
     QMap<int, int> rows{{1, 3}, {2, 6}, {3, 9}, {4, 12}, {5, 15}, {6, 18}};
     for (int i = 0; i < fullHouseToChance.size(); ++i)
-        rows[evaluation::fullHouse + i] = fullHouseToChance[i];
+        rows[card::fullHouse + i] = fullHouseToChance[i];
     return rows;
 }
 
 // The last row: nothing offered in five of a kind, so it takes "0".
 void lastTurn(Game& g)
 {
-    g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, evaluation::fiveOfAKind);
+    g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, card::fiveOfAKind);
 }
 
 } // namespace

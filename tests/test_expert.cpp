@@ -1,6 +1,7 @@
 #include "game.h"
 
-#include "dice/evaluation.h"
+#include "computer/row_choice.h"
+#include "scoring/card.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,7 +40,7 @@ void script(Game& g, const QString& faces)
 long long computerTurnInSeat2(Game& g)
 {
     g.newGame(false, true);
-    g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, evaluation::lowStraight);
+    g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, card::lowStraight);
     return g.clock.now() + 1000;
 }
 
@@ -65,7 +66,7 @@ void everyInput(ary& w)
     }
     w.Picture3.onMouseDown(1, 0, ary::home[1].left + 10, ary::home[1].top + 10);
     if (w.Image1.enabled())
-        w.Image1.onMouseDown(1, 0, 1, w.t(evaluation::chance).top() - 440);
+        w.Image1.onMouseDown(1, 0, 1, w.t(card::chance).top() - row_choice::pressOffset);
     if (w.enabled())
         w.expertx_Click();
 }
@@ -147,7 +148,7 @@ void TestExpert::expertTurnThroughTheHandlers()
     g.advance(1000);
     QCOMPARE(w.state.current_player, short(1));
     QCOMPARE(w.state.score_sheet[2][6], QStringLiteral(" 30"));
-    QVERIFY(w.state.score_sheet[2][evaluation::fiveOfAKind].isEmpty());
+    QVERIFY(w.state.score_sheet[2][card::fiveOfAKind].isEmpty());
 }
 
 void TestExpert::inputDuringAComputerTurn_data()

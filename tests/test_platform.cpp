@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "media/media_player.h"
+#include "media/recording_media.h"
 #include "platform/manual_clock.h"
 #include "platform/timer.h"
 #include "windows/splash.h"
@@ -14,9 +16,10 @@ class TestPlatform : public QObject {
 
 private slots:
     void timerTicksEveryIntervalWhileEnabled();
-    void newIntervalRestartsARunningCountdown();
-    void enablingARunningTimerChangesNothing();
+    void changeToARunningTimer_data();
+    void changeToARunningTimer();
     void ticksDueTogetherFireInCountdownOrder();
+    void unknownMediaCommandIsReported();
     void splashGivesWayToTheMainWindow();
     void startStateOfTheMainWindow();
     void resizeKeepsThePanelCentred_data();
@@ -56,27 +59,31 @@ void TestPlatform::timerTicksEveryIntervalWhileEnabled()
     QCOMPARE(t.log, expected);
 }
 
-void TestPlatform::newIntervalRestartsARunningCountdown()
+// A timer of 1000 ms enabled at 0 is changed at 600.
+void TestPlatform::changeToARunningTimer_data()
 {
-    Ticks t;
-    Timer timer(t.clock, 1000, t.note('a'));
-    timer.setEnabled(true);
-    t.clock.advance(600);
-    timer.setInterval(1000);
-    t.clock.advance(1500);
-    const decltype(t.log) expected{{'a', 1600}};
-    QCOMPARE(t.log, expected);
+    QTest::addColumn<bool>("newInterval"); // else it is enabled again
+    QTest::addColumn<int>("then");         // ms watched after the change
+    QTest::addColumn<long long>("tick");
+    QTest::newRow("a new interval restarts the countdown") << true << 1500 << 1600LL;
+    QTest::newRow("enabling again changes nothing") << false << 400 << 1000LL;
 }
 
-void TestPlatform::enablingARunningTimerChangesNothing()
+void TestPlatform::changeToARunningTimer()
 {
+    QFETCH(bool, newInterval);
+    QFETCH(int, then);
+    QFETCH(long long, tick);
     Ticks t;
     Timer timer(t.clock, 1000, t.note('a'));
     timer.setEnabled(true);
     t.clock.advance(600);
-    timer.setEnabled(true);
-    t.clock.advance(400);
-    const decltype(t.log) expected{{'a', 1000}};
+    if (newInterval)
+        timer.setInterval(1000);
+    else
+        timer.setEnabled(true);
+    t.clock.advance(then);
+    const decltype(t.log) expected{{'a', tick}};
     QCOMPARE(t.log, expected);
 }
 
@@ -91,6 +98,22 @@ void TestPlatform::ticksDueTogetherFireInCountdownOrder()
     t.clock.advance(500);
     const decltype(t.log) expected{{'a', 1000}, {'b', 1000}};
     QCOMPARE(t.log, expected);
+}
+
+// A debug build stops on the assertion instead, so only a release build can
+// watch the warning.
+void TestPlatform::unknownMediaCommandIsReported()
+{
+#ifdef QT_NO_DEBUG
+    RecordingMedia device;
+    MediaPlayer mmc1(device, 0, 0, 0, 0);
+    mmc1.setFileName(QStringLiteral("sfx\\QR001.wav"));
+    QTest::ignoreMessage(QtWarningMsg, "MediaPlayer: unknown command \"paly\"");
+    mmc1.setCommand(QStringLiteral("paly"));
+    QVERIFY(device.log.isEmpty());
+#else
+    QSKIP("an unknown command asserts in a debug build");
+#endif
 }
 
 void TestPlatform::splashGivesWayToTheMainWindow()

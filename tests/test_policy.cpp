@@ -1,6 +1,7 @@
 #include "computer/optimal_policy.h"
 #include "computer/policy_table_file.h"
 #include "dice/evaluation.h"
+#include "scoring/card.h"
 #include "scoring/totals.h"
 
 #include <QTemporaryDir>
@@ -153,7 +154,7 @@ void TestPolicy::initTestCase()
 void TestPolicy::scoresAgreeWithTheCard()
 {
     evaluation::Rows open;
-    for (int r : evaluation::scoringRows)
+    for (int r : card::scoringRows)
         open[r] = true;
     everyThrow(dice, [&](const std::vector<int>& f, double) {
         const Faces hand{f[0], f[1], f[2], f[3], f[4]};

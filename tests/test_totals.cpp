@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "dice/evaluation.h"
+#include "scoring/card.h"
 #include "scoring/totals.h"
 
 #include <QTest>
@@ -33,7 +33,7 @@ void setUpper(Game& g, const QStringList& texts)
 QStringList totalsOnCard(const Game& g)
 {
     QStringList cells;
-    for (int r : {7, 8, 9, 17, 18, 19})
+    for (int r : card::computedRows)
         cells << g.window.t(r).caption();
     return cells;
 }
@@ -77,8 +77,8 @@ void TestTotals::computedRows()
     std::array<int, Module1::rows + 1> values{};
     for (int r = 1; r <= Module1::faces; ++r)
         values[r] = upper[r - 1];
-    for (int r = evaluation::fullHouse; r <= evaluation::fiveOfAKind; ++r)
-        values[r] = lower[r - evaluation::fullHouse];
+    for (int r = card::fullHouse; r <= card::fiveOfAKind; ++r)
+        values[r] = lower[r - card::fullHouse];
     const totals::Computed c = totals::compute(values);
     QCOMPARE(c.upper, subtotal);
     QCOMPARE(c.bonus, bonus);
@@ -90,25 +90,22 @@ void TestTotals::computedRows()
 
 void TestTotals::bonusChimesOnceAsTheTiersRise()
 {
+    struct Tier {
+        QStringList upper, totals;
+    };
+    const Tier tiers[] = {
+        {{QString(), " 2", QString(), " 8", " 25", " 30"}, {"65", "35", "100", "100", "0", "100"}},
+        {{" 1", " 2", " 6", " 8", " 25", " 30"}, {"72", "55", "127", "127", "0", "127"}},
+        {{" 1", " 2", " 6", " 16", " 25", " 30"}, {"80", "75", "155", "155", "0", "155"}},
+    };
     Game g;
     g.newGame();
-    setUpper(g, {QString(), QStringLiteral(" 2"), QString(), QStringLiteral(" 8"), QStringLiteral(" 25"),
-                 QStringLiteral(" 30")});
-    g.window.total_up();
-    QCOMPARE(totalsOnCard(g), (QStringList{"65", "35", "100", "100", "0", "100"}));
-    QCOMPARE(g.media.log.count(bonusSound), 1);
-
-    setUpper(g, {QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 6"), QStringLiteral(" 8"),
-                 QStringLiteral(" 25"), QStringLiteral(" 30")});
-    g.window.total_up();
-    QCOMPARE(totalsOnCard(g), (QStringList{"72", "55", "127", "127", "0", "127"}));
-    QCOMPARE(g.media.log.count(bonusSound), 1);
-
-    setUpper(g, {QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 6"), QStringLiteral(" 16"),
-                 QStringLiteral(" 25"), QStringLiteral(" 30")});
-    g.window.total_up();
-    QCOMPARE(totalsOnCard(g), (QStringList{"80", "75", "155", "155", "0", "155"}));
-    QCOMPARE(g.media.log.count(bonusSound), 1);
+    for (const Tier& tier : tiers) {
+        setUpper(g, tier.upper);
+        g.window.total_up();
+        QCOMPARE(totalsOnCard(g), tier.totals);
+        QCOMPARE(g.media.log.count(bonusSound), 1);
+    }
 }
 
 void TestTotals::eachPlayerHasItsOwnChime()
@@ -158,20 +155,20 @@ void TestTotals::zeroRowAddsNothingButIsFilled()
     g.newGame();
     g.throwDice({1, 2, 3, 5, 6});
     g.throwDice({1, 2, 3, 5, 6});
-    g.pressRow(evaluation::fullHouse);
+    g.pressRow(card::fullHouse);
     QCOMPARE(totalsOnCard(g), (QStringList{"0", "0", "0", "0", "0", "0"}));
     g.advance(1000);
     g.personTurn({1, 1, 1, 1, 2}, {}, {1, 1, 1, 1, 2}, 1);
     g.advance(1000);
 
     // Seat 1's column is back: the "0" row is locked and takes no offer.
-    QCOMPARE(g.window.t(evaluation::fullHouse).caption(), QStringLiteral("0"));
-    QCOMPARE(g.window.t(evaluation::fullHouse).backColor(), colors::gold);
+    QCOMPARE(g.window.t(card::fullHouse).caption(), QStringLiteral("0"));
+    QCOMPARE(g.window.t(card::fullHouse).backColor(), colors::gold);
     g.throwDice({3, 3, 3, 6, 6});
     g.throwDice({3, 3, 3, 6, 6});
-    QCOMPARE(g.window.t(evaluation::fullHouse).caption(), QStringLiteral("0"));
-    QCOMPARE(g.window.t(evaluation::fullHouse).backColor(), colors::gold);
-    QCOMPARE(g.window.t(evaluation::threeOfAKind).backColor(), colors::red);
+    QCOMPARE(g.window.t(card::fullHouse).caption(), QStringLiteral("0"));
+    QCOMPARE(g.window.t(card::fullHouse).backColor(), colors::gold);
+    QCOMPARE(g.window.t(card::threeOfAKind).backColor(), colors::red);
 }
 
 QTEST_APPLESS_MAIN(TestTotals)

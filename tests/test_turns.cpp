@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "dice/evaluation.h"
+#include "media/media_names.h"
 
 #include <QTest>
 
@@ -26,7 +26,7 @@ namespace {
 // turn passes at the returned time.
 long long lowStraightForSeat1(Game& g)
 {
-    g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, evaluation::lowStraight);
+    g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, card::lowStraight);
     return g.clock.now() + 1000;
 }
 
@@ -64,7 +64,7 @@ void TestTurns::turnChangeStoresAndLoadsTheColumns()
     QCOMPARE(s.score_sheet[2][1], QStringLiteral(" 2"));
     QCOMPARE(g.column(), finished);
     for (int r = 1; r <= Module1::rows; ++r)
-        QCOMPARE(g.window.t(r).backColor(), r == evaluation::lowStraight ? colors::gold : colors::white);
+        QCOMPARE(g.window.t(r).backColor(), r == card::lowStraight ? colors::gold : colors::white);
 }
 
 void TestTurns::leaderLabel_data()
@@ -178,7 +178,7 @@ void TestTurns::announcementClosesInTwoPhases()
     QVERIFY(!w.Picture2.visible());
     for (int n = 1; n <= Module1::dice; ++n) {
         QVERIFY(w.die_move(n).visible());
-        QCOMPARE(w.die_move(n).pictureFile(), evaluation::facePicture(n));
+        QCOMPARE(w.die_move(n).pictureFile(), media_names::facePictures[n]);
         QCOMPARE(w.die_move(n).left(), ary::home[n].left);
         QCOMPARE(w.die_move(n).top(), ary::home[n].top);
         QCOMPARE(w.h(n).backColor(), colors::grey);
@@ -245,12 +245,12 @@ void TestTurns::throwDuringTheAnnouncementOrBetweenItsPhases()
     g.hold({1, 2, 3});
     g.throwDice({2, 2});
     QCOMPARE(g.faces(), QStringLiteral("22222"));
-    QCOMPARE(w.t(evaluation::fiveOfAKind).backColor(), colors::red);
+    QCOMPARE(w.t(card::fiveOfAKind).backColor(), colors::red);
     g.advance(10000);
     QVERIFY(!w.roller.enabled());
     QVERIFY(!w.start_flash.enabled());
     QCOMPARE(w.state.throw_count, short(0));
-    QCOMPARE(w.t(evaluation::fiveOfAKind).caption(), QStringLiteral("50"));
+    QCOMPARE(w.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
 }
 
 QTEST_APPLESS_MAIN(TestTurns)

@@ -1,21 +1,21 @@
 #include "computer/row_choice.h"
-#include "dice/evaluation.h"
+#include "scoring/card.h"
 #include "windows/ary.h"
 
 namespace {
 
 // The seat's card as its last turn change stored it: nothing of this turn
 // is committed before the choice, so it is the card the turn started with.
-optimal_policy::SeatState seatState(const std::array<QString, Module1::rows + 1>& column)
+optimal_policy::SeatState seatState(const card::Column& column)
 {
     optimal_policy::SeatState seat;
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         if (column[r].isEmpty())
             continue;
-        const int value = evaluation::cellValue(column[r]);
+        const int value = card::cellValue(column[r]);
         seat.filled |= optimal_policy::rowBit(r);
         seat.points += value;
-        seat.upper += r <= Module1::faces ? value : 0;
+        seat.upper += card::isUpper(r) ? value : 0;
     }
     return seat;
 }
@@ -46,7 +46,7 @@ void ary::expertx_Click()
     expertx.setChecked(expertChecked());
 }
 
-// After die_check, like hold_check, and through the same clicks on the dice.
+// As hold_check does, from the dice as they landed, and through the same clicks on the dice.
 void ary::expert_hold()
 {
     const auto seat = seatState(state.score_sheet[state.current_player]);

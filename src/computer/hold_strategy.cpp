@@ -107,13 +107,11 @@ std::vector<int> clicks(const Faces& v, const Counts& c, const OpenRows& open)
 
 void ary::hold_check()
 {
-    const auto& card = state.score_sheet[state.current_player];
-    const hold_strategy::OpenRows open{card[evaluation::fullHouse].isEmpty(), card[evaluation::lowStraight].isEmpty(),
-                                       card[evaluation::highStraight].isEmpty(),
-                                       card[evaluation::fiveOfAKind].isEmpty()};
-    hold_strategy::Faces v{};
-    for (int n = 1; n <= Module1::dice; ++n)
-        v[n] = short(evaluation::cellValue(die(n).caption()));
-    for (int n : hold_strategy::clicks(v, state.face_counts, open))
+    const card::Column& column = state.score_sheet[state.current_player];
+    const hold_strategy::OpenRows open{column[card::fullHouse].isEmpty(), column[card::lowStraight].isEmpty(),
+                                       column[card::highStraight].isEmpty(), column[card::fiveOfAKind].isEmpty()};
+    // Counted afresh from the hand as it lies: the decision is made on it.
+    state.face_counts = evaluation::count(state.dice_values);
+    for (int n : hold_strategy::clicks(state.dice_values, state.face_counts, open))
         die_Click(n);
 }

@@ -3,12 +3,10 @@
 void ary::comp_push_Timer()
 {
     comp_push.setEnabled(false);
-    if (comp_push.interval() == 500 || comp_push.interval() == 2500)
-        comp_push.setInterval(1500);
-    if (hold_timer.enabled()) {
-        die_check();
+    if (comp_push.interval() == pacing::throwAfterAnnouncementMs || comp_push.interval() == pacing::openingThrowMs)
+        comp_push.setInterval(pacing::holdingMs);
+    if (hold_timer.enabled())
         isExpertTurn() ? expert_hold() : hold_check();
-    }
     roller_Click();
 }
 

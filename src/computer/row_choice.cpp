@@ -6,7 +6,8 @@ namespace row_choice {
 
 namespace {
 
-using namespace evaluation;
+using evaluation::Counts;
+using namespace card;
 
 int firstOffered(const Card& card, std::initializer_list<int> rows, auto condition)
 {
@@ -68,13 +69,11 @@ Choice choose(const Card& card, const Counts& c, int progress)
 void ary::win_choose()
 {
     const int other = state.current_player == 1 ? 2 : 1;
-    int progress = -6;
-    for (int r = 1; r <= Module1::rows; ++r)
-        progress += state.score_sheet[other][r].isEmpty() ? 0 : 1;
-    row_choice::Card card;
-    for (int r : evaluation::scoringRows)
-        card[r] = {t(r).backColor() == colors::red, t(r).caption().isEmpty(), evaluation::cellValue(t(r).caption())};
-    const row_choice::Choice choice = row_choice::choose(card, state.face_counts, progress);
+    const int progress = card::filledScoringRows(state.score_sheet[other]);
+    row_choice::Card cells;
+    for (int r : card::scoringRows)
+        cells[r] = {t(r).backColor() == colors::red, t(r).caption().isEmpty(), card::cellValue(t(r).caption())};
+    const row_choice::Choice choice = row_choice::choose(cells, state.face_counts, progress);
     fallbackChoices += choice.fallback ? 1 : 0;
     Image1_MouseDown(1, 0, 1, t(choice.row).top() - row_choice::pressOffset);
 }

@@ -17,10 +17,11 @@ struct Choice {
     bool fallback = false; // no preference held: the best offer was taken
 };
 
-// progress: the scoring rows the other seat has filled (-6 before its first turn).
+// progress: the scoring rows the other seat has filled.
 Choice choose(const Card& card, const evaluation::Counts& c, int progress);
 
-// The press on the card that selects a row whose cell has this top.
-inline constexpr double pressOffset = 440;
+// The press on the card that selects a row whose cell has this top: 40
+// twips into the cell, measured from the card picture's top.
+inline constexpr double pressOffset = card::picture.top - 40;
 
 } // namespace row_choice

@@ -1,8 +1,9 @@
+#include "media/media_names.h"
 #include "windows/ary.h"
 
 void ary::die_Click(int n)
 {
-    sound(QStringLiteral("sfx\\QR001.wav"));
+    sound(media_names::clickSound);
     toggle_hold(n);
 }
 

@@ -48,32 +48,16 @@ Offers offers(const Counts& c, const Rows& open)
         if (open[row] && qualifies)
             o[row] = short(value);
     };
-    offer(fiveOfAKind, hasCount(c, [](short n) { return n == 5; }), 50);
-    offer(highStraight, run(c, 1, 5) || run(c, 2, 5), 40);
-    offer(lowStraight, run(c, 1, 4) || run(c, 2, 4) || run(c, 3, 4), 30);
-    offer(fourOfAKind, hasCount(c, [](short n) { return n >= 4; }), sum);
-    offer(threeOfAKind, hasCount(c, [](short n) { return n >= 3; }), sum);
-    offer(fullHouse, fullHouseIn(c), 25);
+    offer(card::fiveOfAKind, hasCount(c, [](short n) { return n == 5; }), 50);
+    offer(card::highStraight, run(c, 1, 5) || run(c, 2, 5), 40);
+    offer(card::lowStraight, run(c, 1, 4) || run(c, 2, 4) || run(c, 3, 4), 30);
+    offer(card::fourOfAKind, hasCount(c, [](short n) { return n >= 4; }), sum);
+    offer(card::threeOfAKind, hasCount(c, [](short n) { return n >= 3; }), sum);
+    offer(card::fullHouse, fullHouseIn(c), 25);
     for (int f = Module1::faces; f >= 1; --f)
         offer(f, c[f] >= 1, f * c[f]);
-    offer(chance, true, sum);
+    offer(card::chance, true, sum);
     return o;
-}
-
-QString cellText(int row, int value)
-{
-    return row <= Module1::faces ? u' ' + QString::number(value) : QString::number(value);
-}
-
-// Read on every commit, turn change and choice, so without allocating.
-int cellValue(const QString& text)
-{
-    int value = 0;
-    for (QChar c : text) {
-        if (c >= u'0' && c <= u'9')
-            value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
 }
 
 const QString& faceText(int face)
@@ -82,14 +66,6 @@ const QString& faceText(int face)
         QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
         QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
     return texts[face];
-}
-
-const QString& facePicture(int face)
-{
-    static const std::array<QString, Module1::faces + 1> files{
-        QString(), QStringLiteral("gfx\\1.gif"), QStringLiteral("gfx\\2.gif"), QStringLiteral("gfx\\3.gif"),
-        QStringLiteral("gfx\\4.gif"), QStringLiteral("gfx\\5.gif"), QStringLiteral("gfx\\6.gif")};
-    return files[face];
 }
 
 } // namespace evaluation

@@ -1,11 +1,11 @@
 #include "dice/evaluation.h"
+#include "media/media_names.h"
 #include "windows/ary.h"
 
 namespace {
 
 // How far a free die slides at each tick of a roll, die 1 to die 5.
 constexpr std::array<ary::Point, 6> slide{{{0, 0}, {-50, -50}, {50, -50}, {-60, 40}, {30, 60}, {70, 30}}};
-constexpr short rollTicks = 5;
 
 } // namespace
 
@@ -24,12 +24,9 @@ void ary::roller_Click()
             die(n).setEnabled(false);
     }
     if (Picture2.visible()) {
-        player_anim.setPictureFile(QString());
-        player_anim.setVisible(false);
+        closeAnnouncement();
         Picture2.setVisible(false);
-        for (int n = 1; n <= Module1::dice; ++n)
-            die_move(n).setVisible(true);
-        p_anim_off.setInterval(1000);
+        p_anim_off.setInterval(turn_timing::handOverMs);
     }
     ++state.throw_count;
     roller.setEnabled(false);
@@ -43,12 +40,12 @@ void ary::roller_Click()
     int free = 0;
     for (int n = 1; n <= Module1::dice; ++n) {
         if (die(n).backColor() == colors::white) {
-            die_move(n).setPictureFile(QStringLiteral("gfx\\spinner.gif"));
+            die_move(n).setPictureFile(media_names::spinnerPicture);
             ++free;
         }
     }
     if (free > 0)
-        playOnDevice(QStringLiteral("sfx\\QRRD.wav"));
+        playOnDevice(media_names::rollSound);
     Timer1.setEnabled(true);
 }
 
@@ -61,7 +58,7 @@ void ary::Timer1_Timer()
             picture.move(picture.left() + slide[n].left, picture.top() + slide[n].top);
         }
     }
-    if (state.roll_ticks != rollTicks)
+    if (state.roll_ticks != turn_timing::rollTicks)
         return;
     Timer1.setEnabled(false);
     state.roll_ticks = 0;
@@ -70,8 +67,9 @@ void ary::Timer1_Timer()
         if (die(n).backColor() == colors::white)
             die(n).setCaption(evaluation::faceText(int(platform.random.next() * 6 + 1)));
     }
+    die_check();
     for (int n = 1; n <= Module1::dice; ++n) {
-        die_move(n).setPictureFile(evaluation::facePicture(evaluation::cellValue(die(n).caption())));
+        die_move(n).setPictureFile(media_names::facePictures[state.dice_values[n]]);
         platform.doEvents();
     }
     for (int n = 1; n <= Module1::dice; ++n)

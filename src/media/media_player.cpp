@@ -1,5 +1,7 @@
 #include "media/media_player.h"
 
+#include <QtGlobal>
+
 MediaPlayer::MediaPlayer(SoundDevice& device, double left, double top, double width, double height)
     : Control(left, top, width, height), device_(device)
 {
@@ -21,4 +23,13 @@ void MediaPlayer::setCommand(const QString& command)
         device_.stop();
     else if (command == QStringLiteral("close"))
         device_.close();
+    else
+        unknownCommand(command);
+}
+
+// Only the game's own code gives commands, so an unknown one is a slip in it.
+void MediaPlayer::unknownCommand(const QString& command)
+{
+    qWarning("MediaPlayer: unknown command \"%s\"", qUtf8Printable(command));
+    Q_ASSERT_X(false, "MediaPlayer::setCommand", "unknown command");
 }

@@ -5,6 +5,8 @@
 
 // The media player control: set FileName, then a Command ("sound", "open",
 // "play", "close", "stop"). Done is raised when a played file has ended.
+// Any other command is a programming error: it asserts in a debug build and
+// is logged in a release build.
 class MediaPlayer : public Control {
 public:
     MediaPlayer(SoundDevice& device, double left, double top, double width, double height);
@@ -16,6 +18,8 @@ public:
     std::function<void()> onDone;
 
 private:
+    static void unknownCommand(const QString& command);
+
     SoundDevice& device_;
     QString fileName_;
 };

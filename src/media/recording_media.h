@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// Plays nothing and loads nothing: it records the requests ("sound
-// sfx\QR001.wav", "open sfx\QRRD.wav", "play", "close", "stop").
+// Plays nothing and loads nothing: it records the requests ("sound <file>",
+// "open <file>", "play", "close", "stop").
 class RecordingMedia : public SoundDevice {
 public:
     void sound(const QString& file) override { log << QStringLiteral("sound ") + file; }

@@ -1,9 +1,10 @@
+#include "media/media_names.h"
 #include "scoring/press_bands.h"
 #include "windows/ary.h"
 
 void ary::Image1_MouseDown(int, int, double, double Y)
 {
-    const float p = float(Y) + float(press_bands::cardTop);
+    const float p = float(Y) + float(card::picture.top);
     press_bands::Bands bands;
     for (int r = 1; r <= Module1::rows; ++r)
         bands[r] = {t(r).top(), t(r).height(), t(r).backColor() == colors::gold};
@@ -17,7 +18,7 @@ void ary::Image1_MouseDown(int, int, double, double Y)
         go_next.setEnabled(true);
         Image1.setEnabled(false);
     }
-    sound(QStringLiteral("sfx\\QRPB.wav"));
+    sound(media_names::cardSound);
 }
 
 void ary::win_reset()

@@ -1,24 +1,21 @@
-#include "dice/evaluation.h"
+#include "media/media_names.h"
+#include "scoring/card.h"
 #include "windows/ary.h"
 
 void ary::end_game()
 {
-    int filled = 0;
-    for (int r = 1; r <= Module1::rows; ++r)
-        filled += state.score_sheet[2][r].isEmpty() ? 0 : 1;
-    if (filled - 6 != 13) {
+    if (card::filledScoringRows(state.score_sheet[2]) != int(card::scoringRows.size())) {
         state.game_over = false;
         return;
     }
     roller.setEnabled(false);
-    const QString& first = state.score_sheet[1][Module1::rows];
-    const QString& second = state.score_sheet[2][Module1::rows];
-    const int a = evaluation::cellValue(first);
-    const int b = evaluation::cellValue(second);
-    const QString result = a == b ? QStringLiteral("Draw!") : state.player_names[a > b ? 1 : 2];
+    const QString& first = state.score_sheet[1][card::grandTotal];
+    const QString& second = state.score_sheet[2][card::grandTotal];
+    const int winner = card::leadingSeat(state.score_sheet);
+    const QString result = winner == 0 ? QStringLiteral("Draw!") : state.player_names[winner];
     mmc1.setCommand(QStringLiteral("stop"));
     mmc1.setCommand(QStringLiteral("close"));
-    mmc1.setFileName(QStringLiteral("sfx\\QREG1.wav"));
+    mmc1.setFileName(media_names::endSound);
     mmc1.setCommand(QStringLiteral("open"));
     mmc1.setCommand(QStringLiteral("play"));
     // The box runs a nested event loop: the tick that got here must not come

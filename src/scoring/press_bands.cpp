@@ -1,12 +1,12 @@
 #include "scoring/press_bands.h"
 
-#include "dice/evaluation.h"
+#include "scoring/card.h"
 
 namespace press_bands {
 
 int rowAt(double p, const Bands& bands)
 {
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         const Band& b = bands[r];
         if (b.top <= p && p <= b.top + b.height && !b.locked)
             return r;

@@ -1,6 +1,7 @@
 #include "scoring/totals.h"
 
-#include "dice/evaluation.h"
+#include "media/media_names.h"
+#include "scoring/card.h"
 #include "windows/ary.h"
 
 namespace totals {
@@ -16,14 +17,14 @@ int bonusFor(int upper)
     return 0;
 }
 
-Computed compute(const std::array<int, Module1::rows + 1>& values)
+Computed compute(const std::array<int, card::rows + 1>& values)
 {
     Computed c;
-    for (int r = 1; r <= Module1::faces; ++r)
+    for (int r : card::upperRows)
         c.upper += values[r];
     c.bonus = bonusFor(c.upper);
     c.upperTotal = c.upper + c.bonus;
-    for (int r = evaluation::fullHouse; r <= evaluation::fiveOfAKind; ++r)
+    for (int r : card::lowerRows)
         c.lower += values[r];
     c.grand = c.upperTotal + c.lower;
     return c;
@@ -33,18 +34,18 @@ Computed compute(const std::array<int, Module1::rows + 1>& values)
 
 void ary::total_up()
 {
-    std::array<int, Module1::rows + 1> values{};
-    for (int r : evaluation::scoringRows)
-        values[r] = evaluation::cellValue(t(r).caption());
+    std::array<int, card::rows + 1> values{};
+    for (int r : card::scoringRows)
+        values[r] = card::cellValue(t(r).caption());
     const totals::Computed c = totals::compute(values);
-    t_7.setCaption(QString::number(c.upper));
-    t_8.setCaption(QString::number(c.bonus));
+    t(card::upperSum).setCaption(QString::number(c.upper));
+    t(card::bonus).setCaption(QString::number(c.bonus));
     if (!state.bonus_announced[state.current_player] && c.bonus != 0) {
-        sound(QStringLiteral("sfx\\QRB1.wav"));
+        sound(media_names::bonusSound);
         state.bonus_announced[state.current_player] = true;
     }
-    t_9.setCaption(QString::number(c.upperTotal));
-    t_17.setCaption(t_9.caption());
-    t_18.setCaption(QString::number(c.lower));
-    t_19.setCaption(QString::number(c.grand));
+    t(card::upperTotal).setCaption(QString::number(c.upperTotal));
+    t(card::topTotal).setCaption(t(card::upperTotal).caption());
+    t(card::lowTotal).setCaption(QString::number(c.lower));
+    t(card::grandTotal).setCaption(QString::number(c.grand));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/module1.h"
+#include "scoring/card.h"
 
 #include <array>
 
@@ -18,6 +18,6 @@ struct Computed {
 // The tiered upper bonus: 35 from 63, 55 from 71, 75 from 78.
 int bonusFor(int upper);
 // values[r] is scoring row r read as a number, an open row counting 0.
-Computed compute(const std::array<int, Module1::rows + 1>& values);
+Computed compute(const std::array<int, card::rows + 1>& values);
 
 } // namespace totals

@@ -1,22 +1,17 @@
-#include "dice/evaluation.h"
+#include "media/media_names.h"
 #include "windows/ary.h"
 
 void ary::go_next_Timer()
 {
-    comp_push.setInterval(2500);
+    comp_push.setInterval(pacing::openingThrowMs);
     win_reset();
     next_player();
     go_next.setEnabled(false);
     if (state.game_over)
         return;
-    const QString& a = state.score_sheet[1][Module1::rows];
-    const QString& b = state.score_sheet[2][Module1::rows];
-    const int first = evaluation::cellValue(a);
-    const int second = evaluation::cellValue(b);
-    if (first > second)
-        leader.setCaption(state.player_names[1] + QStringLiteral(" (") + a + u')');
-    else if (second > first)
-        leader.setCaption(state.player_names[2] + QStringLiteral(" (") + b + u')');
+    if (const int seat = card::leadingSeat(state.score_sheet))
+        leader.setCaption(state.player_names[seat] + QStringLiteral(" (") + state.score_sheet[seat][card::grandTotal]
+                          + u')');
     else
         leader.setCaption(QStringLiteral("Draw"));
     for (int n = 1; n <= Module1::dice; ++n) {
@@ -24,8 +19,8 @@ void ary::go_next_Timer()
         die(n).setCaption(QStringLiteral("-"));
     }
     const bool first_seat = state.current_player == 1;
-    player_anim.setPictureFile(first_seat ? QStringLiteral("gfx\\p1.gif") : QStringLiteral("gfx\\p2.gif"));
-    playOnDevice(first_seat ? QStringLiteral("sfx\\QRP1.wav") : QStringLiteral("sfx\\QRP2.wav"));
+    player_anim.setPictureFile(first_seat ? media_names::firstSeatPicture : media_names::secondSeatPicture);
+    playOnDevice(first_seat ? media_names::firstSeatSound : media_names::secondSeatSound);
     Picture2.setVisible(true);
     player_det.setCaption(QStringLiteral("( ") + state.player_names[state.current_player] + QStringLiteral(" )"));
     p_anim_off.setEnabled(true);
@@ -60,7 +55,7 @@ void ary::turn_off()
 
 void ary::turn_on()
 {
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         if (!t(r).caption().isEmpty())
             t(r).setBackColor(colors::gold);
     }
@@ -70,7 +65,7 @@ void ary::p_anim_off_Timer()
 {
     if (!player_anim.visible()) {
         p_anim_off.setEnabled(false);
-        p_anim_off.setInterval(2000);
+        p_anim_off.setInterval(turn_timing::announcementMs);
         const bool person = !isComputerTurn();
         // A throw made during the announcement is already rolling; THROW
         // DICE must wait for it to land.
@@ -83,24 +78,30 @@ void ary::p_anim_off_Timer()
         throw_.setCaption(QStringLiteral("1"));
         return;
     }
-    player_anim.setPictureFile(QString());
-    player_anim.setVisible(false);
-    for (int n = 1; n <= Module1::dice; ++n)
-        die_move(n).setVisible(true);
+    // The dice are drawn under the panel before the panel goes.
+    closeAnnouncement();
     platform.doEvents();
     Picture2.setVisible(false);
-    player_anim.setPictureFile(QString());
-    player_anim.setVisible(false);
     platform.doEvents();
     for (int n = 1; n <= Module1::dice; ++n)
-        die_move(n).setPictureFile(evaluation::facePicture(n));
+        die_move(n).setPictureFile(media_names::facePictures[n]);
     throw_.setCaption(QString::number(state.throw_count));
     dice_home();
     for (int n = 1; n <= Module1::dice; ++n)
         h(n).setBackColor(colors::grey);
     if (isComputerTurn()) {
-        comp_push.setInterval(500);
+        comp_push.setInterval(pacing::throwAfterAnnouncementMs);
         comp_push.setEnabled(true);
     }
-    p_anim_off.setInterval(1000);
+    p_anim_off.setInterval(turn_timing::handOverMs);
+}
+
+// The announcement's animation stops and the dice pictures are back, under
+// its panel until the caller takes that down or keeps it up.
+void ary::closeAnnouncement()
+{
+    player_anim.setPictureFile(QString());
+    player_anim.setVisible(false);
+    for (int n = 1; n <= Module1::dice; ++n)
+        die_move(n).setVisible(true);
 }

@@ -112,7 +112,7 @@ void drawTitle(QPainter& p, const QString& text, const QFont& font, QPointF cent
 
 // Card ---------------------------------------------------------------------
 
-constexpr QRect cardColumn{9, 8, 192, 348};
+constexpr QRect cardColumn{cardCells.front().topLeft(), cardCells.back().bottomRight()};
 constexpr int captionIndent = 4;
 constexpr int captionClearance = 4;
 
@@ -125,11 +125,6 @@ constexpr std::array<QLatin1String, 19> captions{
     QLatin1String("Quintroll (5 of a kind)"), QLatin1String("TOP TOTAL"), QLatin1String("LOW TOTAL"),
     QLatin1String("OVERALL TOTAL"),
 };
-
-bool isComputedRow(int row)
-{
-    return (row >= 7 && row <= 9) || row >= 17;
-}
 
 // The green border around the cells, with a light inner line that meets the rulings.
 void drawCardFrame(QPainter& p)
@@ -172,7 +167,7 @@ void drawCardRules(QPainter& p)
     p.fillRect(first.left(), cardColumn.top(), 1, cardColumn.height(), ruleGreen);
     for (std::size_t i = 0; i + 1 < cardCells.size(); ++i) {
         const int row = int(i) + 1;
-        const bool heavy = row == 9 || row == 16;
+        const bool heavy = row == card::upperTotal || row == card::fiveOfAKind;
         p.fillRect(gapBelow(i), heavy ? frameGreen : ruleGreen);
     }
 }
@@ -181,7 +176,7 @@ void drawCaptions(QPainter& p)
 {
     for (std::size_t i = 0; i < cardCells.size(); ++i) {
         const QRect cell = cardCells[i];
-        const bool total = isComputedRow(int(i) + 1);
+        const bool total = card::isComputed(int(i) + 1);
         const QRect area(cell.left() + captionIndent, cell.top(),
                          valueBox(cell).left() - captionClearance - cell.left() - captionIndent, cell.height());
         p.setFont(gameFont(11, total ? QFont::Bold : QFont::Normal));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/views/twips.h"
+#include "scoring/card.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QRect>
@@ -13,22 +16,35 @@
 // logical rectangle as it is.
 namespace artwork {
 
-inline constexpr QSize cardSize{210, 364};
 inline constexpr QSize traySize{378, 319};
 inline constexpr QSize logoSize{240, 33};
 inline constexpr QSize splashSize{300, 200};
 inline constexpr QSize aboutStripSize{34, 191};
 inline constexpr std::array<int, 4> iconSizes{16, 32, 48, 64};
 
+// Card lengths in pixels, from the card's twips: halves round down, as the
+// views place the controls.
+constexpr int cardPixels(double twips)
+{
+    const double v = twips / twipsPerPixel - 0.5;
+    const int whole = int(v);
+    return v > whole ? whole + 1 : whole;
+}
+
+inline constexpr QSize cardSize{cardPixels(card::picture.width), cardPixels(card::picture.height)};
+
 // The value labels t_1 .. t_19 that lie under the card, in the card's own
 // pixels (t_14 lies in front of t_15 where they overlap). The card leaves them
 // clear apart from rulings and captions, so their colours show through.
-inline constexpr std::array<QRect, 19> cardCells{{
-    {9, 8, 192, 17},   {9, 26, 192, 17},  {9, 44, 192, 17},  {9, 62, 192, 17},  {9, 81, 192, 17},
-    {9, 99, 192, 17},  {9, 117, 192, 17}, {9, 135, 192, 17}, {9, 153, 192, 17}, {9, 172, 192, 17},
-    {9, 192, 192, 17}, {9, 210, 192, 17}, {9, 228, 192, 17}, {9, 246, 192, 17}, {9, 262, 192, 17},
-    {9, 280, 192, 17}, {9, 299, 192, 17}, {9, 318, 192, 17}, {9, 337, 192, 19},
-}};
+inline constexpr std::array<QRect, card::rows> cardCells = [] {
+    std::array<QRect, card::rows> cells;
+    for (int r = 1; r <= card::rows; ++r) {
+        const card::Box& b = card::cells[std::size_t(r)];
+        cells[std::size_t(r - 1)] = QRect(cardPixels(b.left - card::picture.left), cardPixels(b.top - card::picture.top),
+                                          cardPixels(b.width), cardPixels(b.height));
+    }
+    return cells;
+}();
 
 // The right end of a cell, where the label shows its value.
 inline constexpr int valueBoxWidth = 48;

@@ -1,5 +1,6 @@
 #include "windows/ary.h"
 
+#include "media/media_names.h"
 #include "windows/pictures.h"
 
 namespace {
@@ -108,7 +109,7 @@ void ary::design()
     transparent(player_stp, QStringLiteral("Game Setup"), colors::brightGreen, bold975);
     for (int r = 1; r <= Module1::rows; ++r)
         style(t(r), QString(), colors::white, colors::black, bold975, Align::Right);
-    for (int r : {7, 8, 9, 17, 18, 19})
+    for (int r : card::computedRows)
         t(r).setCaption(QStringLiteral("0"));
     transparent(Label12, QStringLiteral("Leading Player :"), colors::paleCyan, bold975);
     transparent(leader, QStringLiteral("-"), colors::red, bold975);
@@ -125,10 +126,6 @@ void ary::Form_Load()
     state.hold_enabled = false;
     state.throw_count = 0;
     dice_home();
-    for (int r = 1; r <= Module1::rows; ++r) {
-        state.score_sheet[1][r].clear();
-        state.score_sheet[2][r].clear();
-    }
 }
 
 // Keeps the panel centred on the design client area; a larger window shows
@@ -167,5 +164,5 @@ void ary::playOnDevice(const QString& file)
 void ary::mmc1_Done()
 {
     mmc1.setCommand(QStringLiteral("close"));
-    mmc1.setFileName(QStringLiteral("sfx\\QR001.wav"));
+    mmc1.setFileName(media_names::clickSound);
 }

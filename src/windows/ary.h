@@ -1,13 +1,16 @@
 #pragma once
 
 #include "computer/expert_table.h"
+#include "computer/pacing.h"
 #include "media/media_player.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
+#include "scoring/card.h"
 #include "state/module1.h"
 #include "windows/frmAbout.h"
 #include "windows/p_setup.h"
+#include "windows/turn_timing.h"
 
 #include <array>
 
@@ -48,6 +51,8 @@ public:
 
     // New game (windows/new_game.cpp)
     void newgamex_Click();
+    // The setup's Continue: the seats as chosen, seat 1 to play.
+    void startGame(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName);
 
     // Throwing (dice/throwing.cpp)
     void roller_Click();
@@ -88,6 +93,7 @@ public:
     void turn_off();
     void turn_on();
     void p_anim_off_Timer();
+    void closeAnnouncement();
 
     // End of game (scoring/end_game.cpp)
     void end_game();
@@ -165,27 +171,27 @@ public:
     Label throw_{3840, 5400, 615, 255};
     Label Label9{0, 4875, 5655, 960};
 
-    Picture Image1{6000, 480, 3150, 5460};
+    Picture Image1{card::picture.left, card::picture.top, card::picture.width, card::picture.height};
     Label player_stp{120, 6120, 2055, 255};
-    Label t_1{6135, 600, 2880, 255};
-    Label t_2{6135, 870, 2880, 255};
-    Label t_3{6135, 1140, 2880, 255};
-    Label t_4{6135, 1410, 2880, 255};
-    Label t_5{6135, 1695, 2880, 255};
-    Label t_6{6135, 1965, 2880, 255};
-    Label t_7{6135, 2235, 2880, 255};
-    Label t_8{6135, 2505, 2880, 255};
-    Label t_9{6135, 2775, 2880, 255};
-    Label t_10{6135, 3060, 2880, 255};
-    Label t_11{6135, 3360, 2880, 255};
-    Label t_12{6135, 3630, 2880, 255};
-    Label t_13{6135, 3900, 2880, 255};
-    Label t_14{6135, 4170, 2880, 255};
-    Label t_15{6135, 4410, 2880, 255};
-    Label t_16{6135, 4680, 2880, 255};
-    Label t_17{6135, 4970, 2880, 255};
-    Label t_18{6135, 5255, 2880, 255};
-    Label t_19{6135, 5540, 2880, 285};
+    Label t_1 = cell(1);
+    Label t_2 = cell(2);
+    Label t_3 = cell(3);
+    Label t_4 = cell(4);
+    Label t_5 = cell(5);
+    Label t_6 = cell(6);
+    Label t_7 = cell(7);
+    Label t_8 = cell(8);
+    Label t_9 = cell(9);
+    Label t_10 = cell(10);
+    Label t_11 = cell(11);
+    Label t_12 = cell(12);
+    Label t_13 = cell(13);
+    Label t_14 = cell(14);
+    Label t_15 = cell(15);
+    Label t_16 = cell(16);
+    Label t_17 = cell(17);
+    Label t_18 = cell(18);
+    Label t_19 = cell(19);
     Label Label12{2280, 6120, 1935, 255};
     Label leader{4080, 6120, 1815, 255};
     Label Label8{0, 6000, 11075, 495};
@@ -195,18 +201,24 @@ public:
     Label player_nameA{6075, 120, 3000, 315};
     Label Label7{6000, 80, 3145, 415};
 
-    Timer Timer1{platform.clock, 250, [this] { Timer1_Timer(); }};
-    Timer start_flash{platform.clock, 500, [this] { start_flash_Timer(); }};
-    Timer p_anim_off{platform.clock, 2000, [this] { p_anim_off_Timer(); }};
-    Timer hold_timer{platform.clock, 350, [this] { hold_timer_Timer(); }};
-    Timer comp_push{platform.clock, 2500, [this] { comp_push_Timer(); }};
-    Timer comp_choose{platform.clock, 1500, [this] { comp_choose_Timer(); }};
-    Timer go_next{platform.clock, 1000, [this] { go_next_Timer(); }};
+    Timer Timer1{platform.clock, turn_timing::rollTickMs, [this] { Timer1_Timer(); }};
+    Timer start_flash{platform.clock, turn_timing::throwFlashMs, [this] { start_flash_Timer(); }};
+    Timer p_anim_off{platform.clock, turn_timing::announcementMs, [this] { p_anim_off_Timer(); }};
+    Timer hold_timer{platform.clock, turn_timing::holdFlashMs, [this] { hold_timer_Timer(); }};
+    Timer comp_push{platform.clock, pacing::openingThrowMs, [this] { comp_push_Timer(); }};
+    Timer comp_choose{platform.clock, pacing::choosingMs, [this] { comp_choose_Timer(); }};
+    Timer go_next{platform.clock, turn_timing::turnChangeMs, [this] { go_next_Timer(); }};
 
     p_setup setup{*this};
     frmAbout about{*this};
 
 private:
+    // A value cell of the card, where the card's geometry puts it.
+    static Label cell(int row)
+    {
+        const card::Box& b = card::cells[row];
+        return Label{b.left, b.top, b.width, b.height};
+    }
     void loading() override { Form_Load(); }
     void design();
 

@@ -1,4 +1,5 @@
 #include "dice/evaluation.h"
+#include "media/media_names.h"
 #include "windows/ary.h"
 
 void ary::newgamex_Click()
@@ -16,9 +17,8 @@ void ary::newgamex_Click()
     state.bonus_announced[2] = false;
     for (Timer* timer : {&comp_choose, &comp_push, &go_next, &hold_timer, &p_anim_off})
         timer->setEnabled(false);
-    p_anim_off.setInterval(2000);
-    player_anim.setPictureFile(QString());
-    player_anim.setVisible(false);
+    p_anim_off.setInterval(turn_timing::announcementMs);
+    closeAnnouncement();
     Picture2.setVisible(true);
     Timer1.setEnabled(false);
     state.roll_ticks = 0;
@@ -31,12 +31,46 @@ void ary::newgamex_Click()
     for (int n = 1; n <= Module1::dice; ++n) {
         h(n).setBackColor(colors::darkGrey);
         die(n).setEnabled(false);
-        die_move(n).setVisible(true);
         die(n).setBackColor(colors::white);
         die(n).setCaption(evaluation::faceText(n));
-        die_move(n).setPictureFile(evaluation::facePicture(1));
+        die_move(n).setPictureFile(media_names::facePictures[1]);
     }
     dice_home();
     setEnabled(false);
     setup.show();
+}
+
+void ary::startGame(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName)
+{
+    state.is_computer[1] = firstComputer;
+    state.is_computer[2] = secondComputer;
+    for (int seat = 1; seat <= Module1::seats; ++seat)
+        state.is_expert[seat] = state.is_computer[seat] && expertSeats[seat] && expertTable.table();
+    // The status line names an Expert seat where it says "Comp" for the usual computer.
+    auto seatName = [this](int seat) {
+        return QLatin1String(!state.is_computer[seat] ? "Player" : state.is_expert[seat] ? "Expert" : "Comp");
+    };
+    player_stp.setCaption(seatName(1) + QStringLiteral(" vs. ") + seatName(2));
+    state.score_sheet = {};
+    state.game_running = true;
+    state.game_over = false;
+    state.player_names[1] = firstName;
+    state.player_names[2] = secondName;
+    state.current_player = 1;
+    player_name.setCaption(firstName);
+    player_nameA.setCaption(firstName);
+    if (firstComputer) {
+        // THROW DICE may still be live from an abandoned turn; a click on it
+        // would throw for the computer.
+        roller.setEnabled(false);
+        start_flash.setEnabled(false);
+        roller.setBackColor(colors::white);
+        comp_push.setEnabled(true);
+    } else {
+        roller.setEnabled(true);
+        start_flash.setEnabled(true);
+        for (int n = 1; n <= Module1::dice; ++n)
+            die(n).setEnabled(true);
+    }
+    Picture2.setVisible(false);
 }

@@ -127,41 +127,7 @@ void p_setup::Command1_Click()
 
 void p_setup::Command2_Click()
 {
-    Module1& s = main_.state;
-    s.is_computer[1] = Option1.value();
-    s.is_computer[2] = Option3.value();
-    for (int seat = 1; seat <= Module1::seats; ++seat)
-        s.is_expert[seat] = s.is_computer[seat] && main_.expertSeats[seat] && main_.expertTable.table();
-    // The status line names an Expert seat where it says "Comp" for the usual computer.
-    auto seatName = [&s](int seat) {
-        return QLatin1String(!s.is_computer[seat] ? "Player" : s.is_expert[seat] ? "Expert" : "Comp");
-    };
-    main_.player_stp.setCaption(seatName(1) + QStringLiteral(" vs. ") + seatName(2));
-    for (int r = 1; r <= Module1::rows; ++r) {
-        s.score_sheet[1][r].clear();
-        s.score_sheet[2][r].clear();
-    }
-    s.game_running = true;
-    s.game_over = false;
-    s.player_names[1] = player_name1.text();
-    s.player_names[2] = player_name2.text();
-    s.current_player = 1;
-    main_.player_name.setCaption(s.player_names[1]);
-    main_.player_nameA.setCaption(s.player_names[1]);
-    if (s.is_computer[1]) {
-        // THROW DICE may still be live from an abandoned turn; a click on it
-        // would throw for the computer.
-        main_.roller.setEnabled(false);
-        main_.start_flash.setEnabled(false);
-        main_.roller.setBackColor(colors::white);
-        main_.comp_push.setEnabled(true);
-    } else {
-        main_.roller.setEnabled(true);
-        main_.start_flash.setEnabled(true);
-        for (int n = 1; n <= Module1::dice; ++n)
-            main_.die(n).setEnabled(true);
-    }
-    main_.Picture2.setVisible(false);
+    main_.startGame(Option1.value(), player_name1.text(), Option3.value(), player_name2.text());
     close();
 }
 

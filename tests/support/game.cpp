@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "dice/evaluation.h"
+#include "computer/row_choice.h"
 
 Game::Game()
 {
@@ -20,7 +20,7 @@ void Game::throwDice(std::initializer_list<int> freeFaces)
 {
     random.faces(freeFaces);
     window.roller_Click();
-    advance(1250);
+    advance(turn_timing::rollMs);
 }
 
 void Game::hold(std::initializer_list<int> dice)
@@ -31,7 +31,7 @@ void Game::hold(std::initializer_list<int> dice)
 
 void Game::pressRow(int r)
 {
-    window.Image1_MouseDown(1, 0, 1, window.t(r).top() - 440);
+    window.Image1_MouseDown(1, 0, 1, window.t(r).top() - row_choice::pressOffset);
 }
 
 void Game::personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,
@@ -49,7 +49,7 @@ void Game::playHand(const QList<int>& hand, int row)
         for (int face : hand)
             random.faces({face});
         window.roller_Click();
-        advance(1250);
+        advance(turn_timing::rollMs);
     }
     pressRow(row);
 }
@@ -87,7 +87,7 @@ void Game::storeColumn(int seat, const QStringList& cells)
         window.t(r).setCaption(cells[r - 1]);
         window.t(r).setBackColor(colors::white);
     }
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         if (!cells[r - 1].isEmpty())
             window.t(r).setBackColor(colors::gold);
     }

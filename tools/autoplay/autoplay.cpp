@@ -1,6 +1,6 @@
 #include "autoplay.h"
 
-#include "dice/evaluation.h"
+#include "scoring/card.h"
 
 #include <QCoreApplication>
 
@@ -50,13 +50,13 @@ GameRecord Autoplay::play()
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         const auto& column = window_.state.score_sheet[seat];
         for (int r = 1; r <= Module1::rows; ++r)
-            game.rows[seat][r] = evaluation::cellValue(column[r]);
-        for (int r : evaluation::scoringRows) {
+            game.rows[seat][r] = card::cellValue(column[r]);
+        for (int r : card::scoringRows) {
             if (game.finished && column[r].isEmpty())
                 fault(QStringLiteral("game %1: seat %2 left row %3 empty").arg(gameNumber_).arg(seat).arg(r));
         }
-        game.grand[seat] = game.rows[seat][Module1::rows];
-        game.bonus[seat] = game.rows[seat][8];
+        game.grand[seat] = game.rows[seat][card::grandTotal];
+        game.bonus[seat] = game.rows[seat][card::bonus];
     }
     return game;
 }
@@ -76,7 +76,7 @@ void Autoplay::checkColumn(int seat)
     const auto& column = window_.state.score_sheet[seat];
     auto& last = lastColumn_[seat];
     int filled = 0;
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         if (last[r].isEmpty() && !column[r].isEmpty())
             ++filled;
         else if (last[r] != column[r])

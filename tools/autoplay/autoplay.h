@@ -30,7 +30,7 @@ private:
 
     HeadlessPlatform services_;
     ary window_{services_.platform};
-    std::array<std::array<QString, Module1::rows + 1>, Module1::seats + 1> lastColumn_;
+    card::Sheet lastColumn_;
     bool ended_ = false;
     int gameNumber_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "statistics.h"
 
-#include "dice/evaluation.h"
+#include "scoring/card.h"
 
 #include <QJsonArray>
 
@@ -23,7 +23,7 @@ void Statistics::add(const GameRecord& game)
         Seat& seat = seats[s];
         seat.sum += game.grand[s];
         seat.sumSquares += double(game.grand[s]) * game.grand[s];
-        for (int r : evaluation::scoringRows)
+        for (int r : card::scoringRows)
             seat.rowSums[r] += game.rows[s][r];
         ++seat.bonus[game.bonus[s]];
     }
@@ -41,7 +41,7 @@ double Statistics::Seat::sd(int n) const
 QJsonObject Statistics::Seat::json(int n) const
 {
     QJsonObject rows;
-    for (int r : evaluation::scoringRows)
+    for (int r : card::scoringRows)
         rows[QString::number(r)] = n ? rowSums[r] / n : 0;
     QJsonObject bonuses;
     for (const auto& [value, count] : bonus)

@@ -9,6 +9,8 @@
 #include "sounds.h"
 #include "wav_writer.h"
 
+#include "media/media_names.h"
+
 #include <QDir>
 #include <QGuiApplication>
 
@@ -19,26 +21,53 @@
 
 namespace {
 
-void writePictures(const QDir& out)
+// Writes one file of the game's list, by its game name, and records it.
+class Writer {
+public:
+    explicit Writer(const QDir& out) : out_(out) {}
+
+    QString path(const QString& gameName)
+    {
+        written_ << gameName;
+        return out_.filePath(QString(gameName).replace(u'\\', u'/'));
+    }
+    const QStringList& written() const { return written_; }
+
+private:
+    QDir out_;
+    QStringList written_;
+};
+
+namespace names = media_names;
+
+void writePictures(Writer& w)
 {
     for (int face = 1; face <= 6; ++face)
-        writeStillGif(out.filePath(QStringLiteral("gfx/%1.gif").arg(face)), dieFace(face), diceGround);
-    writeAnimatedGif(out.filePath(QStringLiteral("gfx/spinner.gif")), spinnerFrames(), spinnerDelayMs,
-                     diceGround);
-    for (int seat = 1; seat <= 2; ++seat)
-        writeAnimatedGif(out.filePath(QStringLiteral("gfx/p%1.gif").arg(seat)),
-                         announcementFrames(seat), announcementDelayMs);
+        writeStillGif(w.path(names::facePictures[std::size_t(face)]), dieFace(face), diceGround);
+    writeAnimatedGif(w.path(names::spinnerPicture), spinnerFrames(), spinnerDelayMs, diceGround);
+    writeAnimatedGif(w.path(names::firstSeatPicture), announcementFrames(1), announcementDelayMs);
+    writeAnimatedGif(w.path(names::secondSeatPicture), announcementFrames(2), announcementDelayMs);
 }
 
-void writeSounds(const QDir& out)
+void writeSounds(Writer& w)
 {
-    writeWav(out.filePath(QStringLiteral("sfx/QR001.wav")), clickSound());
-    writeWav(out.filePath(QStringLiteral("sfx/QRRD.wav")), rattleSound());
-    writeWav(out.filePath(QStringLiteral("sfx/QRPB.wav")), cardTapSound());
-    writeWav(out.filePath(QStringLiteral("sfx/QRB1.wav")), bonusChime());
-    writeWav(out.filePath(QStringLiteral("sfx/QRP1.wav")), announcementJingle(1));
-    writeWav(out.filePath(QStringLiteral("sfx/QRP2.wav")), announcementJingle(2));
-    writeWav(out.filePath(QStringLiteral("sfx/QREG1.wav")), fanfare());
+    writeWav(w.path(names::clickSound), clickSound());
+    writeWav(w.path(names::rollSound), rattleSound());
+    writeWav(w.path(names::cardSound), cardTapSound());
+    writeWav(w.path(names::bonusSound), bonusChime());
+    writeWav(w.path(names::firstSeatSound), announcementJingle(1));
+    writeWav(w.path(names::secondSeatSound), announcementJingle(2));
+    writeWav(w.path(names::endSound), fanfare());
+}
+
+// The game's list and what was written must agree, or the game would look
+// for a file that is not there.
+bool matchesTheGame(QStringList written)
+{
+    QStringList listed = media_names::all;
+    written.sort();
+    listed.sort();
+    return written == listed;
 }
 
 } // namespace
@@ -70,9 +99,14 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     try {
-        writePictures(out);
-        writeSounds(out);
+        Writer writer(out);
+        writePictures(writer);
+        writeSounds(writer);
         writeIcons(iconFolder, iconSizes);
+        if (!matchesTheGame(writer.written())) {
+            std::cerr << "make_assets: the files written differ from the game's media list\n";
+            return EXIT_FAILURE;
+        }
     } catch (const std::runtime_error& error) {
         std::cerr << "make_assets: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -2,7 +2,7 @@
 
 #include "clicks.h"
 
-#include "dice/evaluation.h"
+#include "scoring/card.h"
 
 namespace {
 
@@ -37,12 +37,6 @@ bool reachable(const ary& w, const Control& c)
         return false;
     const clicks::Rect r = clicks::placement(c);
     return clicks::hit(w, {r.left + r.width / 2, r.top + r.height / 2}) == &c;
-}
-
-bool isComputed(int row)
-{
-    return std::find(evaluation::scoringRows.begin(), evaluation::scoringRows.end(), row)
-           == evaluation::scoringRows.end();
 }
 
 } // namespace
@@ -111,7 +105,7 @@ bool Invariants::record()
     if (offersAllowed()) {
         std::array<short, Module1::faces + 1> counts{};
         for (int n = 1; n <= Module1::dice; ++n) {
-            if (s.dice_values[n] != evaluation::cellValue(w.die(n).caption()))
+            if (s.dice_values[n] != card::cellValue(w.die(n).caption()))
                 return fail(rule, QStringLiteral("dice_values(%1) = %2 but die_%1 shows \"%3\"")
                                       .arg(n)
                                       .arg(s.dice_values[n])
@@ -163,7 +157,7 @@ bool Invariants::cells()
         const QString& text = cell.caption();
         const Color back = cell.backColor();
         const auto where = [&] { return QStringLiteral("t_%1 is %2 with \"%3\"").arg(r).arg(colourName(back)).arg(text); };
-        if (isComputed(r)) {
+        if (card::isComputed(r)) {
             if (back != colors::white || !(text.isEmpty() || isScore(text)))
                 return fail(rule, where());
             continue;
@@ -212,7 +206,7 @@ bool Invariants::endTurn(short seat)
     if (s.throw_count != 0)
         return fail("game-state record", QStringLiteral("throw_count %1 at the turn change").arg(s.throw_count));
     int filled = 0;
-    for (int r : evaluation::scoringRows) {
+    for (int r : card::scoringRows) {
         const QString& before = seen_.sheet[seat][r];
         const QString& now = s.score_sheet[seat][r];
         if (!before.isEmpty() && before != now)
