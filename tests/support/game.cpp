@@ -2,7 +2,7 @@
 
 #include "dice/evaluation.h"
 
-Game::Game()
+Game::Game(SoundDevice* device) : TestServices(device)
 {
     window.show();
 }
