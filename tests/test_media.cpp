@@ -203,6 +203,37 @@ private slots:
         QCOMPARE(die.movie().state(), QMovie::NotRunning);
     }
 
+    // A damaged picture shows nothing and is named once, however many dice show it.
+    void damagedPictureShowsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QFile spinner(binDir + QStringLiteral("/gfx/spinner.gif"));
+        QVERIFY(spinner.open(QIODevice::ReadOnly));
+        QTest::newRow("first 30 bytes") << spinner.read(30);
+        QTest::newRow("not a picture") << QByteArray("GIF89a\x01\x02junk junk junk");
+    }
+
+    void damagedPictureShowsNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("bad.gif")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        Die empty;
+        const QImage nothing = empty.shot();
+        const QString bad = QDir::cleanPath(folder.filePath(QStringLiteral("bad.gif")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Quintroll shows no picture from %1: ")
+                                                    .arg(QRegularExpression::escape(bad))));
+        for (int die = 0; die < 2; ++die) {
+            Die d;
+            d.control.setPictureFile(bad);
+            QCOMPARE(d.shot(), nothing);
+            QCOMPARE(d.movie().state(), QMovie::NotRunning);
+        }
+    }
+
     void followsGeometryAndVisibility()
     {
         Die die;
