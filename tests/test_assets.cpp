@@ -1,6 +1,8 @@
 // The generated pictures and sounds load as the game will load them and
 // look and sound as intended.
 
+#include "media/pcm_wave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -56,12 +58,10 @@ QColor meanLitColour(const QImage& image)
     return lit ? QColor(qRound(r / lit), qRound(g / lit), qRound(b / lit)) : QColor(Qt::black);
 }
 
+// The file's 16-bit samples, or why the game would refuse it.
 struct Wav {
-    QString error; // empty when the file is a readable RIFF/WAVE
-    quint16 format = 0;
-    quint16 channels = 0;
-    quint32 rate = 0;
-    quint16 bits = 0;
+    QString error;
+    PcmWave wave;
     QList<qint16> samples;
 };
 
@@ -73,38 +73,14 @@ Wav readWav(const QString& path)
         wav.error = file.errorString();
         return wav;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
-        wav.error = QStringLiteral("not RIFF/WAVE");
+    auto read = readPcmWave(file.readAll());
+    if (const QString* problem = std::get_if<QString>(&read)) {
+        wav.error = *problem;
         return wav;
     }
-    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
-    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
-    bool haveFormat = false;
-    bool haveData = false;
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const qsizetype size = u32(at + 4);
-        const qsizetype body = at + 8;
-        if (body + size > bytes.size()) {
-            wav.error = QStringLiteral("chunk %1 runs past the end").arg(QString::fromLatin1(id));
-            return wav;
-        }
-        if (id == "fmt " && size >= 16) {
-            wav.format = u16(body);
-            wav.channels = u16(body + 2);
-            wav.rate = u32(body + 4);
-            wav.bits = u16(body + 14);
-            haveFormat = true;
-        } else if (id == "data") {
-            for (qsizetype i = 0; i + 1 < size; i += 2)
-                wav.samples.append(static_cast<qint16>(u16(body + i)));
-            haveData = true;
-        }
-        at = body + size + (size & 1);
-    }
-    if (!haveFormat || !haveData)
-        wav.error = QStringLiteral("missing fmt or data chunk");
+    wav.wave = std::get<PcmWave>(read);
+    for (qsizetype i = 0; i + 1 < wav.wave.samples.size(); i += 2)
+        wav.samples.append(qFromLittleEndian<qint16>(wav.wave.samples.constData() + i));
     return wav;
 }
 
@@ -203,12 +179,11 @@ private slots:
         QFETCH(int, longestMs);
         const Wav wav = readWav(assetPath(file));
         QVERIFY2(wav.error.isEmpty(), qPrintable(wav.error));
-        QCOMPARE(wav.format, 1); // PCM
-        QCOMPARE(wav.channels, 1);
-        QCOMPARE(wav.rate, 44100u);
-        QCOMPARE(wav.bits, 16);
+        QCOMPARE(wav.wave.channels, 1);
+        QCOMPARE(wav.wave.sampleRate, 44100);
+        QCOMPARE(wav.wave.bitsPerSample, 16);
 
-        const qint64 ms = qint64(wav.samples.size()) * 1000 / wav.rate;
+        const qint64 ms = qint64(wav.samples.size()) * 1000 / wav.wave.sampleRate;
         QVERIFY2(ms >= shortestMs && ms <= longestMs, qPrintable(QString::number(ms) + " ms"));
 
         int peak = 0;

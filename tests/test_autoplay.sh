@@ -23,12 +23,21 @@ case "$a" in *'"turn_ms":{"max":9000,"min":9000}'*) ;; *) fail "a computer turn 
 case "$a" in *'"game_ms":{"max":234000,"min":234000}'*) ;; *) fail "a game did not take 234000 ms: $a" ;; esac
 
 "$runner" --games 3 > /dev/null || fail "the readable table run failed"
-for args in "" "--games 0" "--games x" "--seed 3" "--games 2 --colour"; do
-    status=0
-    # shellcheck disable=SC2086
-    "$runner" $args > /dev/null 2>&1 || status=$?
-    [ "$status" -eq 2 ] || fail "arguments '$args' were not refused with exit 2"
+
+# Seeds take the whole unsigned 64-bit range; beyond 2^53 the JSON holds the
+# seed as a string, since a reader holding numbers as doubles would lose digits.
+for seed in 9007199254740993 18446744073709551615; do
+    a=$(results --games 5 --seed "$seed" --json) || fail "seed $seed did not end cleanly"
+    b=$(results --games 5 --seed "$seed" --json) || fail "second run with seed $seed did not end cleanly"
+    [ "$a" = "$b" ] || fail "seed $seed gave different games"
+    case "$a" in *"\"seed\":\"$seed\""*) ;; *) fail "seed $seed not reported exactly: $a" ;; esac
+    "$runner" --games 1 --seed "$seed" | grep -q "seed $seed," || fail "the table does not print seed $seed exactly"
 done
+[ "$(results --games 5 --seed 9007199254740992 --json)" != "$(results --games 5 --seed 9007199254740993 --json)" ] ||
+    fail "seeds 2^53 and 2^53 + 1 gave the same games"
+case "$(results --games 1 --seed 9007199254740992 --json)" in *'"seed":9007199254740992,'*) ;;
+    *) fail "a seed up to 2^53 is not written as an integer" ;; esac
+
 # The Expert seats: the same pace, named in the results, their expectation printed.
 e=$(results --games 20 --seed 7 --seat1 expert --json) || fail "games with an Expert seat 1 did not end cleanly"
 case "$e" in *'"turn_ms":{"max":9000,"min":9000}'*) ;; *) fail "an Expert turn did not take 9000 ms: $e" ;; esac
@@ -36,10 +45,33 @@ case "$e" in *'"policy":"expert"'*'"policy":"classic"'*) ;; *) fail "the seats' 
 case "$a" in *'"policy":"expert"'*) fail "a default seat played Expert: $a" ;; esac
 expected=$("$runner" --expected) || fail "--expected failed"
 [[ "$expected" =~ ^1[0-9]{2}\.[0-9]+$ ]] || fail "--expected printed '$expected'"
-for args in "--games 2 --seat1" "--games 2 --seat2 perfect"; do
-    status=0
+
+# Each refusal exits 2 and names the argument and what was wrong with it.
+games_range="--games: expected a whole number from 1 to 2147483647"
+seed_range="--seed: expected a whole number from 0 to 18446744073709551615"
+while IFS='|' read -r args message; do
+    [ -n "$args" ] || continue
     # shellcheck disable=SC2086
-    "$runner" $args > /dev/null 2>&1 || status=$?
-    [ "$status" -eq 2 ] || fail "arguments '$args' were not refused with exit 2"
-done
+    status=0
+    refusal=$("$runner" $args 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 2 ] || fail "arguments '$args' exited $status, not 2"
+    case "$refusal" in *"$message"*) ;; *) fail "arguments '$args' refused with '$refusal', not '$message'" ;; esac
+done <<EOF_CASES
+--json|--games: missing, and it is required
+--games abc|$games_range, got 'abc'
+--games 0|$games_range, got '0'
+--games -3|$games_range, got '-3'
+--games 2147483648|$games_range, got '2147483648'
+--games 2.5|$games_range, got '2.5'
+--games|--games: expected a value after it (--games N)
+--games 3 --games 4|--games: given more than once
+--games 3 --json --json|--json: given more than once
+--games 3 --seed -1|$seed_range, got '-1'
+--games 3 --seed +5|$seed_range, got '+5'
+--games 3 --seed 18446744073709551616|$seed_range, got '18446744073709551616'
+--games 3 --seed 0x10|$seed_range, got '0x10'
+--games 2 --colour|--colour: unknown argument
+--games 2 --seat1|--seat1: expected a value after it (--seat1 classic|expert)
+--games 2 --seat2 perfect|--seat2: expected classic or expert, got 'perfect'
+EOF_CASES
 echo "1 passed, 0 failed"

@@ -5,6 +5,7 @@
 #include "media/deferred_sound_device.h"
 #include "media/media_path.h"
 #include "media/movie_view.h"
+#include "media/pcm_wave.h"
 #include "media/qt_sound_device.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -58,6 +60,27 @@ struct Die {
     }
 };
 
+// A WAV file of 16-bit mono PCM at 8000 Hz holding `frames` silent frames;
+// a test then damages it in one place.
+QByteArray wav(int frames)
+{
+    QByteArray bytes("RIFF\0\0\0\0WAVEfmt \x10\0\0\0", 20);
+    const auto put16 = [&](int v) { bytes.append(2, '\0'); qToLittleEndian<quint16>(v, bytes.end() - 2); };
+    const auto put32 = [&](quint32 v) { bytes.append(4, '\0'); qToLittleEndian<quint32>(v, bytes.end() - 4); };
+    put16(1), put16(1), put32(8000), put32(16000), put16(2), put16(16);
+    bytes.append("data");
+    put32(frames * 2);
+    bytes.append(frames * 2, '\0');
+    qToLittleEndian<quint32>(bytes.size() - 8, bytes.data() + 4);
+    return bytes;
+}
+
+QByteArray patched(QByteArray bytes, qsizetype at, quint16 value)
+{
+    qToLittleEndian<quint16>(value, bytes.data() + at);
+    return bytes;
+}
+
 } // namespace
 
 class TestMedia : public QObject {
@@ -87,6 +110,48 @@ private slots:
         const QString resolved = resolveMediaPath(folder, name);
         QVERIFY(QDir::setCurrent(current));
         QCOMPARE(resolved, path);
+    }
+
+    void waveIsCheckedBeforeUse_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem"); // empty: the samples are read
+        QFile roll(binDir + QStringLiteral("/sfx/QRRD.wav"));
+        QVERIFY(roll.open(QIODevice::ReadOnly));
+        const QByteArray good = roll.readAll();
+        QTest::newRow("ours") << good << "";
+        QTest::newRow("small") << wav(3) << "";
+        QTest::newRow("first 30 bytes") << good.left(30) << "\"fmt \" chunk runs past the end";
+        QTest::newRow("samples cut short") << good.left(good.size() - 1) << "\"data\" chunk runs past the end";
+        QTest::newRow("random bytes") << QByteArray("\x8f\x12RIFF\x03WAVE", 11) << "not a RIFF WAVE file";
+        QTest::newRow("empty") << QByteArray() << "not a RIFF WAVE file";
+        QTest::newRow("header only") << wav(0).left(12) << "holds no samples";
+        QTest::newRow("no samples") << wav(0) << "do not fill whole frames";
+        QTest::newRow("half a frame") << patched(wav(2), 40, 3) << "do not fill whole frames";
+        QTest::newRow("compressed") << patched(wav(3), 20, 2) << "not linear PCM (format 2)";
+        QTest::newRow("no channels") << patched(wav(3), 22, 0) << "0 channels";
+        QTest::newRow("24-bit") << patched(wav(3), 34, 24) << "24-bit samples";
+        QTest::newRow("block size") << patched(wav(3), 32, 4) << "sizes disagree";
+        QTest::newRow("huge chunk") << patched(patched(wav(3), 40, 0xffff), 42, 0xffff) << "runs past the end";
+    }
+
+    void waveIsCheckedBeforeUse()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        const auto read = readPcmWave(bytes);
+        const QString* refusal = std::get_if<QString>(&read);
+        if (problem.isEmpty()) {
+            QVERIFY2(!refusal, qPrintable(refusal ? *refusal : QString()));
+            const PcmWave& wave = std::get<PcmWave>(read);
+            QCOMPARE(wave.channels, 1);
+            QCOMPARE(wave.bitsPerSample, 16);
+            QCOMPARE(wave.samples.size() % 2, 0);
+            QVERIFY(!wave.samples.isEmpty());
+        } else {
+            QVERIFY(refusal);
+            QVERIFY2(refusal->contains(problem), qPrintable(*refusal));
+        }
     }
 
     void faceShowsStillAtItsSize()
@@ -136,6 +201,37 @@ private slots:
         die.control.setPictureFile(file);
         QCOMPARE(die.shot(), nothing);
         QCOMPARE(die.movie().state(), QMovie::NotRunning);
+    }
+
+    // A damaged picture shows nothing and is named once, however many dice show it.
+    void damagedPictureShowsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QFile spinner(binDir + QStringLiteral("/gfx/spinner.gif"));
+        QVERIFY(spinner.open(QIODevice::ReadOnly));
+        QTest::newRow("first 30 bytes") << spinner.read(30);
+        QTest::newRow("not a picture") << QByteArray("GIF89a\x01\x02junk junk junk");
+    }
+
+    void damagedPictureShowsNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("bad.gif")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        Die empty;
+        const QImage nothing = empty.shot();
+        const QString bad = QDir::cleanPath(folder.filePath(QStringLiteral("bad.gif")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Quintroll shows no picture from %1: ")
+                                                    .arg(QRegularExpression::escape(bad))));
+        for (int die = 0; die < 2; ++die) {
+            Die d;
+            d.control.setPictureFile(bad);
+            QCOMPARE(d.shot(), nothing);
+            QCOMPARE(d.movie().state(), QMovie::NotRunning);
+        }
     }
 
     void followsGeometryAndVisibility()

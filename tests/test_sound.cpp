@@ -3,10 +3,15 @@
 
 #include "media/media_player.h"
 #include "media/deferred_sound_device.h"
+#include "media/qt_sound_device.h"
+
+#include "scoring/card.h"
+#include "game.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -88,6 +93,28 @@ Wav readWav(const QString& name)
     return {double(samples) / 2 / sampleRate, audibleSpan(bytes.constData() + wavHeader, samples)};
 }
 
+// Counts the warnings that name a file, while it lives.
+class WarningsNaming {
+public:
+    explicit WarningsNaming(const QString& file) : previous_(qInstallMessageHandler(count))
+    {
+        file_ = file;
+        count_ = 0;
+    }
+    ~WarningsNaming() { qInstallMessageHandler(previous_); }
+    int count() const { return count_; }
+
+private:
+    static void count(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg && message.contains(file_))
+            ++count_;
+    }
+    static inline QString file_;
+    static inline int count_ = 0;
+    QtMessageHandler previous_;
+};
+
 } // namespace
 
 class TestSound : public QObject {
@@ -145,6 +172,51 @@ private slots:
         mmc1.setCommand(QStringLiteral("sound"));
         QVERIFY2(QTest::qWaitFor([&] { return sink.span() >= effect.span - spanSlackSeconds; }, boundMs),
                  qPrintable(QString::number(sink.span())));
+    }
+
+    // A damaged roll sound is refused before Qt's decoder sees it, once: the
+    // dice still land 1250 ms after each throw and the press then scores.
+    void damagedRollSoundKeepsTheThrow_data()
+    {
+        QTest::addColumn<QByteArray>("roll");
+        QFile good(binDir + QStringLiteral("/sfx/QRRD.wav"));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        QTest::newRow("first 30 bytes") << good.read(30);
+        QByteArray noise(4096, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char(i * 7919 % 251);
+        QTest::newRow("random bytes") << noise;
+    }
+
+    void damagedRollSoundKeepsTheThrow()
+    {
+        QFETCH(QByteArray, roll);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sfx")));
+        for (const QString& name : QDir(binDir + QStringLiteral("/sfx")).entryList(QDir::Files))
+            QVERIFY(QFile::copy(binDir + QStringLiteral("/sfx/") + name, folder.filePath(QStringLiteral("sfx/") + name)));
+        QFile damaged(folder.filePath(QStringLiteral("sfx/QRRD.wav")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate) && damaged.write(roll) == roll.size());
+        damaged.close();
+
+        const WarningsNaming warnings(QStringLiteral("QRRD.wav"));
+        QtSoundDevice device(folder.path());
+        Game g(&device);
+        g.newGame();
+        for (int throwNumber = 1; throwNumber <= 2; ++throwNumber) {
+            g.random.faces({6, 6, 6, 6, 6});
+            const long long start = g.clock.now();
+            g.window.roller_Click();
+            g.advance(1249);
+            QVERIFY(g.window.Timer1.enabled());
+            g.advance(1);
+            QCOMPARE(g.clock.now() - start, 1250);
+            QVERIFY(!g.window.Timer1.enabled());
+            QCOMPARE(g.faces(), QStringLiteral("66666"));
+        }
+        g.pressRow(card::fiveOfAKind);
+        QCOMPARE(g.window.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
+        QCOMPARE(warnings.count(), 1);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "media/movie_view.h"
 
 #include "media/media_path.h"
+#include "media/picture_check.h"
 #include "platform/views/placement.h"
 
 #include <QMouseEvent>
@@ -33,7 +34,7 @@ void MovieView::showPictureFile()
         return;
     movie_.stop();
     movie_.setFileName(path);
-    const int frames = path.isEmpty() ? 0 : movie_.frameCount();
+    const int frames = path.isEmpty() || !pictureDecodes(path) ? 0 : movie_.frameCount();
     if (frames > 1)
         movie_.start();
     else if (frames == 1)

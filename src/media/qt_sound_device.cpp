@@ -1,15 +1,14 @@
 #include "media/qt_sound_device.h"
 
 #include "media/media_path.h"
+#include "media/pcm_wave.h"
 
 #include <QAudioOutput>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
-#include <QWaveDecoder>
 
 #include <algorithm>
 #include <vector>
@@ -61,16 +60,16 @@ struct Voice {
 // A short sound read once from its file, and the voices that play it.
 class QtSoundDevice::Effect {
 public:
-    explicit Effect(const QString& path)
+    explicit Effect(const PcmWave* wave)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!wave)
             return;
-        QWaveDecoder wave(&file);
-        if (!wave.open(QIODevice::ReadOnly) || !wave.audioFormat().isValid())
-            return;
-        format_ = wave.audioFormat();
-        samples_ = wave.readAll();
+        format_.setSampleRate(wave->sampleRate);
+        format_.setChannelCount(wave->channels);
+        format_.setSampleFormat(wave->bitsPerSample == 8    ? QAudioFormat::UInt8
+                                : wave->bitsPerSample == 16 ? QAudioFormat::Int16
+                                                            : QAudioFormat::Int32);
+        samples_ = wave->samples;
         samples_.append(QByteArray(format_.bytesForDuration(tailUs), '\0'));
     }
 
@@ -112,8 +111,31 @@ void QtSoundDevice::sound(const QString& file)
         return;
     auto& effect = effects_[file];
     if (!effect)
-        effect = std::make_unique<Effect>(resolveMediaPath(programFolder_, file));
+        effect = std::make_unique<Effect>(wave(resolveMediaPath(programFolder_, file)));
     effect->play();
+}
+
+// Qt's decoder, handed a damaged file, blocks the caller for most of a
+// second; so every file is read and checked here first, once, and a bad one
+// is named once and never played.
+const PcmWave* QtSoundDevice::wave(const QString& path)
+{
+    const auto known = waves_.find(path);
+    if (known != waves_.end())
+        return known->second.get();
+    std::unique_ptr<PcmWave>& wave = waves_[path];
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("Quintroll plays no sound from %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return nullptr;
+    }
+    auto read = readPcmWave(file.readAll());
+    if (const QString* problem = std::get_if<QString>(&read)) {
+        qWarning("Quintroll plays no sound from %s: %s", qPrintable(path), qPrintable(*problem));
+        return nullptr;
+    }
+    wave = std::make_unique<PcmWave>(std::move(std::get<PcmWave>(read)));
+    return wave.get();
 }
 
 QMediaPlayer& QtSoundDevice::player()
@@ -137,9 +159,9 @@ QMediaPlayer& QtSoundDevice::player()
 void QtSoundDevice::open(const QString& file)
 {
     playing_ = false;
-    // A missing file opens nothing, so play has nothing to play.
+    // A missing or bad file opens nothing, so play has nothing to play.
     const QString path = resolveMediaPath(programFolder_, file);
-    player().setSource(QFileInfo::exists(path) ? QUrl::fromLocalFile(path) : QUrl());
+    player().setSource(wave(path) ? QUrl::fromLocalFile(path) : QUrl());
 }
 
 void QtSoundDevice::play()

@@ -2,7 +2,7 @@
 
 #include "computer/row_choice.h"
 
-Game::Game()
+Game::Game(SoundDevice* device) : TestServices(device)
 {
     window.show();
 }

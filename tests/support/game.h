@@ -11,19 +11,22 @@
 // The test platform: virtual time, scripted dice and answers, recorded
 // sounds and shell requests, an empty registry.
 struct TestServices {
+    explicit TestServices(SoundDevice* device = nullptr) : sound(device ? *device : media) {}
+
     ManualClock clock;
     ScriptedRandom random;
     ScriptedDialogs dialogs;
     RecordingShell shell;
     RecordingMedia media;
+    SoundDevice& sound; // the recording, or a real device a test hands in
     CountingEvents events;
     MemoryRegistry registry;
-    Platform platform{clock, random, dialogs, shell, media, events, registry, QStringLiteral("/opt/quintroll")};
+    Platform platform{clock, random, dialogs, shell, sound, events, registry, QStringLiteral("/opt/quintroll")};
 };
 
 // The main window, loaded and shown, on the test platform with no views.
 struct Game : TestServices {
-    Game();
+    explicit Game(SoundDevice* device = nullptr);
 
     ary window{platform};
 

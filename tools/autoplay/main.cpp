@@ -1,4 +1,5 @@
 #include "autoplay.h"
+#include "options.h"
 #include "statistics.h"
 
 #include <QCoreApplication>
@@ -9,58 +10,19 @@
 
 #include <array>
 #include <cstdio>
-#include <optional>
+#include <variant>
 
 namespace {
 
-struct Options {
-    long long games = 0;
-    std::uint64_t seed = 1;
-    bool json = false;
-    bool expected = false;
-    std::array<bool, Module1::seats + 1> expert{};
-};
+// Every JSON reader keeps an integer up to 2^53 exactly; a larger seed is
+// written as a decimal string so that its report still replays its games.
+constexpr std::uint64_t largestExactJsonInteger = std::uint64_t(1) << 53;
 
-constexpr const char* usage = "usage: quintroll-autoplay --games N [--seed S] [--json]"
-                              " [--seat1 classic|expert] [--seat2 classic|expert]\n"
-                              "       quintroll-autoplay --expected\n";
-
-std::optional<long long> number(const char* text, long long least)
+QJsonValue seedJson(std::uint64_t seed)
 {
-    bool ok = false;
-    const long long n = QByteArray(text).toLongLong(&ok);
-    return ok && n >= least ? std::optional(n) : std::nullopt;
-}
-
-std::optional<Options> parse(int argc, char** argv)
-{
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--json" || arg == "--expected") {
-            (arg == "--json" ? o.json : o.expected) = true;
-            continue;
-        }
-        if (arg == "--seat1" || arg == "--seat2") {
-            const QByteArray level = i + 1 < argc ? QByteArray(argv[++i]) : QByteArray();
-            if (level != "classic" && level != "expert")
-                return std::nullopt;
-            o.expert[arg == "--seat1" ? 1 : 2] = level == "expert";
-            continue;
-        }
-        if (i + 1 >= argc || (arg != "--games" && arg != "--seed"))
-            return std::nullopt;
-        const auto n = number(argv[++i], arg == "--games" ? 1 : 0);
-        if (!n)
-            return std::nullopt;
-        if (arg == "--games")
-            o.games = *n;
-        else
-            o.seed = std::uint64_t(*n);
-    }
-    if (o.games < 1 && !o.expected)
-        return std::nullopt;
-    return o;
+    if (seed <= largestExactJsonInteger)
+        return qint64(seed);
+    return QString::number(seed);
 }
 
 QJsonObject seat(const Statistics& st, const Options& o, int n)
@@ -74,7 +36,7 @@ QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play
 {
     return QJsonObject{
         {"games", st.games},
-        {"seed", double(o.seed)},
+        {"seed", seedJson(o.seed)},
         {"seconds", seconds},
         {"games_per_second", seconds > 0 ? st.games / seconds : 0},
         {"draws", st.draws},
@@ -86,10 +48,10 @@ QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play
     };
 }
 
-void printTable(const QJsonObject& s)
+void printTable(const QJsonObject& s, std::uint64_t seed)
 {
     QTextStream out(stdout);
-    out << "games " << s["games"].toInt() << ", seed " << s["seed"].toDouble() << ", "
+    out << "games " << s["games"].toInt() << ", seed " << QString::number(seed) << ", "
         << QString::number(s["games_per_second"].toDouble(), 'f', 0) << " games/s\n"
         << "draws " << s["draws"].toInt() << ", unfinished " << s["unfinished"].toInt() << ", fallback choices "
         << s["fallback_choices"].toInt() << "\n"
@@ -112,18 +74,19 @@ void printTable(const QJsonObject& s)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const std::optional<Options> options = parse(argc, argv);
-    if (!options) {
-        std::fputs(usage, stderr);
+    const auto parsed = parseOptions(argc, argv);
+    if (const QString* refusal = std::get_if<QString>(&parsed)) {
+        std::fprintf(stderr, "quintroll-autoplay: %s\n%s\n", qPrintable(*refusal), qPrintable(usage()));
         return 2;
     }
-    const bool expert = options->expected || options->expert[1] || options->expert[2];
-    Autoplay play(options->seed, options->expert);
+    const Options& options = std::get<Options>(parsed);
+    const bool expert = options.expected || options.expert[1] || options.expert[2];
+    Autoplay play(options.seed, options.expert);
     if (expert && !play.expertTable()) {
         std::fprintf(stderr, "%s\n", qPrintable(play.expertError()));
         return 1;
     }
-    if (options->expected) {
+    if (options.expected) {
         std::printf("%.10f\n", optimal_policy::expectedTotal(*play.expertTable()));
         return 0;
     }
@@ -131,20 +94,20 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     long long lastProgress = 0;
-    for (long long g = 0; g < options->games; ++g) {
+    for (int g = 0; g < options.games; ++g) {
         st.add(play.play());
-        if (!options->json && clock.elapsed() - lastProgress >= 1000) {
+        if (!options.json && clock.elapsed() - lastProgress >= 1000) {
             lastProgress = clock.elapsed();
-            std::fprintf(stderr, "\r%lld of %lld games", g + 1, options->games);
+            std::fprintf(stderr, "\r%d of %d games", g + 1, options.games);
         }
     }
     if (lastProgress > 0)
         std::fputs("\n", stderr);
-    const QJsonObject s = summary(*options, st, play, clock.nsecsElapsed() / 1e9);
-    if (options->json)
+    const QJsonObject s = summary(options, st, play, clock.nsecsElapsed() / 1e9);
+    if (options.json)
         std::printf("%s\n", QJsonDocument(s).toJson(QJsonDocument::Compact).constData());
     else
-        printTable(s);
+        printTable(s, options.seed);
     for (const QString& f : play.faults)
         std::fprintf(stderr, "%s\n", qPrintable(f));
     return play.faults.isEmpty() ? 0 : 1;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "state/module1.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <variant>
+
+struct Options {
+    int games = 0;
+    std::uint64_t seed = 1;
+    bool json = false;
+    bool expected = false;                          // print the Expert's expectation instead of playing
+    std::array<bool, Module1::seats + 1> expert{}; // seats 1 and 2: Expert, else Classic
+};
+
+// The options, or the refusal naming the argument and what was wrong with it.
+std::variant<Options, QString> parseOptions(int argc, const char* const* argv);
+
+QString usage();
