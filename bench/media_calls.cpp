@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     }
     const QString program = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const int throws = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-    std::printf("%-18s %12s %14s %14s %14s\n", "roll sound", "module ms", "first throw ms", "later max ms",
+    std::printf("%-18s %12s %14s %14s %14s\n", "roll sound", "start-up ms", "first throw ms", "later max ms",
                 "stall max ms");
     for (const Case& c : cases) {
         QTemporaryDir folder;
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         DeferredSoundDevice device(folder.path());
         QElapsedTimer t;
         t.start();
-        device.sound(QStringLiteral("sfx\\QR001.wav")); // loads the module, as the first click does
+        device.prepare(); // as the program does while its splash is up
         const double moduleMs = msSince(t);
         longestStall(throwMs);
         std::vector<double> calls;

@@ -18,6 +18,9 @@
 
 #include <memory>
 
+// Well inside the splash's time, and late enough that the splash is drawn first.
+constexpr int soundStartMs = 300;
+
 // The windows other than the splash, built once the splash is on screen.
 struct Windows {
     Windows(ary& main, const ViewKit& kit)
@@ -58,5 +61,8 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<Windows> windows;
     QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit); });
+    // The splash stands idle until the main window shows: the sound device
+    // starts up then, once the splash is on screen, rather than at the first throw.
+    QTimer::singleShot(soundStartMs, [&sound] { sound.prepare(); });
     return app.exec();
 }

@@ -64,3 +64,9 @@ void DeferredSoundDevice::close()
     if (device_)
         device_->close();
 }
+
+void DeferredSoundDevice::prepare()
+{
+    if (SoundDevice* d = device())
+        d->prepare();
+}

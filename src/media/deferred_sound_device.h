@@ -18,6 +18,7 @@ public:
     void play() override;
     void stop() override;
     void close() override;
+    void prepare() override;
 
 private:
     SoundDevice* device();

@@ -187,3 +187,10 @@ void QtSoundDevice::close()
         player_->setSource(QUrl());
     }
 }
+
+// Qt builds its media player in tens of milliseconds; done at a throw, that
+// would hold up the dice.
+void QtSoundDevice::prepare()
+{
+    player();
+}

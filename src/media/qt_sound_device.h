@@ -25,6 +25,7 @@ public:
     void play() override;
     void stop() override;
     void close() override;
+    void prepare() override;
 
 private:
     class Effect;

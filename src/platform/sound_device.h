@@ -14,6 +14,9 @@ public:
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual void close() = 0;
+    // Gets ready ahead of the first sound, so that no throw waits for the
+    // device to start up.
+    virtual void prepare() {}
 
     // Raised only when a played file ends by itself.
     std::function<void()> onDone;
