@@ -2,6 +2,7 @@
 // it and to get it, how long until it is ready, and how long each decision
 // takes over solitaire games played from it.
 #include "computer/expert_table.h"
+#include "scoring/totals.h"
 
 #include <chrono>
 #include <cstdio>
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
             seat.points += s;
             seat.upper += row.row <= optimal_policy::faces ? s : 0;
         }
-        sum += seat.points + optimal_policy::bonusFor(seat.upper);
+        sum += seat.points + totals::bonusFor(seat.upper);
     }
     std::printf("start of the read on the calling thread: %.3f ms\n", ms(started - start));
     std::printf("table ready after: %.3f ms\n", ms(ready - start));

@@ -34,6 +34,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in "${needed[@]}"; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+[[ $(dpkg-deb -f "$deb" Recommends) == fonts-noto-color-emoji ]] || fail "the emoji font is not recommended"
 
 dpkg-deb -x "$deb" "$work/root"
 check_layout "$work/root/usr"

@@ -126,7 +126,7 @@ double bruteTurn(const std::function<double(const Counts&)>& score)
 double bruteRest(std::vector<int> open, int upper)
 {
     if (open.empty())
-        return bonusFor(upper);
+        return totals::bonusFor(upper);
     static std::map<std::pair<std::vector<int>, int>, double> known;
     const auto key = std::pair(open, upper);
     if (const auto at = known.find(key); at != known.end())
@@ -150,7 +150,7 @@ void TestPolicy::initTestCase()
     table_ = solve();
 }
 
-// The policy scores hands itself; it must agree with the offers the card makes.
+// The policy's scores must be the offers the card makes, no offer counting 0.
 void TestPolicy::scoresAgreeWithTheCard()
 {
     evaluation::Rows open;
@@ -166,8 +166,6 @@ void TestPolicy::scoresAgreeWithTheCard()
                 QFAIL(qPrintable(QStringLiteral("row %1, hand %2%3%4%5%6").arg(r).arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]).arg(f[4])));
         }
     });
-    for (int u = 0; u <= 105; ++u)
-        QCOMPARE(bonusFor(u), totals::bonusFor(u));
 }
 
 void TestPolicy::lastTurnsAgainstBruteForce_data()

@@ -1,5 +1,8 @@
 #include "computer/optimal_policy.h"
 
+#include "dice/evaluation.h"
+#include "scoring/totals.h"
+
 #include <algorithm>
 #include <bitset>
 #include <limits>
@@ -8,7 +11,7 @@ namespace optimal_policy {
 
 namespace {
 
-constexpr int upperRows = 6;
+constexpr int upperRows = int(card::upperRows.size()); // the low bits of a filled set
 constexpr int hands = 252; // multisets of five faces
 constexpr int keeps = 462; // multisets of zero to five faces
 constexpr int codes = 6 * 6 * 6 * 6 * 6 * 6;
@@ -189,43 +192,13 @@ Counts count(const Faces& faces)
 
 int rowScore(int row, const Counts& c)
 {
-    int sum = 0;
-    int most = 0;
-    bool three = false, two = false;
-    for (int f = 1; f <= faces; ++f) {
-        sum += f * c[f];
-        most = std::max(most, c[f]);
-        three = three || c[f] == 3;
-        two = two || c[f] == 2;
-    }
-    auto run = [&c](int from, int length) {
-        for (int f = from; f < from + length; ++f) {
-            if (c[f] == 0)
-                return false;
-        }
-        return true;
-    };
-    switch (row) {
-    case 10: return three && two ? 25 : 0;
-    case 11: return run(1, 4) || run(2, 4) || run(3, 4) ? 30 : 0;
-    case 12: return run(1, 5) || run(2, 5) ? 40 : 0;
-    case 13: return most >= 3 ? sum : 0;
-    case 14: return most >= 4 ? sum : 0;
-    case 15: return sum;
-    case 16: return most == 5 ? 50 : 0;
-    default: return row * c[row];
-    }
-}
-
-int bonusFor(int upper)
-{
-    if (upper >= 78)
-        return 75;
-    if (upper >= 71)
-        return 55;
-    if (upper >= 63)
-        return 35;
-    return 0;
+    evaluation::Counts counts{};
+    for (int f = 1; f <= faces; ++f)
+        counts[f] = short(c[f]);
+    evaluation::Rows open;
+    open[row] = true;
+    const short offered = evaluation::offers(counts, open)[row];
+    return offered == evaluation::noOffer ? 0 : offered;
 }
 
 unsigned rowBit(int cardRow)
@@ -246,7 +219,7 @@ Table solve()
     Table table;
     table.values.assign(tableSize, 0.0);
     for (int u = 0; u < upperValues; ++u)
-        table.values[std::size_t(allFilled) * upperValues + u] = bonusFor(u);
+        table.values[std::size_t(allFilled) * upperValues + u] = totals::bonusFor(u);
     std::array<double, keeps> value{};
     // A filled set's successors all have more bits, so they are higher numbers.
     for (unsigned filled = allFilled; filled-- > 0;) {

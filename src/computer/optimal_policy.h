@@ -1,20 +1,22 @@
 #pragma once
 
+#include "scoring/card.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
 
 // The play that maximises one seat's expected OVERALL TOTAL: two throws with
 // holds between, then one open row committed ("0" where the hand scores
-// nothing), thirteen turns, the tiered upper bonus at the end. No Qt here, so
-// the build-time table maker links it alone.
+// nothing), thirteen turns, the tiered upper bonus at the end. It scores with
+// the game's own rules, so the two cannot drift apart.
 namespace optimal_policy {
 
 inline constexpr int dice = 5;
 inline constexpr int faces = 6;
-inline constexpr int scoringRowCount = 13;
+inline constexpr int scoringRowCount = int(card::scoringRows.size());
 // The card rows in bit order: bit i of a filled set is card row cardRows[i].
-inline constexpr std::array<int, scoringRowCount> cardRows{1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+inline constexpr const auto& cardRows = card::scoringRows;
 inline constexpr unsigned allFilled = (1u << scoringRowCount) - 1;
 // Above this upper subtotal no tier of the bonus changes any more.
 inline constexpr int upperCap = 78;
@@ -25,9 +27,8 @@ using Faces = std::array<int, dice>;       // the five dice, faces 1..6
 using Counts = std::array<int, faces + 1>; // dice showing each face, 1..6
 
 Counts count(const Faces& faces);
-// What the hand scores in card row `row` (1..6, 10..16); 0 where it does not qualify.
+// What the hand scores in scoring row `row`; 0 where it does not qualify.
 int rowScore(int row, const Counts& c);
-int bonusFor(int upper);
 unsigned rowBit(int cardRow);
 
 // The expected points still to come from the start of a turn, bonus included,

@@ -1,0 +1,29 @@
+#include "scoring/totals.h"
+
+namespace totals {
+
+int bonusFor(int upper)
+{
+    if (upper >= 78)
+        return 75;
+    if (upper >= 71)
+        return 55;
+    if (upper >= 63)
+        return 35;
+    return 0;
+}
+
+Computed compute(const std::array<int, card::rows + 1>& values)
+{
+    Computed c;
+    for (int r : card::upperRows)
+        c.upper += values[r];
+    c.bonus = bonusFor(c.upper);
+    c.upperTotal = c.upper + c.bonus;
+    for (int r : card::lowerRows)
+        c.lower += values[r];
+    c.grand = c.upperTotal + c.lower;
+    return c;
+}
+
+} // namespace totals
