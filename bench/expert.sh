@@ -10,7 +10,7 @@ runner=build/bin/quintroll-autoplay
 solver=build/tools/make_policy/make_policy
 table=build/bin/expert_policy.bin
 timing=build/bench/expert_timing
-[ -x "$runner" ] && [ -x "$solver" ] || { echo "build the project first (./test or cmake --build --preset default)" >&2; exit 1; }
+[[ -x $runner && -x $solver ]] || { echo "build the project first (./test or cmake --build --preset default)" >&2; exit 1; }
 
 mkdir -p build/bench
 sources=(bench/expert_timing.cpp src/computer/expert_table.cpp src/computer/optimal_policy.cpp
@@ -30,5 +30,5 @@ echo "expected OVERALL TOTAL: $("$runner" --expected)"
 for seats in "--seat1 expert --seat2 expert" "--seat1 expert --seat2 classic" "--seat1 classic --seat2 expert"; do
     echo "$seats:"
     # shellcheck disable=SC2086
-    taskset -c 0 "$runner" --games "$games" $seats --json
+    bench/autoplay.sh "$games" $seats
 done

@@ -1,19 +1,12 @@
 #!/bin/bash
-# CPU time the game uses over 5 s between games, main window shown, on a
-# private X server; it should be about zero. Usage: bench/idle_cpu.sh [program]
+# CPU time the program uses at rest, main window shown, over a few seconds;
+# it should be about zero. Usage: bench/idle_cpu.sh [program]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source tests/support/game_process.sh
-run_on_private_display "$@"
+source bench/window_figures.sh
+run_on_private_servers "$@"
 
-readonly program=${1:-build/bin/quintroll}
-readonly idle_s=5
-
-# User and system ticks of the process (fields 14 and 15 of its stat line).
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-
-start_game_at_rest "$program"
-before=$(ticks)
-sleep "$idle_s"
-after=$(ticks)
-echo "CPU ticks over ${idle_s} s idle: $((after - before)) (at $(getconf CLK_TCK) a second)"
+readonly program=${1:-$game}
+need_built "$program"
+start_at_rest "$program"
+echo "CPU at rest over ${idle_s} s: $(idle_cpu_ms) ms"

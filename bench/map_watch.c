@@ -1,13 +1,20 @@
 /* Starts a program and prints how many milliseconds pass until its first
- * window is mapped, as the X server reports it; then ends the program. */
+ * window is mapped, as the X server reports it; given a title, then also until
+ * a window of that title is mapped. Then ends the program.
+ * Usage: map_watch [-t title] <program> [args...] */
 #include <xcb/xcb.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+/* A program that shows nothing by then has failed to start. */
+static const double bound_ms = 10000;
 
 static double since(const struct timespec* start)
 {
@@ -16,15 +23,55 @@ static double since(const struct timespec* start)
     return (now.tv_sec - start->tv_sec) * 1e3 + (now.tv_nsec - start->tv_nsec) / 1e6;
 }
 
+/* The window's WM_NAME is the title, byte for byte, for an ASCII title in any
+ * of the encodings a toolkit sets it in. */
+static int titled(xcb_connection_t* x, xcb_window_t window, const char* title)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), NULL);
+    if (!reply)
+        return 0;
+    const int length = xcb_get_property_value_length(reply);
+    const int same = length == (int)strlen(title) && memcmp(xcb_get_property_value(reply), title, length) == 0;
+    free(reply);
+    return same;
+}
+
+/* The next window mapped on the screen, or none once the bound has passed. */
+static xcb_window_t next_mapped(xcb_connection_t* x, const struct timespec* start)
+{
+    struct pollfd watch = {.fd = xcb_get_file_descriptor(x), .events = POLLIN};
+    for (;;) {
+        xcb_generic_event_t* event;
+        while ((event = xcb_poll_for_event(x))) {
+            const xcb_window_t window = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                                            ? ((xcb_map_notify_event_t*)event)->window
+                                            : XCB_WINDOW_NONE;
+            free(event);
+            if (window != XCB_WINDOW_NONE)
+                return window;
+        }
+        const double left = bound_ms - since(start);
+        if (xcb_connection_has_error(x) || left <= 0 || poll(&watch, 1, (int)left + 1) < 0)
+            return XCB_WINDOW_NONE;
+    }
+}
+
 int main(int argc, char** argv)
 {
+    const char* title = NULL;
+    if (argc > 2 && strcmp(argv[1], "-t") == 0) {
+        title = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2) {
-        fprintf(stderr, "usage: %s <program> [args...]\n", argv[0]);
+        fprintf(stderr, "usage: map_watch [-t title] <program> [args...]\n");
         return 2;
     }
     xcb_connection_t* x = xcb_connect(NULL, NULL);
     if (xcb_connection_has_error(x)) {
-        fprintf(stderr, "%s: no X display\n", argv[0]);
+        fprintf(stderr, "map_watch: no X display\n");
         return 1;
     }
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
@@ -41,16 +88,18 @@ int main(int argc, char** argv)
         _exit(127);
     }
     int status = 1;
-    xcb_generic_event_t* event;
-    while ((event = xcb_wait_for_event(x))) {
-        const int mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-        free(event);
-        if (mapped) {
+    xcb_window_t window = next_mapped(x, &start);
+    if (window != XCB_WINDOW_NONE) {
+        printf("%.1f\n", since(&start));
+        while (title && window != XCB_WINDOW_NONE && !titled(x, window, title))
+            window = next_mapped(x, &start);
+        if (title && window != XCB_WINDOW_NONE)
             printf("%.1f\n", since(&start));
-            status = 0;
-            break;
-        }
+        status = window == XCB_WINDOW_NONE;
     }
+    if (status)
+        fprintf(stderr, "map_watch: %s showed no window%s%s within %.0f s\n", argv[1], title ? " titled " : "",
+                title ? title : "", bound_ms / 1e3);
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);
     xcb_disconnect(x);

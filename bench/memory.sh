@@ -1,12 +1,12 @@
 #!/bin/bash
-# Resident memory (VmRSS) of the running game with its main window shown,
-# on a private X server. Usage: bench/memory.sh [program]
+# Resident memory of the program at rest with its main window shown.
+# Usage: bench/memory.sh [program]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source tests/support/game_process.sh
-run_on_private_display "$@"
+source bench/window_figures.sh
+run_on_private_servers "$@"
 
-readonly program=${1:-build/bin/quintroll}
-
-start_game_at_rest "$program"
-grep -E '^Vm(RSS|HWM)' "/proc/$pid/status"
+readonly program=${1:-$game}
+need_built "$program"
+start_at_rest "$program"
+echo "resident memory at rest: $(resident_kb) kB"

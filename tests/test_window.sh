@@ -28,7 +28,6 @@ wait_for() {
 
 is_running() { kill -0 "$pid" 2>/dev/null; }
 has_ended() { ! is_running; }
-has_no_shown_window() { ! has_shown_window "$1"; }
 
 size_of() {
   local WIDTH HEIGHT
@@ -58,7 +57,6 @@ answer_box() {
 
 answer_exit() { answer_box ctrl+x '^Exit\?$' "$1"; }
 
-readonly setup_title='^QR Player Setup$'
 readonly cancel_at=(76 180) # the setup window's Cancel button, in its client area
 
 # Of the two windows, the one stacked higher (xwininfo lists the top first).

@@ -3,9 +3,9 @@
 # that drive the real program (tests/test_window.sh, the bench scripts). The
 # game started last is $pid; it is ended by PID on exit.
 
-support_dir=$(dirname "${BASH_SOURCE[0]}")
-readonly support_dir
+# shellcheck disable=SC2034 # the titles are for the scripts that source this
 readonly main_title='^Quintroll - v1\.0 - Orvandel Software$'
+readonly setup_title='^QR Player Setup$'
 readonly bound_ms=10000 # for a window to show or to close
 readonly look_s=0.02    # between looks while waiting
 
@@ -19,13 +19,6 @@ end_game() {
   fi
 }
 trap end_game EXIT
-
-# Runs the calling script again on a private X server, unless it is on one.
-run_on_private_display() {
-  if [[ -z ${DISPLAY:-} || ${QUINTROLL_BENCH_XVFB:-} != 1 ]]; then
-    QUINTROLL_BENCH_XVFB=1 exec "$support_dir/with_xvfb.sh" "$0" "$@"
-  fi
-}
 
 start_game() {
   "$@" &
@@ -51,12 +44,16 @@ shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
 # The game's first shown window whose title matches the pattern.
 shown_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1; }
 has_shown_window() { [[ -n $(shown_window "$1") ]]; }
+has_no_shown_window() { ! has_shown_window "$1"; }
 
-# Starts the game, its messages unshown, and leaves it at rest between games:
-# its main window shown and its first paint settled.
+# Starts the program, its messages unshown, and leaves it at rest: the window
+# of the title (a pattern) shown and its first paint settled.
+# Usage: start_game_at_rest <title> <command> [args...]
 start_game_at_rest() {
+  local title=$1
+  shift
   start_game "$@" 2>/dev/null
-  poll "$look_s" has_shown_window "$main_title" ||
-    { echo "the main window did not show within $((bound_ms / 1000)) s" >&2; exit 1; }
+  poll "$look_s" has_shown_window "$title" ||
+    { echo "the window $title did not show within $((bound_ms / 1000)) s" >&2; exit 1; }
   sleep 0.5
 }
