@@ -8,6 +8,7 @@
 #include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QTest>
 
@@ -53,6 +54,25 @@ private slots:
         QFETCH(double, twips);
         QFETCH(int, pixels);
         QCOMPARE(twipsToPixels(twips), pixels);
+    }
+
+    // A reading set before the views are built, and one set after, reach
+    // the widgets a screen reader asks; a button left unread keeps its caption.
+    void readingsReachTheirWidgets()
+    {
+        Game game;
+        game.window.die(3).setAccessibleName(QStringLiteral("Die 3: 3"));
+        ViewKit kit = gameViewKit(QStringLiteral("/opt/quintroll"));
+        MainWindowView view{game.window, kit};
+        QCOMPARE(view.view(game.window.die(3))->accessibleName(), QStringLiteral("Die 3: 3"));
+        for (Control* control : std::initializer_list<Control*>{&game.window.die(3), &game.window.roller,
+                                                                &game.window.die_move(3)}) {
+            control->setAccessibleName(QStringLiteral("read"));
+            QCOMPARE(view.view(*control)->accessibleName(), QStringLiteral("read"));
+        }
+        game.window.roller.setAccessibleName(QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(view.view(game.window.roller))->text(QAccessible::Name),
+                 QStringLiteral("THROW DICE"));
     }
 
     void widgetsLieWhereTheirControlsSay()
