@@ -52,7 +52,7 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
     w.setup.Command2.onClick();
     accessible_texts::describe(w);
     QCOMPARE(tray(w), QStringLiteral("Die 1: 1|Die 2: 2|Die 3: 3|Die 4: 4|Die 5: 5|Hold lamp 1: off|"
-                                     "THROW DICE: throw 1"));
+                                     "THROW DICE: throw 1 of 2"));
     QCOMPARE(row(w, card::fullHouse), QStringLiteral("Full House: open"));
     QCOMPARE(w.player_stp.accessibleName(), QStringLiteral("Status: Player vs. Player"));
     QCOMPARE(w.leader.accessibleName(), QStringLiteral("Leading Player: none"));
@@ -61,12 +61,12 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
     g.hold({1, 2, 3});
     accessible_texts::describe(w);
     QCOMPARE(tray(w), QStringLiteral("Die 1: 3, held|Die 2: 3, held|Die 3: 3, held|Die 4: 6|Die 5: 2|"
-                                     "Hold lamp 1: flashing|THROW DICE: throw 1"));
+                                     "Hold lamp 1: flashing|THROW DICE: throw 2 of 2"));
 
     g.throwDice({6, 6});
     accessible_texts::describe(w);
     QCOMPARE(tray(w), QStringLiteral("Die 1: 3|Die 2: 3|Die 3: 3|Die 4: 6|Die 5: 6|Hold lamp 1: off|"
-                                     "THROW DICE: throw 2"));
+                                     "THROW DICE: throw 1 of 2"));
     QCOMPARE(row(w, card::fullHouse), QStringLiteral("Full House: 25, offered"));
     QCOMPARE(row(w, card::threes), QStringLiteral("Threes: 9, offered"));
     QCOMPARE(row(w, card::aces), QStringLiteral("Aces: open"));

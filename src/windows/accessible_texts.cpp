@@ -46,7 +46,9 @@ void describeMain(ary& w)
         read(w.h(n), QStringLiteral("Hold lamp ") + QString::number(n),
              w.hold_timer.enabled() ? QStringLiteral("flashing") : QStringLiteral("off"));
     }
-    read(w.roller, w.roller.caption(), QStringLiteral("throw ") + w.throw_.caption());
+    // The throw a press makes, which the Throw label only shows once made.
+    read(w.roller, w.roller.caption(),
+         QStringLiteral("throw %1 of %2").arg(w.state.throw_count + 1).arg(Module1::throws));
     read(w.throw_, w.Label1.caption(), w.throw_.caption());
     for (int r = 1; r <= Module1::rows; ++r)
         read(w.t(r), card::captions[r], rowValue(w.t(r), r));
