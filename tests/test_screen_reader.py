@@ -63,19 +63,29 @@ def offered():
     return any(name.endswith(", offered") for name in sr.names(main))
 
 
-# A throw may land every die on the face it showed; then the second throw
-# (1 in 7776 of games) must change one. The first lands when the hold lamps
-# flash, the second when the card offers its rows.
-landed = [lambda: sr.control(main, "Hold lamp 1: flashing"), offered]
-for throw, has_landed in enumerate(landed, start=1):
+def faces(read):
+    return [name.removesuffix(", held") for name in read]
+
+
+# The first throw lands when the hold lamps flash; a die is then held by its
+# Press, as a click holds it.
+sr.press(roller)
+sr.wait_for("the first throw to land", lambda: sr.control(main, "Hold lamp 1: flashing"))
+after = dice(main)
+die = sr.control(main, after[0])
+print(f"{after[0]!r} is a {die.getRoleName()}")
+sr.press(die)
+sr.wait_for("die 1 held", lambda: sr.control(main, after[0] + ", held"))
+after = dice(main)
+# A throw may land every die on the face it showed; then the second (1 in
+# 7776 of games) must change one. It lands when the card offers its rows.
+if faces(after) == faces(before):
     sr.press(roller)
-    sr.wait_for(f"throw {throw} to land", has_landed)
+    sr.wait_for("the second throw to land", offered)
     after = dice(main)
-    if after != before:
-        break
 show("read after the throw:", sr.names(main))
 if None in after:
     fail(f"the dice do not all read as dice after the throw: {after}")
-if after == before:
+if faces(after) == faces(before):
     fail(f"no die's name changed after two throws: {after}")
 print(f"PASS: the dice read {before} before the throw and {after} after it")

@@ -75,6 +75,25 @@ private slots:
                  QStringLiteral("THROW DICE"));
     }
 
+    // A label that takes clicks is a button to a reader, whose Press clicks
+    // it only while it is enabled; other labels are text.
+    void aClickableLabelIsPressedThroughItsAccessibleAction()
+    {
+        ShownGame g;
+        int clicks = 0;
+        g.game.window.die(2).onClick = [&clicks] { ++clicks; };
+        QAccessibleInterface* die = QAccessible::queryAccessibleInterface(g.of(g.game.window.die(2)));
+        QCOMPARE(die->role(), QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(g.of(g.game.window.leader))->role(), QAccessible::StaticText);
+        QVERIFY(die->state().disabled);
+        QVERIFY(!die->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 0);
+        g.game.window.die(2).setEnabled(true);
+        die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
+    }
+
     void widgetsLieWhereTheirControlsSay()
     {
         ShownGame g;
