@@ -9,6 +9,8 @@ readonly quintroll_packages=(
   pulseaudio pulseaudio-utils xvfb xdotool fonts-liberation2 fonts-noto-color-emoji cmake make g++
   # The package and its checks: dpkg-shlibdeps and file find its Depends.
   dpkg-dev file lintian desktop-file-utils appstream strace
+  # The screen reader's view, read on a private accessibility bus.
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 die() {

@@ -8,6 +8,7 @@
 #include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QTest>
 
@@ -53,6 +54,44 @@ private slots:
         QFETCH(double, twips);
         QFETCH(int, pixels);
         QCOMPARE(twipsToPixels(twips), pixels);
+    }
+
+    // A reading set before the views are built, and one set after, reach
+    // the widgets a screen reader asks; a button left unread keeps its caption.
+    void readingsReachTheirWidgets()
+    {
+        Game game;
+        game.window.die(3).setAccessibleName(QStringLiteral("Die 3: 3"));
+        ViewKit kit = gameViewKit(QStringLiteral("/opt/quintroll"));
+        MainWindowView view{game.window, kit};
+        QCOMPARE(view.view(game.window.die(3))->accessibleName(), QStringLiteral("Die 3: 3"));
+        for (Control* control : std::initializer_list<Control*>{&game.window.die(3), &game.window.roller,
+                                                                &game.window.die_move(3)}) {
+            control->setAccessibleName(QStringLiteral("read"));
+            QCOMPARE(view.view(*control)->accessibleName(), QStringLiteral("read"));
+        }
+        game.window.roller.setAccessibleName(QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(view.view(game.window.roller))->text(QAccessible::Name),
+                 QStringLiteral("THROW DICE"));
+    }
+
+    // A label that takes clicks is a button to a reader, whose Press clicks
+    // it only while it is enabled; other labels are text.
+    void aClickableLabelIsPressedThroughItsAccessibleAction()
+    {
+        ShownGame g;
+        int clicks = 0;
+        g.game.window.die(2).onClick = [&clicks] { ++clicks; };
+        QAccessibleInterface* die = QAccessible::queryAccessibleInterface(g.of(g.game.window.die(2)));
+        QCOMPARE(die->role(), QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(g.of(g.game.window.leader))->role(), QAccessible::StaticText);
+        QVERIFY(die->state().disabled);
+        QVERIFY(!die->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 0);
+        g.game.window.die(2).setEnabled(true);
+        die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
     }
 
     void widgetsLieWhereTheirControlsSay()

@@ -10,9 +10,11 @@
 #include "platform/random.h"
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
+#include "windows/accessible_texts.h"
 #include "windows/ary.h"
 #include "windows/splash.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTimer>
 
@@ -58,6 +60,11 @@ int main(int argc, char* argv[])
     splash title(window);
     FormView titleView(title, WindowStyle::splash, kit);
     title.show();
+
+    // Whatever the events just handled changed, a screen reader hears it once
+    // the game waits for the next.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
+                     [&window] { accessible_texts::describe(window); });
 
     std::unique_ptr<Windows> windows;
     QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit); });

@@ -12,7 +12,7 @@ MovieView::MovieView(AnimatedPicture& control, const QString& programFolder, QWi
 {
     setFocusPolicy(Qt::NoFocus);
     connect(&movie_, &QMovie::frameChanged, this, [this] { update(); });
-    for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Picture})
+    for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Picture, Prop::Accessible})
         refresh(p);
     control_.attach(this);
 }

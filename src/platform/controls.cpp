@@ -19,6 +19,14 @@ void Control::setSize(double width, double height)
     changed(Prop::Geometry);
 }
 
+void Control::setAccessibleName(const QString& name)
+{
+    if (name == accessibleName_)
+        return;
+    accessibleName_ = name;
+    changed(Prop::Accessible);
+}
+
 void Container::hold(std::initializer_list<Control*> frontToBack)
 {
     for (Control* child : frontToBack) {

@@ -14,8 +14,8 @@
 
 // What changed: Caption covers a menu command's shortcut, Value a selected
 // option or a checked command, Style a label's alignment, border and cursor
-// and a text box's border.
-enum class Prop { Geometry, Visible, Enabled, Caption, Colors, Font, Style, Picture, Value, Focus };
+// and a text box's border, Accessible what a screen reader reads.
+enum class Prop { Geometry, Visible, Enabled, Caption, Colors, Font, Style, Picture, Value, Focus, Accessible };
 
 class ControlView {
 public:
@@ -55,6 +55,14 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { set(enabled_, on, Prop::Enabled); }
 
+    // What a screen reader reads of the control, plain text, its changing
+    // part included ("Die 3: 5, held"): on the desktop's accessibility bus a
+    // label has no other text, and a separate description would be read
+    // twice. Empty leaves the reading to the view (a button reads its caption).
+    const QString& accessibleName() const { return accessibleName_; }
+    // Tells the view only of a real change, so a reader hears each change once.
+    void setAccessibleName(const QString& name);
+
     void attach(ControlView* view) { view_ = view; }
     Container* parent() const { return parent_; }
 
@@ -77,6 +85,7 @@ private:
     double left_, top_, width_, height_;
     bool visible_ = true;
     bool enabled_ = true;
+    QString accessibleName_;
     ControlView* view_ = nullptr;
     Container* parent_ = nullptr;
 };

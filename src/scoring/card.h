@@ -33,6 +33,18 @@ inline constexpr std::array<int, 13> scoringRows{aces,        twos,         thre
                                                  threeOfAKind, fourOfAKind, chance,       fiveOfAKind};
 inline constexpr std::array<int, 6> computedRows{upperSum, bonus, upperTotal, topTotal, lowTotal, grandTotal};
 
+// The rows' captions as the card picture draws them, rows 1..19.
+inline constexpr std::array<QLatin1String, rows + 1> captions{
+    QLatin1String(),
+    QLatin1String("Aces"),          QLatin1String("Twos"),           QLatin1String("Threes"),
+    QLatin1String("Fours"),         QLatin1String("Fives"),          QLatin1String("Sixes"),
+    QLatin1String("TOTAL"),         QLatin1String("BONUS"),          QLatin1String("NEW TOTAL"),
+    QLatin1String("Full House"),    QLatin1String("Low Straight"),   QLatin1String("High Straight"),
+    QLatin1String("Three of a Kind"), QLatin1String("Four of a Kind"), QLatin1String("Chance"),
+    QLatin1String("Quintroll (5 of a kind)"), QLatin1String("TOP TOTAL"), QLatin1String("LOW TOTAL"),
+    QLatin1String("OVERALL TOTAL"),
+};
+
 constexpr bool isUpper(int row)
 {
     return row >= aces && row <= sixes;

@@ -11,6 +11,7 @@ struct Module1 {
     static constexpr int dice = 5;
     static constexpr int faces = 6;
     static constexpr int rows = 19;
+    static constexpr int throws = 2; // in a turn
 
     bool hold_enabled = false;
     short throw_count = 0;

@@ -116,16 +116,6 @@ constexpr QRect cardColumn{cardCells.front().topLeft(), cardCells.back().bottomR
 constexpr int captionIndent = 4;
 constexpr int captionClearance = 4;
 
-constexpr std::array<QLatin1String, 19> captions{
-    QLatin1String("Aces"),          QLatin1String("Twos"),           QLatin1String("Threes"),
-    QLatin1String("Fours"),         QLatin1String("Fives"),          QLatin1String("Sixes"),
-    QLatin1String("TOTAL"),         QLatin1String("BONUS"),          QLatin1String("NEW TOTAL"),
-    QLatin1String("Full House"),    QLatin1String("Low Straight"),   QLatin1String("High Straight"),
-    QLatin1String("Three of a Kind"), QLatin1String("Four of a Kind"), QLatin1String("Chance"),
-    QLatin1String("Quintroll (5 of a kind)"), QLatin1String("TOP TOTAL"), QLatin1String("LOW TOTAL"),
-    QLatin1String("OVERALL TOTAL"),
-};
-
 // The green border around the cells, with a light inner line that meets the rulings.
 void drawCardFrame(QPainter& p)
 {
@@ -182,7 +172,7 @@ void drawCaptions(QPainter& p)
         p.setFont(gameFont(11, total ? QFont::Bold : QFont::Normal));
         p.setPen(total ? totalInk : captionInk);
         p.setClipRect(area);
-        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, captions[i]);
+        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, card::captions[i + 1]);
     }
     p.setClipping(false);
 }

@@ -14,11 +14,13 @@ protected:
     explicit AttachedView(C& control) : control_(control) { control_.attach(this); }
     ~AttachedView() override { control_.attach(nullptr); }
 
-    // Shows the control as it stands, for a view just built.
+    // Shows the control as it stands, for a view just built; every view
+    // also gives a screen reader the control's reading.
     void refreshAll(std::initializer_list<Prop> shown)
     {
         for (Prop p : shown)
             refresh(p);
+        refresh(Prop::Accessible);
     }
 
     C& control_;

@@ -4,10 +4,53 @@
 #include "platform/views/placement.h"
 #include "platform/views/qt_style.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
+
+// A label reads as text, or as a button where it takes clicks; a reader's
+// Press is a click, taken only while the label is enabled.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    LabelAccessible(QWidget* view, const Label& control)
+        : QAccessibleWidget(view, control.onClick ? QAccessible::Button : QAccessible::StaticText), control_(control)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.disabled = !control_.enabled();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (takesClicks())
+            names << pressAction();
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && takesClicks())
+            control_.onClick();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    bool takesClicks() const { return control_.enabled() && control_.onClick; }
+
+    const Label& control_;
+};
+
+QAccessibleInterface* labelAccessible(const QString&, QObject* object)
+{
+    auto* view = dynamic_cast<LabelView*>(object);
+    return view ? new LabelAccessible(view, view->label()) : nullptr;
+}
 
 constexpr int textInset = 2; // pixels
 
@@ -29,6 +72,9 @@ int alignment(Align align)
 LabelView::LabelView(Label& control, QWidget* parent) : QWidget(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
+    // Qt asks each installed factory in turn; ours goes in once.
+    static const bool readable = (QAccessible::installFactory(labelAccessible), true);
+    (void)readable;
     refreshAll({Prop::Geometry, Prop::Visible, Prop::Style});
 }
 

@@ -14,6 +14,10 @@ bool refreshPlacement(QWidget& widget, const Control& control, Prop changed)
     case Prop::Visible:
         widget.setVisible(control.visible());
         return true;
+    case Prop::Accessible:
+        // The setter posts NameChanged to the accessibility bridge.
+        widget.setAccessibleName(control.accessibleName());
+        return true;
     default:
         return false;
     }
