@@ -12,6 +12,6 @@ readonly tests_dir
 # shellcheck source-path=SCRIPTDIR
 source "$tests_dir/support/game_process.sh"
 
-start_game_at_rest "$program"
+start_game_at_rest "$main_title" "$program"
 # Debian's python3-pyatspi is for the system's Python, whatever python3 is first on the path.
 /usr/bin/python3 "$tests_dir/test_screen_reader.py"
