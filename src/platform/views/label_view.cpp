@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int textInset = 2; // pixels
@@ -51,6 +53,30 @@ QRect LabelView::textArea() const
     // Text set against an edge keeps off it, as the card's values keep off its rule.
     if (control_.align() != Align::Center)
         area.adjust(textInset, 0, -textInset, 0);
+    return uncovered(area);
+}
+
+// A picture laid over an end of the label hides that end, so the text keeps
+// to the part that shows, or a leader's closing total would be hidden.
+QRect LabelView::uncovered(QRect area) const
+{
+    if (!parentWidget())
+        return area;
+    const QObjectList& siblings = parentWidget()->children();
+    const int middle = width() / 2;
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        const auto* label = dynamic_cast<const LabelView*>(above);
+        if (!above || above->isHidden() || (label && label->control_.transparent()))
+            continue;
+        const QRect over = above->geometry().translated(-pos());
+        if (!over.intersects(rect()) || over.top() > 0 || over.bottom() < height() - 1)
+            continue;
+        if (over.left() > middle)
+            area.setRight(std::min(area.right(), over.left() - 1));
+        else if (over.right() < middle)
+            area.setLeft(std::max(area.left(), over.right() + 1));
+    }
     return area;
 }
 
