@@ -31,14 +31,16 @@ int alignment(Align align)
 LabelView::LabelView(Label& control, QWidget* parent) : QWidget(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
-    refreshAll({Prop::Geometry, Prop::Visible, Prop::Style});
+    refreshAll({Prop::Geometry, Prop::Visible, Prop::Style, Prop::Font});
 }
 
 void LabelView::refresh(Prop changed)
 {
     if (refreshPlacement(*this, control_, changed))
         return;
-    if (changed == Prop::Style && control_.handCursor())
+    if (changed == Prop::Font)
+        setFont(toQFont(control_.font()));
+    else if (changed == Prop::Style && control_.handCursor())
         setCursor(Qt::PointingHandCursor);
     else if (changed == Prop::Style)
         unsetCursor();
@@ -83,7 +85,7 @@ QRect LabelView::uncovered(QRect area) const
 bool LabelView::wraps() const
 {
     const QRect area = textArea();
-    const QRect needed = QFontMetrics(toQFont(control_.font())).boundingRect(area, flags(true), control_.caption());
+    const QRect needed = fontMetrics().boundingRect(area, flags(true), control_.caption());
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
@@ -99,7 +101,7 @@ QString LabelView::shownText() const
     const QString& text = control_.caption();
     if (wraps())
         return text;
-    const QFontMetrics metrics(toQFont(control_.font()));
+    const QFontMetrics metrics = fontMetrics();
     const int width = textArea().width();
     const qsizetype open = text.lastIndexOf(QStringLiteral(" ("));
     if (open > 0 && text.endsWith(u')')) {
@@ -118,7 +120,6 @@ void LabelView::paintEvent(QPaintEvent*)
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    p.setFont(toQFont(control_.font()));
     const QRect area = textArea();
     const int drawn = flags(wraps());
     if (control_.enabled()) {
