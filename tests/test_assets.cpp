@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMovie>
+#include <QPainter>
 #include <QtEndian>
 #include <QtTest>
 
@@ -58,6 +59,41 @@ QColor meanLitColour(const QImage& image)
     return lit ? QColor(qRound(r / lit), qRound(g / lit), qRound(b / lit)) : QColor(Qt::black);
 }
 
+// How sharp a picture is: the squared steps between neighbouring pixels.
+// Blowing a picture up spreads each step over several pixels, which this
+// counts as less.
+double edgeEnergy(const QImage& image)
+{
+    double energy = 0;
+    for (int y = 0; y + 1 < image.height(); ++y)
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            const int here = qGray(image.pixel(x, y));
+            const int right = qGray(image.pixel(x + 1, y)) - here;
+            const int below = qGray(image.pixel(x, y + 1)) - here;
+            energy += right * right + below * below;
+        }
+    return energy;
+}
+
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return sum / (a.width() * a.height());
+}
+
+// Pixel for pixel, whatever ratio the picture is for.
+QImage onBlack(QImage image)
+{
+    image.setDevicePixelRatio(1);
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::black);
+    QPainter(&flat).drawImage(0, 0, image);
+    return flat;
+}
+
 // The file's 16-bit samples, or why the game would refuse it.
 struct Wav {
     QString error;
@@ -101,6 +137,12 @@ private slots:
         QTest::newRow("spinner") << QStringLiteral("gfx/spinner.gif") << QSize(75, 75) << true;
         QTest::newRow("seat 1") << QStringLiteral("gfx/p1.gif") << QSize(320, 100) << true;
         QTest::newRow("seat 2") << QStringLiteral("gfx/p2.gif") << QSize(320, 100) << true;
+        for (int face = 1; face <= 6; ++face)
+            QTest::addRow("sharp face %d", face)
+                << QStringLiteral("gfx/%1@2x.gif").arg(face) << QSize(150, 150) << false;
+        QTest::newRow("sharp spinner") << QStringLiteral("gfx/spinner@2x.gif") << QSize(150, 150) << true;
+        QTest::newRow("sharp seat 1") << QStringLiteral("gfx/p1@2x.gif") << QSize(640, 200) << true;
+        QTest::newRow("sharp seat 2") << QStringLiteral("gfx/p2@2x.gif") << QSize(640, 200) << true;
     }
 
     void pictureLoads()
@@ -123,6 +165,32 @@ private slots:
         for (int f = 0; f < movie.frameCount() / 2; ++f)
             QVERIFY(movie.jumpToNextFrame());
         QVERIFY2(movie.currentImage() != first, "the animation does not move");
+    }
+
+    // The sharp drawing is the same picture, in more detail than the plain
+    // one blown up to its size, and it says it is for a ratio of 2.
+    void sharpPicturesHoldMoreDetail_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"1", "4", "6", "spinner", "p1", "p2"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void sharpPicturesHoldMoreDetail()
+    {
+        QFETCH(QString, name);
+        const QImage plain = onBlack(firstFrame(QStringLiteral("gfx/%1.gif").arg(name)));
+        const QImage sharpFrame = firstFrame(QStringLiteral("gfx/%1@2x.gif").arg(name));
+        QCOMPARE(sharpFrame.devicePixelRatio(), 2.0);
+        const QImage sharp = onBlack(sharpFrame);
+        QCOMPARE(sharp.size(), plain.size() * 2);
+
+        const QImage shrunk = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double difference = meanDifference(shrunk, plain);
+        QVERIFY2(difference < 3, qPrintable(QString::number(difference)));
+
+        const QImage blownUp = plain.scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double gain = edgeEnergy(sharp) / edgeEnergy(blownUp);
+        QVERIFY2(gain > 1.3, qPrintable(QString::number(gain)));
     }
 
     void facesShowTheirPips()

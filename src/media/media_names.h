@@ -26,9 +26,35 @@ inline const QString spinnerPicture = QStringLiteral("gfx\\spinner.gif");   // a
 inline const QString firstSeatPicture = QStringLiteral("gfx\\p1.gif");      // seat 1's announcement
 inline const QString secondSeatPicture = QStringLiteral("gfx\\p2.gif");     // seat 2's announcement
 
-inline const QStringList all{clickSound,       rollSound,       cardSound,       bonusSound,
-                             firstSeatSound,   secondSeatSound, endSound,        facePictures[1],
-                             facePictures[2],  facePictures[3], facePictures[4], facePictures[5],
-                             facePictures[6],  spinnerPicture,  firstSeatPicture, secondSeatPicture};
+inline const QStringList sounds{clickSound,     rollSound,       cardSound, bonusSound,
+                                firstSeatSound, secondSeatSound, endSound};
+inline const QStringList pictures{facePictures[1], facePictures[2], facePictures[3],
+                                  facePictures[4], facePictures[5], facePictures[6],
+                                  spinnerPicture,  firstSeatPicture, secondSeatPicture};
+
+// Each picture is drawn again at twice its size for screens of device-pixel
+// ratio 2, beside it as "<name>@2x.gif" (Qt's own naming, so the loaded
+// frames carry that ratio). The game names only the plain file; the
+// picture's view picks the sharp one.
+inline constexpr int sharpRatio = 2;
+
+inline QString sharpPicture(const QString& picture)
+{
+    qsizetype dot = picture.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        dot = picture.size();
+    return picture.left(dot) + QStringLiteral("@%1x").arg(sharpRatio) + picture.mid(dot);
+}
+
+inline QStringList sharpPictures()
+{
+    QStringList sharp;
+    for (const QString& picture : pictures)
+        sharp << sharpPicture(picture);
+    return sharp;
+}
+
+// Every file make_assets writes.
+inline const QStringList all = sounds + pictures + sharpPictures();
 
 } // namespace media_names

@@ -1,9 +1,11 @@
 #include "media/movie_view.h"
 
+#include "media/media_names.h"
 #include "media/media_path.h"
 #include "media/picture_check.h"
 #include "platform/views/placement.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,11 +27,26 @@ void MovieView::refresh(Prop changed)
         refreshPlacement(*this, control_, changed);
 }
 
+// On a denser screen the picture's sharp drawing is shown where there is one:
+// scaled down it still looks better than the plain one blown up.
+QString MovieView::fileForScreen() const
+{
+    const QString& name = control_.pictureFile();
+    if (name.isEmpty())
+        return {};
+    if (devicePixelRatioF() > 1) {
+        const QString sharp = resolveMediaPath(programFolder_, media_names::sharpPicture(name));
+        if (QFileInfo::exists(sharp))
+            return sharp;
+    }
+    return resolveMediaPath(programFolder_, name);
+}
+
 // The game sets the same face or spinner again and again: a picture already
 // showing carries on rather than starting over.
 void MovieView::showPictureFile()
 {
-    const QString path = resolveMediaPath(programFolder_, control_.pictureFile());
+    const QString path = fileForScreen();
     if (path == movie_.fileName())
         return;
     movie_.stop();

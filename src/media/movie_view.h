@@ -20,6 +20,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QString fileForScreen() const;
     void showPictureFile();
 
     AnimatedPicture& control_;

@@ -118,13 +118,14 @@ void paintSparkle(QPainter& painter, QPointF where, double brightness, QColor co
     painter.drawEllipse(where, 1.2, 1.2);
 }
 
-QImage frame(int seat, const QPainterPath& title, double t)
+QImage frame(int seat, const QPainterPath& title, double t, int ratio)
 {
     const SeatColours& colours = seatColours[static_cast<std::size_t>(seat - 1)];
-    QImage image(announcementSize, QImage::Format_RGB32);
+    QImage image(announcementSize * ratio, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
 
     paintGlow(painter, title, colours.glow, 0.6 + 0.4 * std::sin(twoPi * t));
     paintLettering(painter, title, colours);
@@ -146,11 +147,11 @@ QImage frame(int seat, const QPainterPath& title, double t)
 
 } // namespace
 
-std::vector<QImage> announcementFrames(int seat)
+std::vector<QImage> announcementFrames(int seat, int ratio)
 {
     const QPainterPath title = titlePath(seat);
     std::vector<QImage> frames;
     for (int f = 0; f < frameCount; ++f)
-        frames.push_back(frame(seat, title, static_cast<double>(f) / frameCount));
+        frames.push_back(frame(seat, title, static_cast<double>(f) / frameCount, ratio));
     return frames;
 }

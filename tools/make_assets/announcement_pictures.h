@@ -9,5 +9,6 @@ inline constexpr QSize announcementSize{320, 100};
 inline constexpr int announcementDelayMs = 60;
 
 // One loop of "Player 1" or "Player 2" on black: glowing lettering with a
-// shine sweeping over it, two dice bouncing beside it and a few sparkles.
-std::vector<QImage> announcementFrames(int seat);
+// shine sweeping over it, two dice bouncing beside it and a few sparkles;
+// `ratio` device pixels to each of the window's pixels.
+std::vector<QImage> announcementFrames(int seat, int ratio);

@@ -27,11 +27,18 @@ QPointF middle()
     return {dieSize / 2.0, dieSize / 2.0 - 1};
 }
 
-QImage blankGround()
+QImage blankGround(int ratio)
 {
-    QImage image(dieSize, dieSize, QImage::Format_RGB32);
+    QImage image(dieSize * ratio, dieSize * ratio, QImage::Format_RGB32);
     image.fill(ground);
     return image;
+}
+
+// Drawn in the board's pixels whatever the ratio.
+void startPainting(QPainter& painter, int ratio)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
 }
 
 // Soft: a few growing, faint layers.
@@ -47,7 +54,7 @@ void paintShadow(QPainter& painter, QPointF centre, qreal width)
 }
 
 // The die at one moment of its tumble; `phase` runs from 0 to 1 over the loop.
-QImage tumblePose(double phase)
+QImage tumblePose(double phase, int ratio)
 {
     constexpr double pi = std::numbers::pi;
     constexpr double hopHeight = 5.0;
@@ -57,9 +64,9 @@ QImage tumblePose(double phase)
     const int face = tumbleFaces[turn % tumbleFaces.size()];
     const double hop = hopHeight * std::abs(std::sin(flip)); // highest when edge-on
 
-    QImage image = blankGround();
+    QImage image = blankGround(ratio);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    startPainting(painter, ratio);
     paintShadow(painter, middle() + shadowOffset, bodySize * (0.75 + 0.25 * squash));
     painter.translate(middle() - QPointF(0, hop));
     painter.rotate(360.0 * phase);
@@ -68,23 +75,24 @@ QImage tumblePose(double phase)
     return image;
 }
 
-QImage average(const std::vector<QImage>& poses)
+QImage average(const std::vector<QImage>& poses, int ratio)
 {
-    std::vector<int> sums(static_cast<std::size_t>(dieSize * dieSize * 3), 0);
+    const int side = dieSize * ratio;
+    std::vector<int> sums(static_cast<std::size_t>(side * side * 3), 0);
     for (const QImage& pose : poses)
-        for (int y = 0; y < dieSize; ++y)
-            for (int x = 0; x < dieSize; ++x) {
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
                 const QRgb c = pose.pixel(x, y);
-                const auto at = static_cast<std::size_t>((y * dieSize + x) * 3);
+                const auto at = static_cast<std::size_t>((y * side + x) * 3);
                 sums[at] += qRed(c);
                 sums[at + 1] += qGreen(c);
                 sums[at + 2] += qBlue(c);
             }
     const int n = static_cast<int>(poses.size());
-    QImage image = blankGround();
-    for (int y = 0; y < dieSize; ++y)
-        for (int x = 0; x < dieSize; ++x) {
-            const auto at = static_cast<std::size_t>((y * dieSize + x) * 3);
+    QImage image = blankGround(ratio);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const auto at = static_cast<std::size_t>((y * side + x) * 3);
             image.setPixel(x, y, qRgb((sums[at] + n / 2) / n, (sums[at + 1] + n / 2) / n,
                                       (sums[at + 2] + n / 2) / n));
         }
@@ -93,25 +101,25 @@ QImage average(const std::vector<QImage>& poses)
 
 } // namespace
 
-QImage dieFace(int face)
+QImage dieFace(int face, int ratio)
 {
-    QImage image = blankGround();
+    QImage image = blankGround(ratio);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    startPainting(painter, ratio);
     paintShadow(painter, middle() + shadowOffset, bodySize);
     painter.translate(middle());
     paintDie(painter, bodySize, face);
     return image;
 }
 
-std::vector<QImage> spinnerFrames()
+std::vector<QImage> spinnerFrames(int ratio)
 {
     std::vector<QImage> frames;
     for (int f = 0; f < spinnerFrameCount; ++f) {
         std::vector<QImage> poses;
         for (int s = 0; s < blurSteps; ++s)
-            poses.push_back(tumblePose((f + shutter * s / blurSteps) / spinnerFrameCount));
-        frames.push_back(average(poses));
+            poses.push_back(tumblePose((f + shutter * s / blurSteps) / spinnerFrameCount, ratio));
+        frames.push_back(average(poses, ratio));
     }
     return frames;
 }

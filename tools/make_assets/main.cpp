@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <vector>
@@ -40,13 +41,25 @@ private:
 
 namespace names = media_names;
 
-void writePictures(Writer& w)
+void writePictures(Writer& w, int ratio, const std::function<QString(const QString&)>& file)
 {
     for (int face = 1; face <= 6; ++face)
-        writeStillGif(w.path(names::facePictures[std::size_t(face)]), dieFace(face), diceGround);
-    writeAnimatedGif(w.path(names::spinnerPicture), spinnerFrames(), spinnerDelayMs, diceGround);
-    writeAnimatedGif(w.path(names::firstSeatPicture), announcementFrames(1), announcementDelayMs);
-    writeAnimatedGif(w.path(names::secondSeatPicture), announcementFrames(2), announcementDelayMs);
+        writeStillGif(w.path(file(names::facePictures[std::size_t(face)])), dieFace(face, ratio),
+                      diceGround);
+    writeAnimatedGif(w.path(file(names::spinnerPicture)), spinnerFrames(ratio), spinnerDelayMs,
+                     diceGround);
+    writeAnimatedGif(w.path(file(names::firstSeatPicture)), announcementFrames(1, ratio),
+                     announcementDelayMs);
+    writeAnimatedGif(w.path(file(names::secondSeatPicture)), announcementFrames(2, ratio),
+                     announcementDelayMs);
+}
+
+// Once as the game names them, and once sharp for screens of twice the
+// pixel density.
+void writePictures(Writer& w)
+{
+    writePictures(w, 1, [](const QString& name) { return name; });
+    writePictures(w, names::sharpRatio, names::sharpPicture);
 }
 
 void writeSounds(Writer& w)

@@ -20,6 +20,15 @@ void edge(QPainter& p, const QRect& r, const QColor& upperLeft, const QColor& lo
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
+// Inset from the edge, but never across the caption: on a button barely
+// taller than its text the rectangle goes round the text inside the bevel.
+QRect focusArea(const QRect& whole, const QRect& caption)
+{
+    const QRect inset = whole.adjusted(focusInset, focusInset, -focusInset, -focusInset);
+    const QRect face = whole.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
+    return inset.united(caption.adjusted(-1, -1, 1, 1)).intersected(face);
+}
+
 } // namespace
 
 void drawBevel(QPainter& p, const QRect& rect, bool sunken)
@@ -70,7 +79,7 @@ void paintButton(QPushButton& button)
         drawEngraved(p, text, flags, button.text());
     }
     if (button.hasFocus())
-        drawFocus(p, whole.adjusted(focusInset, focusInset, -focusInset, -focusInset));
+        drawFocus(p, focusArea(whole, p.fontMetrics().boundingRect(text, flags, button.text())));
 }
 
 } // namespace classic

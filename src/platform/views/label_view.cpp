@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // A label reads as text, or as a button where it takes clicks; a reader's
@@ -75,14 +77,16 @@ LabelView::LabelView(Label& control, QWidget* parent) : QWidget(parent), Attache
     // Qt asks each installed factory in turn; ours goes in once.
     static const bool readable = (QAccessible::installFactory(labelAccessible), true);
     (void)readable;
-    refreshAll({Prop::Geometry, Prop::Visible, Prop::Style});
+    refreshAll({Prop::Geometry, Prop::Visible, Prop::Style, Prop::Font});
 }
 
 void LabelView::refresh(Prop changed)
 {
     if (refreshPlacement(*this, control_, changed))
         return;
-    if (changed == Prop::Style && control_.handCursor())
+    if (changed == Prop::Font)
+        setFont(toQFont(control_.font()));
+    else if (changed == Prop::Style && control_.handCursor())
         setCursor(Qt::PointingHandCursor);
     else if (changed == Prop::Style)
         unsetCursor();
@@ -97,13 +101,37 @@ QRect LabelView::textArea() const
     // Text set against an edge keeps off it, as the card's values keep off its rule.
     if (control_.align() != Align::Center)
         area.adjust(textInset, 0, -textInset, 0);
+    return uncovered(area);
+}
+
+// A picture laid over an end of the label hides that end, so the text keeps
+// to the part that shows, or a leader's closing total would be hidden.
+QRect LabelView::uncovered(QRect area) const
+{
+    if (!parentWidget())
+        return area;
+    const QObjectList& siblings = parentWidget()->children();
+    const int middle = width() / 2;
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        const auto* label = dynamic_cast<const LabelView*>(above);
+        if (!above || above->isHidden() || (label && label->control_.transparent()))
+            continue;
+        const QRect over = above->geometry().translated(-pos());
+        if (!over.intersects(rect()) || over.top() > 0 || over.bottom() < height() - 1)
+            continue;
+        if (over.left() > middle)
+            area.setRight(std::min(area.right(), over.left() - 1));
+        else if (over.right() < middle)
+            area.setLeft(std::max(area.left(), over.right() + 1));
+    }
     return area;
 }
 
 bool LabelView::wraps() const
 {
     const QRect area = textArea();
-    const QRect needed = QFontMetrics(toQFont(control_.font())).boundingRect(area, flags(true), control_.caption());
+    const QRect needed = fontMetrics().boundingRect(area, flags(true), control_.caption());
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
@@ -119,7 +147,7 @@ QString LabelView::shownText() const
     const QString& text = control_.caption();
     if (wraps())
         return text;
-    const QFontMetrics metrics(toQFont(control_.font()));
+    const QFontMetrics metrics = fontMetrics();
     const int width = textArea().width();
     const qsizetype open = text.lastIndexOf(QStringLiteral(" ("));
     if (open > 0 && text.endsWith(u')')) {
@@ -138,7 +166,6 @@ void LabelView::paintEvent(QPaintEvent*)
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    p.setFont(toQFont(control_.font()));
     const QRect area = textArea();
     const int drawn = flags(wraps());
     if (control_.enabled()) {

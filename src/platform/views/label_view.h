@@ -25,6 +25,7 @@ protected:
 
 private:
     QRect textArea() const;
+    QRect uncovered(QRect area) const;
     bool wraps() const;
     int flags(bool wrap) const;
 
