@@ -2,10 +2,9 @@
 # Plays into an installed game on the current X display (run it under
 # with_xvfb.sh), from a folder of its own and with no sound server: sees the
 # main window, sets up a game with F2 and Continue, throws with Space, and
-# checks that
-# the dice pictures came from the program's own folder, found through the
-# link's real path, and that the missing sound server was told once, in one
-# line. Usage: play_installed.sh <program or a link to it> <its real folder>
+# checks that the dice pictures came from the program's own folder, found
+# through the link's real path, and that the missing sound server was told
+# once, in one line. Usage: play_installed.sh <program or a link to it> <its real folder>
 set -euo pipefail
 
 readonly program=$1 folder=$2
