@@ -1,4 +1,7 @@
 #include "game.h"
+#include "snapshot.h"
+
+#include "computer/seat_state.h"
 
 #include "computer/row_choice.h"
 #include "scoring/card.h"
@@ -23,6 +26,11 @@ private slots:
     void inputDuringAComputerTurn();
     void badTable_data();
     void badTable();
+    void hintChangesNothing_data();
+    void hintChangesNothing();
+    void hintGoesAtTheNextAction();
+    void hintWithNothingToDecide();
+    void hintWithoutTheTable();
 };
 
 namespace {
@@ -67,8 +75,25 @@ void everyInput(ary& w)
     w.Picture3.onMouseDown(1, 0, ary::home[1].left + 10, ary::home[1].top + 10);
     if (w.Image1.enabled())
         w.Image1.onMouseDown(1, 0, 1, w.t(card::chance).top() - row_choice::pressOffset);
+    for (int code : {keycodes::digit0 + 1, keycodes::digit0 + 3, keycodes::digit0 + 5, keycodes::space,
+                     keycodes::up, keycodes::down, keycodes::enter})
+        w.keyDown(code, 0);
+    w.hintx.choose();
     if (w.enabled())
         w.expertx_Click();
+}
+
+// Seat 1 plays a turn; seat 2, also a person, has the dice.
+void toSeat2(Game& g)
+{
+    g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, card::lowStraight);
+    g.advance(turn_timing::turnChangeMs + turn_timing::announcementMs + turn_timing::handOverMs);
+}
+
+QStringList outsideTheHint(const ary& w)
+{
+    return snapshot(w, {&w.rowFrame, &w.keepFrame1, &w.keepFrame2, &w.keepFrame3, &w.keepFrame4, &w.keepFrame5,
+                        &w.hintText});
 }
 
 } // namespace
@@ -227,6 +252,133 @@ void TestExpert::badTable()
     g.advance(2500 + 6500 + 25 * 9000);
     QVERIFY(g.window.state.game_over);
     QCOMPARE(g.dialogs.shown.back().title, QStringLiteral("End of Game!"));
+}
+
+void TestExpert::hintChangesNothing_data()
+{
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<bool>("choosing");
+    QTest::newRow("seat 1 holding") << 1 << false;
+    QTest::newRow("seat 1 choosing") << 1 << true;
+    QTest::newRow("seat 2 holding") << 2 << false;
+    QTest::newRow("seat 2 choosing") << 2 << true;
+}
+
+// The hint frames what the policy keeps or takes and says what it expects;
+// nothing else of the window or the game changes.
+void TestExpert::hintChangesNothing()
+{
+    QFETCH(int, seat);
+    QFETCH(bool, choosing);
+    Game g;
+    ary& w = g.window;
+    w.expertTable.load(tablePath);
+    g.newGame(false, false);
+    g.lockRow(card::sixes, QStringLiteral(" 18"));
+    if (seat == 2)
+        toSeat2(g);
+    QCOMPARE(w.state.current_player, short(seat));
+    g.throwDice({6, 6, 5, 2, 6});
+    if (choosing)
+        g.throwDice({6, 6, 5, 2, 6});
+    const QStringList before = outsideTheHint(w);
+    w.hintx.choose();
+    QCOMPARE(outsideTheHint(w), before);
+    QVERIFY(g.dialogs.shown.empty());
+    QVERIFY(w.hintText.visible());
+
+    const auto state = seat_state::of(w.state.score_sheet[std::size_t(seat)]);
+    const auto faces = seat_state::faces(w.state);
+    double expected = 0;
+    if (choosing) {
+        const optimal_policy::Row row = optimal_policy::bestRow(*w.expertTable.table(), state, faces);
+        QCOMPARE(w.framedRow, row.row);
+        QCOMPARE(w.rowFrame.top(), w.t(row.row).top());
+        expected = row.expected;
+    } else {
+        const optimal_policy::Hold hold = optimal_policy::bestHold(*w.expertTable.table(), state, faces);
+        QVERIFY(!w.rowFrame.visible());
+        for (int n = 1; n <= Module1::dice; ++n)
+            QCOMPARE(w.keepFrame(n).visible(), hold.keep[std::size_t(n - 1)]);
+        QVERIFY(hold.keep[0] || hold.keep[1] || hold.keep[4]);
+        expected = hold.expected;
+    }
+    QVERIFY2(w.hintText.caption().endsWith(QString::number(expected, 'f', 1)), qPrintable(w.hintText.caption()));
+}
+
+// A hold, a key or a throw takes the hint away.
+void TestExpert::hintGoesAtTheNextAction()
+{
+    Game g;
+    ary& w = g.window;
+    w.expertTable.load(tablePath);
+    g.newGame(false, false);
+    g.throwDice({6, 6, 6, 1, 2});
+    auto shown = [&w] {
+        bool any = w.hintText.visible();
+        for (int n = 1; n <= Module1::dice; ++n)
+            any = any || w.keepFrame(n).visible();
+        return any;
+    };
+    const std::array<std::function<void()>, 3> actions{
+        [&w] { w.die(4).onClick(); },
+        [&w] { w.keyDown(keycodes::up, 0); },
+        [&w] { w.roller.onClick(); },
+    };
+    for (const auto& act : actions) {
+        w.hintx.choose();
+        QVERIFY(shown());
+        act();
+        QVERIFY(!shown());
+    }
+    g.advance(turn_timing::rollMs);
+    w.hintx.choose();
+    QVERIFY(w.hintText.visible());
+    w.keyDown(keycodes::enter, 0);
+    QVERIFY(!w.hintText.visible() && !w.rowFrame.visible());
+}
+
+// Before a throw, during a roll, in a computer's turn or with no game: a
+// message and nothing else.
+void TestExpert::hintWithNothingToDecide()
+{
+    Game g;
+    ary& w = g.window;
+    w.expertTable.load(tablePath);
+    const std::array<std::function<void()>, 4> moments{
+        [] {},
+        [&g] { g.newGame(false, true); },
+        [&w] { w.roller_Click(); },
+        [&g] {
+            g.advance(turn_timing::rollMs);
+            g.throwDice({1, 2, 3, 4, 6});
+            g.pressRow(card::lowStraight);
+            g.advance(turn_timing::turnChangeMs + turn_timing::announcementMs + 500);
+        },
+    };
+    for (const auto& moment : moments) {
+        moment();
+        g.dialogs.shown.clear();
+        const QStringList before = snapshot(w);
+        w.hintx.choose();
+        QCOMPARE(snapshot(w), before);
+        QCOMPARE(g.dialogs.shown.size(), size_t(1));
+        QCOMPARE(g.dialogs.shown.front().text, QStringLiteral("There is nothing to decide yet."));
+    }
+}
+
+void TestExpert::hintWithoutTheTable()
+{
+    Game g;
+    g.window.expertTable.load(QStringLiteral("/nonexistent/expert_policy.bin"));
+    g.newGame(false, false);
+    g.throwDice({1, 2, 3, 4, 6});
+    const QStringList before = snapshot(g.window);
+    g.window.hintx.choose();
+    QCOMPARE(snapshot(g.window), before);
+    QCOMPARE(g.dialogs.shown.size(), size_t(1));
+    QVERIFY2(g.dialogs.shown.front().text.contains(QStringLiteral("is missing")), qPrintable(g.dialogs.shown.front().text));
+    QVERIFY(g.dialogs.shown.front().text.endsWith(QStringLiteral("There is no hint without it.")));
 }
 
 QTEST_APPLESS_MAIN(TestExpert)

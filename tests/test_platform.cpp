@@ -264,7 +264,7 @@ void TestPlatform::menusHoldTheCommandsWithTheirShortcuts()
     }
     // The described commands first; the game's own additions follow them.
     QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Exit Ctrl+X", "- ", "Expert Computer ", "&Help",
-                                 "Instructions Ctrl+I", "- ", "About Ctrl+A"}));
+                                 "Instructions Ctrl+I", "- ", "About Ctrl+A", "- ", "Hint Ctrl+H"}));
 }
 
 namespace {

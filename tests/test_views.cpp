@@ -332,6 +332,46 @@ private slots:
         QCOMPARE(g.of(aligner)->pos(), panel);
         QCOMPARE(g.of(aligner)->size(), QSize(633, 441));
     }
+
+    // The window's keys reach the game from whichever widget has the focus,
+    // and a focused THROW DICE under the panel takes no Space of its own.
+    void keysGoToTheGameFromTheFocusedWidget()
+    {
+        ShownGame g;
+        ary& w = g.game.window;
+        g.game.newGame(false, false);
+        QWidget* roller = g.of(w.roller);
+        roller->setFocus();
+        w.Picture2.setVisible(true);
+        QTest::keyClick(roller, Qt::Key_Space);
+        QCOMPARE(w.state.throw_count, short(0));
+        w.Picture2.setVisible(false);
+        QTest::keyClick(roller, Qt::Key_Space);
+        QCOMPARE(w.state.throw_count, short(1));
+        g.game.advance(turn_timing::rollMs);
+        QTest::keyClick(g.of(w.die_2), Qt::Key_2);
+        QCOMPARE(w.die_2.backColor(), colors::red);
+        QTest::keyClick(&g.view, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(w.die_2.backColor(), colors::red);
+    }
+
+    // The card's frame is drawn over the cells but lets presses through.
+    void rowFrameLetsPressesThrough()
+    {
+        ShownGame g;
+        ary& w = g.game.window;
+        g.game.newGame(false, false);
+        g.game.throwDice({1, 2, 3, 4, 6});
+        g.game.throwDice({1, 2, 3, 4, 6});
+        QVERIFY(w.rowFrame.visible());
+        QWidget* frame = g.of(w.rowFrame);
+        QCOMPARE(frame->geometry(), g.of(w.t(w.framedRow))->geometry());
+        const QPoint centre = frame->geometry().center();
+        QWidget* under = g.of(w.aligner)->childAt(centre);
+        QVERIFY(under != frame);
+        w.rowFrame.setVisible(false);
+        QCOMPARE(g.of(w.aligner)->childAt(centre), under);
+    }
 };
 
 QTEST_MAIN(TestViews)

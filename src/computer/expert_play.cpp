@@ -1,34 +1,7 @@
 #include "computer/row_choice.h"
+#include "computer/seat_state.h"
 #include "scoring/card.h"
 #include "windows/ary.h"
-
-namespace {
-
-// The seat's card as its last turn change stored it: nothing of this turn
-// is committed before the choice, so it is the card the turn started with.
-optimal_policy::SeatState seatState(const card::Column& column)
-{
-    optimal_policy::SeatState seat;
-    for (int r : card::scoringRows) {
-        if (column[r].isEmpty())
-            continue;
-        const int value = card::cellValue(column[r]);
-        seat.filled |= optimal_policy::rowBit(r);
-        seat.points += value;
-        seat.upper += card::isUpper(r) ? value : 0;
-    }
-    return seat;
-}
-
-optimal_policy::Faces faces(const Module1& state)
-{
-    optimal_policy::Faces f{};
-    for (int n = 1; n <= Module1::dice; ++n)
-        f[n - 1] = state.dice_values[n];
-    return f;
-}
-
-} // namespace
 
 void ary::expertx_Click()
 {
@@ -49,8 +22,8 @@ void ary::expertx_Click()
 // As hold_check does, from the dice as they landed, and through the same clicks on the dice.
 void ary::expert_hold()
 {
-    const auto seat = seatState(state.score_sheet[state.current_player]);
-    const optimal_policy::Hold hold = optimal_policy::bestHold(*expertTable.table(), seat, faces(state));
+    const auto seat = seat_state::of(state.score_sheet[state.current_player]);
+    const optimal_policy::Hold hold = optimal_policy::bestHold(*expertTable.table(), seat, seat_state::faces(state));
     for (int n = 1; n <= Module1::dice; ++n) {
         if (hold.keep[n - 1])
             die_Click(n);
@@ -60,7 +33,7 @@ void ary::expert_hold()
 // After win_check, like win_choose, and through the same press on the card.
 void ary::expert_choose()
 {
-    const auto seat = seatState(state.score_sheet[state.current_player]);
-    const optimal_policy::Row row = optimal_policy::bestRow(*expertTable.table(), seat, faces(state));
+    const auto seat = seat_state::of(state.score_sheet[state.current_player]);
+    const optimal_policy::Row row = optimal_policy::bestRow(*expertTable.table(), seat, seat_state::faces(state));
     Image1_MouseDown(1, 0, 1, t(row.row).top() - row_choice::pressOffset);
 }

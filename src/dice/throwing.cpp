@@ -17,6 +17,7 @@ void ary::dice_home()
 
 void ary::roller_Click()
 {
+    hideHint();
     start_flash.setEnabled(false);
     roller.setBackColor(colors::white);
     if (state.throw_count == 1) {
@@ -90,6 +91,8 @@ void ary::Timer1_Timer()
         roller.setEnabled(false);
         if (isComputerTurn())
             comp_choose.setEnabled(true);
+        else
+            frameBestOffer();
     } else {
         state.hold_enabled = true;
     }

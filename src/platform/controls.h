@@ -309,6 +309,13 @@ private:
     QString caption_;
 };
 
+// Key codes and shift states of a window's KeyDown, as the window system
+// numbers them: the digit keys count up from digit0.
+namespace keycodes {
+inline constexpr int enter = 13, space = 32, up = 38, down = 40, digit0 = 48;
+inline constexpr int shiftKey = 1, ctrlKey = 2, altKey = 4;
+} // namespace keycodes
+
 // A top-level window: its client area (width and height) holds the
 // controls, its menu bar the menus. Showing a window loads it first;
 // unloading asks Form_Unload, which may cancel; Unloaded follows an unload
@@ -334,8 +341,16 @@ public:
     void holdMenus(std::initializer_list<Menu*> leftToRight);
     // The user sized the window's client area; Resize follows.
     void resized(double clientWidth, double clientHeight);
+    // A key pressed while the window is active; KeyDown is raised only while
+    // the window is shown and enabled, as a disabled window takes no keys.
+    void keyDown(int keyCode, int shift) const
+    {
+        if (visible() && enabled() && onKeyDown)
+            onKeyDown(keyCode, shift);
+    }
 
     std::function<void()> onResize;
+    std::function<void(int keyCode, int shift)> onKeyDown;
     std::function<void()> onUnloaded;
 
 protected:

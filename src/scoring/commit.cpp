@@ -4,6 +4,7 @@
 
 void ary::Image1_MouseDown(int, int, double, double Y)
 {
+    hideHint();
     const float p = float(Y) + float(card::picture.top);
     press_bands::Bands bands;
     for (int r = 1; r <= Module1::rows; ++r)
@@ -17,6 +18,7 @@ void ary::Image1_MouseDown(int, int, double, double Y)
         total_up();
         go_next.setEnabled(true);
         Image1.setEnabled(false);
+        hideRowFrame();
     }
     sound(media_names::cardSound);
 }

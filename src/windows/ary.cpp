@@ -37,19 +37,21 @@ ary::ary(Platform& p)
     dice_ = {nullptr, &die_1, &die_2, &die_3, &die_4, &die_5};
     pictures_ = {nullptr, &die_move1, &die_move2, &die_move3, &die_move4, &die_move5};
     lamps_ = {nullptr, &h1, &h2, &h3, &h4, &h5};
+    keepFrames_ = {nullptr, &keepFrame1, &keepFrame2, &keepFrame3, &keepFrame4, &keepFrame5};
     cells_ = {nullptr, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6, &t_7, &t_8, &t_9, &t_10,
               &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19};
 
     holdMenus({&filex, &helpx});
     filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx});
-    helpx.hold({&instx, &helpRule, &aboutx});
+    helpx.hold({&instx, &helpRule, &aboutx, &hintRule, &hintx});
     hold({&aligner});
-    aligner.hold({&Picture2, &Picture1, &Picture3, &Image1, &player_stp, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6,
+    aligner.hold({&Picture2, &rowFrame, &Picture1, &Picture3, &Image1, &player_stp, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6,
                   &t_7, &t_8, &t_9, &t_10, &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19,
                   &Label12, &leader, &Label8, &Label2, &Label5, &player_name, &player_nameA, &Label7});
     Picture2.hold({&player_anim, &player_det});
-    Picture3.hold({&mmc1, &roller, &die_move2, &die_move4, &die_move5, &die_move3, &die_move1, &die_1, &die_2,
-                   &die_3, &die_4, &die_5, &Label1, &h1, &h2, &h3, &h4, &h5, &throw_, &Label9});
+    Picture3.hold({&mmc1, &keepFrame1, &keepFrame2, &keepFrame3, &keepFrame4, &keepFrame5, &roller, &die_move2,
+                   &die_move4, &die_move5, &die_move3, &die_move1, &hintText, &die_1, &die_2, &die_3, &die_4,
+                   &die_5, &Label1, &h1, &h2, &h3, &h4, &h5, &throw_, &Label9});
     design();
 
     newgamex.onClick = [this] { newgamex_Click(); };
@@ -58,6 +60,8 @@ ary::ary(Platform& p)
     expertx.onClick = [this] { expertx_Click(); };
     instx.onClick = [this] { instx_Click(); };
     aboutx.onClick = [this] { aboutx_Click(); };
+    hintx.onClick = [this] { hintx_Click(); };
+    onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
     onResize = [this] { Form_Resize(); };
     roller.onClick = [this] { roller_Click(); };
     die_1.onClick = [this] { die_1_Click(); };
@@ -103,6 +107,17 @@ void ary::design()
     style(Label1, QStringLiteral("Throw"), colors::black, colors::white, Font{}, Align::Center);
     style(throw_, QStringLiteral("1"), colors::charcoal, colors::white, Font{12, true}, Align::Center);
     band(Label9, colors::darkBlue);
+
+    // The frames and the hint show only while they have something to say.
+    rowFrame.setVisible(false);
+    rowFrame.setLineColor(colors::navy);
+    for (int n = 1; n <= Module1::dice; ++n) {
+        keepFrame(n).setVisible(false);
+        keepFrame(n).setLineColor(colors::yellow);
+    }
+    transparent(hintText, QString(), colors::yellow, bold825);
+    hintText.setAlign(Align::Left);
+    hintText.setVisible(false);
 
     Image1.setPicture(pictures::card);
     Image1.setEnabled(false);

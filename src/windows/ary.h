@@ -4,6 +4,7 @@
 #include "computer/pacing.h"
 #include "media/media_player.h"
 #include "platform/controls.h"
+#include "platform/outline.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "scoring/card.h"
@@ -116,11 +117,30 @@ public:
     std::array<bool, Module1::seats + 1> expertSeats{};
     bool expertUnavailable = false; // its table is missing or damaged, and the player was told
 
+    // Keyboard play (windows/keyboard.cpp): a key acts as a click on the
+    // control it stands for, only where that click would reach and be taken.
+    void Form_KeyDown(int KeyCode, int Shift);
+    // The frame over the card while it takes a person's press: on the
+    // highest offer at first, moved over the open rows, pressed with Enter.
+    void frameBestOffer();
+    void moveRowFrame(int step);
+    void frameRow(int row);
+    void hideRowFrame();
+    int framedRow = 0; // the card row under the frame while it shows
+    // Shown, enabled and not under the announcement's panel.
+    bool reachable(const Control& control) const;
+
+    // Hint (windows/hint.cpp): what the Expert would do now, shown until
+    // the next action.
+    void hintx_Click();
+    void hideHint();
+
     // Controls by number, as the game counts them.
     Label& die(int n) const { return *dice_[n]; }
     AnimatedPicture& die_move(int n) const { return *pictures_[n]; }
     Label& h(int n) const { return *lamps_[n]; }
     Label& t(int r) const { return *cells_[r]; }
+    Outline& keepFrame(int n) const { return *keepFrames_[n]; }
     bool isComputerTurn() const { return state.is_computer[state.current_player]; }
 
     // Media requests.
@@ -139,6 +159,8 @@ public:
     MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I")};
     MenuItem helpRule{QStringLiteral("-")};
     MenuItem aboutx{QStringLiteral("About"), QStringLiteral("Ctrl+A")};
+    MenuItem hintRule{QStringLiteral("-")};
+    MenuItem hintx{QStringLiteral("Hint"), QStringLiteral("Ctrl+H")};
 
     // The controls, front to back within their containers.
     Picture aligner{0, 0, 9495, 6615};
@@ -147,21 +169,30 @@ public:
     AnimatedPicture player_anim{2400, 1440, 4800, 1500};
     Label player_det{120, 3120, 9375, 375};
 
+    Outline rowFrame{0, 0, 0, 0};
+
     Picture Picture1{5760, 6000, 3600, 495};
 
     Picture Picture3{120, 0, 5685, 5820};
     MediaPlayer mmc1{platform.sound, 1920, 120, 3540, 375};
+    Outline keepFrame1 = keepFrameAround(die_1Box);
+    Outline keepFrame2 = keepFrameAround(die_2Box);
+    Outline keepFrame3 = keepFrameAround(die_3Box);
+    Outline keepFrame4 = keepFrameAround(die_4Box);
+    Outline keepFrame5 = keepFrameAround(die_5Box);
     Button roller{4680, 4880, 975, 955};
     AnimatedPicture die_move2{home[2].left, home[2].top, dieSize, dieSize};
     AnimatedPicture die_move4{home[4].left, home[4].top, dieSize, dieSize};
     AnimatedPicture die_move5{home[5].left, home[5].top, dieSize, dieSize};
     AnimatedPicture die_move3{home[3].left, home[3].top, dieSize, dieSize};
     AnimatedPicture die_move1{home[1].left, home[1].top, dieSize, dieSize};
-    Label die_1{120, 4920, 615, 615};
-    Label die_2{840, 4920, 615, 615};
-    Label die_3{1560, 4920, 615, 615};
-    Label die_4{2280, 4920, 615, 615};
-    Label die_5{3000, 4920, 615, 615};
+    // Above where the dice can come to rest, behind their pictures.
+    Label hintText{120, 120, 5445, 255};
+    Label die_1{die_1Box.left, die_1Box.top, die_1Box.width, die_1Box.height};
+    Label die_2{die_2Box.left, die_2Box.top, die_2Box.width, die_2Box.height};
+    Label die_3{die_3Box.left, die_3Box.top, die_3Box.width, die_3Box.height};
+    Label die_4{die_4Box.left, die_4Box.top, die_4Box.width, die_4Box.height};
+    Label die_5{die_5Box.left, die_5Box.top, die_5Box.width, die_5Box.height};
     Label Label1{3840, 5040, 615, 255};
     Label h1{120, 5520, 615, 255};
     Label h2{840, 5520, 615, 255};
@@ -213,6 +244,17 @@ public:
     frmAbout about{*this};
 
 private:
+    static constexpr card::Box die_1Box{120, 4920, 615, 615};
+    static constexpr card::Box die_2Box{840, 4920, 615, 615};
+    static constexpr card::Box die_3Box{1560, 4920, 615, 615};
+    static constexpr card::Box die_4Box{2280, 4920, 615, 615};
+    static constexpr card::Box die_5Box{3000, 4920, 615, 615};
+    // A hint's frame in the gap around a die's value label, clear of it.
+    static Outline keepFrameAround(const card::Box& die)
+    {
+        constexpr double gap = 45;
+        return Outline{die.left - gap, die.top - gap, die.width + 2 * gap, die.height + 2 * gap};
+    }
     // A value cell of the card, where the card's geometry puts it.
     static Label cell(int row)
     {
@@ -226,4 +268,5 @@ private:
     std::array<AnimatedPicture*, 6> pictures_{};
     std::array<Label*, 6> lamps_{};
     std::array<Label*, 20> cells_{};
+    std::array<Outline*, 6> keepFrames_{};
 };

@@ -9,6 +9,13 @@ void ary::newgamex_Click()
             QStringLiteral("New Game"),
             QStringLiteral("You are currently playing a game, are you sure you wish to start a new one?")))
         return;
+    hideHint();
+    hideRowFrame();
+    // THROW DICE left live by an abandoned turn would throw, by Space, behind
+    // the panel with no game running.
+    roller.setEnabled(false);
+    start_flash.setEnabled(false);
+    roller.setBackColor(colors::white);
     turn_off();
     // A card left live by an abandoned turn would take a press in the next game.
     Image1.setEnabled(false);

@@ -1,17 +1,17 @@
 #!/bin/bash
 # Plays into an installed game on the current X display (run it under
 # with_xvfb.sh), from a folder of its own and with no sound server: sees the
-# main window, sets up a game with F2 and Continue, throws, and checks that
-# the dice pictures came from the program's own folder, found through the
-# link's real path, and that the missing sound server was told once, in one
-# line. Usage: play_installed.sh <program or a link to it> <its real folder>
+# main window, sets up a game with F2 and Continue, throws with Space, and
+# checks that the dice pictures came from the program's own folder, found
+# through the link's real path, and that the missing sound server was told
+# once, in one line. Usage: play_installed.sh <program or a link to it> <its real folder>
 set -euo pipefail
 
 readonly program=$1 folder=$2
 readonly no_sound='Quintroll plays no sound: no sound output was found (is a sound server running?)'
-# The board's height and THROW DICE's centre on it, and Continue's centre on
-# the setup window, in pixels.
-readonly board_height=433 throw_x=352 throw_y=357 continue_x=180 continue_y=180
+# Continue's centre on the setup window, in pixels: the setup window has no
+# default button, so Enter does not press it.
+readonly continue_x=180 continue_y=180
 
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/game_process.sh"
@@ -57,8 +57,7 @@ wait_for "the setup window" has_shown_window '^QR Player Setup$'
 xdotool mousemove --window "$(shown_window '^QR Player Setup$')" "$continue_x" "$continue_y" click 1
 wait_for "the setup window to close" setup_closed
 
-eval "$(xdotool getwindowgeometry --shell "$main" | grep '^HEIGHT=')"
-xdotool mousemove --window "$main" "$throw_x" $((HEIGHT - board_height + throw_y)) click 1
+xdotool windowfocus --sync "$main" key space
 wait_for "a die picture from $folder/gfx" opened '[1-6]\.gif'
 wait_for "the thrown dice from $folder/gfx" opened 'spinner\.gif'
 wait_for "the line about the missing sound server" told

@@ -154,6 +154,35 @@ QString tellMenu(const ary&, const ControlNames&, const Event& e)
     return QLatin1String(menuCommands[e.target].name);
 }
 
+// The keys the main window plays by, and one it ignores.
+constexpr std::array<std::pair<int, const char*>, 10> gameKeys{{
+    {keycodes::digit0 + 1, "1"},
+    {keycodes::digit0 + 2, "2"},
+    {keycodes::digit0 + 3, "3"},
+    {keycodes::digit0 + 4, "4"},
+    {keycodes::digit0 + 5, "5"},
+    {keycodes::digit0 + 6, "6"},
+    {keycodes::space, "Space"},
+    {keycodes::up, "Up"},
+    {keycodes::down, "Down"},
+    {keycodes::enter, "Enter"},
+}};
+
+void drawKey(const ary&, Rng& rng, Event& e)
+{
+    e.target = std::uint8_t(rng.below(int(gameKeys.size())));
+}
+
+void sendKey(HeadlessProgram& p, const Event& e)
+{
+    p.window->keyDown(gameKeys[e.target].first, 0);
+}
+
+QString tellKey(const ary&, const ControlNames&, const Event& e)
+{
+    return QStringLiteral("key %1 on main").arg(QLatin1String(gameKeys[e.target].second));
+}
+
 void drawClose(const ary& main, Rng& rng, Event& e)
 {
     e.target = std::uint8_t(drawOpenWindow(main, rng));
@@ -206,6 +235,7 @@ QString tellNextTick(const ary&, const ControlNames&, const Event&)
 constexpr std::array table{
     Action{"click a control", 4000, true, drawControlClick, sendClick, tellClick},
     Action{"click the window", 300, true, drawWindowClick, sendClick, tellClick},
+    Action{"press a key", 1000, true, drawKey, sendKey, tellKey},
     Action{"type a name", 50, false, drawTyping, sendTyping, tellTyping},
     Action{"menu command", 20, false, drawMenu, sendMenu, tellMenu},
     Action{"close a window", 2, false, drawClose, sendClose, tellClose},

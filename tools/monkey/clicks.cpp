@@ -1,5 +1,6 @@
 #include "clicks.h"
 
+#include "platform/outline.h"
 #include "platform/views/twips.h"
 
 namespace clicks {
@@ -21,7 +22,8 @@ Control* hitWithin(const Container& container, Pixel p)
 {
     for (Control* child : container.children()) {
         const Rect r = own(*child);
-        if (!child->visible() || !inside(r, p))
+        // An outline lets presses through to what lies under it.
+        if (!child->visible() || !inside(r, p) || dynamic_cast<const Outline*>(child))
             continue;
         if (const auto* inner = dynamic_cast<const Container*>(child)) {
             Control* deeper = hitWithin(*inner, {p.x - r.left, p.y - r.top});

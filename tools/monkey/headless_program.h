@@ -3,7 +3,10 @@
 #include "observed_clock.h"
 
 #include "../autoplay/headless_platform.h"
+#include "computer/policy_table_file.h"
 #include "windows/ary.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 #include <memory>
@@ -31,7 +34,8 @@ public:
 };
 
 // The program without a screen: the main window and its windows on virtual
-// time, dice from one seeded generator. When the main window unloads the
+// time, dice from one seeded generator, the Expert's table from beside the
+// program. When the main window unloads the
 // program has ended; start() begins it again, on the same clock and dice.
 class HeadlessProgram {
 public:
@@ -41,6 +45,8 @@ public:
     {
         window.reset();
         window = std::make_unique<ary>(platform);
+        window->expertTable.load(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                 + QLatin1String(policy_table_file::fileName));
         window->show();
     }
     bool ended() const { return !window->loaded(); }

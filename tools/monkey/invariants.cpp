@@ -58,6 +58,7 @@ void Invariants::check()
         seen_.running = true;
         seen_.player = s.current_player;
         ++gamesBegun[std::size_t(s.is_computer[1] | s.is_computer[2] << 1)];
+        expertGamesBegun += s.is_expert[1] || s.is_expert[2];
     } else if (seen_.running && !s.game_running && !s.game_over) {
         seen_ = {}; // abandoned by New Game
     }

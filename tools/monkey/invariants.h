@@ -31,6 +31,7 @@ public:
     // computer, bit 1: seat 2), and games played to their end.
     std::array<long long, 4> gamesBegun{};
     long long gamesEnded = 0;
+    long long expertGamesBegun = 0; // with at least one Expert seat
 
 private:
     struct Seen {

@@ -98,9 +98,9 @@ void summary(const Options& o, const Monkey& monkey, double seconds)
     const Invariants& inv = monkey.invariants();
     std::printf("quintroll-monkey: seed %llu: %lld events clean in %.1f s, %.0f events/s\n"
                 "games begun: person-person %lld, computer-person %lld, person-computer %lld, computer-computer %lld;"
-                " played to the end %lld; program restarts %lld\n",
+                " with an Expert seat %lld; played to the end %lld; program restarts %lld\n",
                 (unsigned long long)o.seed, o.events, seconds, seconds > 0 ? o.events / seconds : 0.0,
-                inv.gamesBegun[0], inv.gamesBegun[1], inv.gamesBegun[2], inv.gamesBegun[3], inv.gamesEnded,
+                inv.gamesBegun[0], inv.gamesBegun[1], inv.gamesBegun[2], inv.gamesBegun[3], inv.expertGamesBegun, inv.gamesEnded,
                 monkey.restarts());
 }
 

@@ -4,22 +4,24 @@
 
 #include <array>
 
-// The main window's menu commands as a person reaches them. A disabled
-// window takes no command, by menu or by shortcut.
+// The main window's menu commands as a person reaches them, by the menu or
+// by the shortcut: taken only while the command, its menu and the window
+// are enabled.
 struct MenuCommand {
     const char* name;
-    void (ary::*handler)();
+    MenuItem ary::*item;
 };
 
 inline constexpr std::array menuCommands{
-    MenuCommand{"File > New Game", &ary::newgamex_Click},
-    MenuCommand{"File > Exit", &ary::exitx_Click},
-    MenuCommand{"Help > Instructions", &ary::instx_Click},
-    MenuCommand{"Help > About", &ary::aboutx_Click},
+    MenuCommand{"File > New Game", &ary::newgamex},
+    MenuCommand{"File > Exit", &ary::exitx},
+    MenuCommand{"File > Expert Computer", &ary::expertx},
+    MenuCommand{"Help > Instructions", &ary::instx},
+    MenuCommand{"Help > About", &ary::aboutx},
+    MenuCommand{"Help > Hint", &ary::hintx},
 };
 
 inline void sendMenuCommand(ary& window, const MenuCommand& command)
 {
-    if (window.enabled())
-        (window.*command.handler)();
+    (window.*command.item).choose();
 }

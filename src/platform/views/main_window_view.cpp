@@ -1,5 +1,6 @@
 #include "platform/views/main_window_view.h"
 
+#include "platform/views/key_forwarding.h"
 #include "platform/views/menu_bar_view.h"
 #include "platform/views/twips.h"
 
@@ -16,6 +17,7 @@ MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(wi
     resize(clientSize() + QSize(0, menuBar()->sizeHint().height()));
     client_.installEventFilter(this);
     start(client_, kit);
+    new KeyForwarding(window, *this);
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event)

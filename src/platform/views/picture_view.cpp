@@ -24,12 +24,6 @@ int buttonCode(Qt::MouseButton button)
     }
 }
 
-int shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-           | (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
 } // namespace
 
 PictureView::PictureView(Picture& control, const ViewKit& kit, QWidget* parent)
@@ -59,6 +53,6 @@ void PictureView::mousePressEvent(QMouseEvent* event)
     if (!control_.enabled() || !control_.onMouseDown)
         return;
     const QPointF at = event->position();
-    control_.onMouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), at.x() * twipsPerPixel,
+    control_.onMouseDown(buttonCode(event->button()), toShiftCode(event->modifiers()), at.x() * twipsPerPixel,
                          at.y() * twipsPerPixel);
 }

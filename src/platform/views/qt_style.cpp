@@ -27,3 +27,10 @@ QFont toQFont(const Font& font)
     f.setUnderline(font.underline);
     return f;
 }
+
+int toShiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? keycodes::shiftKey : 0)
+           | (modifiers & Qt::ControlModifier ? keycodes::ctrlKey : 0)
+           | (modifiers & Qt::AltModifier ? keycodes::altKey : 0);
+}

@@ -16,3 +16,6 @@ void fillBackground(QWidget& widget, Color c);
 // Sizes in pixels at 96 dots per inch, so the layout does not move with the
 // screen's DPI setting.
 QFont toQFont(const Font& font);
+
+// The shift state of a MouseDown or KeyDown event.
+int toShiftCode(Qt::KeyboardModifiers modifiers);

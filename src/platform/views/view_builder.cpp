@@ -4,6 +4,7 @@
 #include "platform/views/frame_view.h"
 #include "platform/views/label_view.h"
 #include "platform/views/option_view.h"
+#include "platform/views/outline_view.h"
 #include "platform/views/picture_view.h"
 #include "platform/views/shape_view.h"
 #include "platform/views/textbox_view.h"
@@ -22,6 +23,8 @@ QWidget* buildView(Control* control, QWidget* parent, const ViewKit& kit, ViewMa
         return new OptionView(*option, parent);
     if (auto* text = dynamic_cast<TextBox*>(control))
         return new TextBoxView(*text, parent);
+    if (auto* outline = dynamic_cast<Outline*>(control))
+        return new OutlineView(*outline, parent);
     if (auto* shape = dynamic_cast<Shape*>(control))
         return new ShapeView(*shape, parent);
     if (auto* movie = dynamic_cast<AnimatedPicture*>(control))

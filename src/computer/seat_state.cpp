@@ -1,0 +1,27 @@
+#include "computer/seat_state.h"
+
+namespace seat_state {
+
+optimal_policy::SeatState of(const card::Column& column)
+{
+    optimal_policy::SeatState seat;
+    for (int r : card::scoringRows) {
+        if (column[r].isEmpty())
+            continue;
+        const int value = card::cellValue(column[r]);
+        seat.filled |= optimal_policy::rowBit(r);
+        seat.points += value;
+        seat.upper += card::isUpper(r) ? value : 0;
+    }
+    return seat;
+}
+
+optimal_policy::Faces faces(const Module1& state)
+{
+    optimal_policy::Faces f{};
+    for (int n = 1; n <= Module1::dice; ++n)
+        f[n - 1] = state.dice_values[n];
+    return f;
+}
+
+} // namespace seat_state
