@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <variant>
 
+// The runner's command line, read from one table of options (options.cpp).
 struct Options {
     int games = 0;
     std::uint64_t seed = 1;

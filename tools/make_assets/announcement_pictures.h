@@ -5,6 +5,7 @@
 
 #include <vector>
 
+// The announcement's size in the window's pixels, and its frame time.
 inline constexpr QSize announcementSize{320, 100};
 inline constexpr int announcementDelayMs = 60;
 

@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+// The sounds' building blocks: mono samples in [-1, 1] at the game's rate.
 using Samples = std::vector<float>;
 
 inline constexpr int sampleRate = 44100;

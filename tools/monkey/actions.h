@@ -7,6 +7,7 @@
 #include <random>
 #include <span>
 
+// The monkey's own draws from its seed, apart from the game's dice.
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : engine_(seed) {}

@@ -8,6 +8,7 @@
 
 class QWidget;
 
+// The controls' plain values in Qt's terms, for every view.
 QColor toQColor(Color c);
 
 // The widget fills its background with the colour before it paints.
