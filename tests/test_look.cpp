@@ -11,6 +11,7 @@
 #include "platform/views/label_view.h"
 #include "platform/views/main_window_view.h"
 #include "platform/views/qt_style.h"
+#include "support/sharpness.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,21 +101,6 @@ QImage pixels(QImage image)
 {
     image.setDevicePixelRatio(1);
     return image.convertToFormat(QImage::Format_RGB32);
-}
-
-// How sharp a picture is: the squared steps between neighbouring pixels,
-// which blowing a picture up spreads thin.
-double edgeEnergy(const QImage& image)
-{
-    double energy = 0;
-    for (int y = 0; y + 1 < image.height(); ++y)
-        for (int x = 0; x + 1 < image.width(); ++x) {
-            const int here = qGray(image.pixel(x, y));
-            const int right = qGray(image.pixel(x + 1, y)) - here;
-            const int below = qGray(image.pixel(x, y + 1)) - here;
-            energy += right * right + below * below;
-        }
-    return energy;
 }
 
 // A die on a black board, drawn from the pictures in `folder`.
