@@ -207,11 +207,6 @@ unsigned rowBit(int cardRow)
     return 1u << (at - cardRows.begin());
 }
 
-double Table::at(unsigned filled, int upper) const
-{
-    return values[std::size_t(filled) * upperValues + std::size_t(upper)];
-}
-
 Table solve()
 {
     const Combinatorics& k = combinatorics();
@@ -253,13 +248,13 @@ Hold bestHold(const Table& table, const SeatState& seat, const Faces& first)
 
 Row bestRow(const Table& table, const SeatState& seat, const Faces& final)
 {
-    const Counts c = count(final);
+    const auto& scores = combinatorics().score[handOf(final)];
     Row best{0, -std::numeric_limits<double>::infinity()};
     for (int i = 0; i < scoringRowCount; ++i) {
         const unsigned bit = 1u << i;
         if (seat.filled & bit)
             continue;
-        const int s = rowScore(cardRows[i], c);
+        const int s = scores[i];
         const int next = i < upperRows ? capped(seat.upper + s) : capped(seat.upper);
         const double expected = seat.points + s + table.at(seat.filled | bit, next);
         if (expected > best.expected)

@@ -35,7 +35,11 @@ unsigned rowBit(int cardRow);
 // per (filled set, upper subtotal capped at upperCap).
 struct Table {
     std::vector<double> values;
-    double at(unsigned filled, int upper) const;
+    // Asked hundreds of times a decision, so inline.
+    double at(unsigned filled, int upper) const
+    {
+        return values[std::size_t(filled) * upperValues + std::size_t(upper)];
+    }
 };
 
 Table solve();
