@@ -12,6 +12,7 @@ class TestAccessible : public QObject {
 
 private slots:
     void aPersonsTurnAsAReaderHearsIt();
+    void theKeyboardFrameAndAHintRead();
     void theSetupWindowReadsAsItsSeatLabels();
     void anUnchangedReadingDoesNotReachTheView();
 };
@@ -67,7 +68,7 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
     accessible_texts::describe(w);
     QCOMPARE(tray(w), QStringLiteral("Die 1: 3|Die 2: 3|Die 3: 3|Die 4: 6|Die 5: 6|Hold lamp 1: off|"
                                      "THROW DICE: throw 1 of 2"));
-    QCOMPARE(row(w, card::fullHouse), QStringLiteral("Full House: 25, offered"));
+    QCOMPARE(row(w, card::fullHouse), QStringLiteral("Full House: 25, offered, framed"));
     QCOMPARE(row(w, card::threes), QStringLiteral("Threes: 9, offered"));
     QCOMPARE(row(w, card::aces), QStringLiteral("Aces: open"));
 
@@ -84,6 +85,49 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
     QCOMPARE(w.leader.accessibleName(), QStringLiteral("Leading Player: Player 1 (25)"));
     QCOMPARE(w.die(1).accessibleName(), QStringLiteral("Die 1: not thrown"));
     QCOMPARE(row(w, card::fullHouse), QStringLiteral("Full House: open"));
+}
+
+// The frames and the hint's line are only drawn; a reader must hear them too.
+void TestAccessible::theKeyboardFrameAndAHintRead()
+{
+    Game g;
+    ary& w = g.window;
+    w.expertTable.load(QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin"));
+    g.newGame(false, true);
+
+    // Four sixes: the policy keeps exactly them.
+    g.throwDice({6, 6, 2, 6, 6});
+    w.hintx.choose();
+    accessible_texts::describe(w);
+    QCOMPARE(tray(w), QStringLiteral("Die 1: 6, keep|Die 2: 6, keep|Die 3: 2|Die 4: 6, keep|Die 5: 6, keep|"
+                                     "Hold lamp 1: flashing|THROW DICE: throw 2 of 2"));
+    QVERIFY(w.hintText.accessibleName().startsWith(QStringLiteral("Keep the framed dice: expected final score ")));
+
+    g.hold({1});
+    accessible_texts::describe(w);
+    QCOMPARE(w.die(1).accessibleName(), QStringLiteral("Die 1: 6, held"));
+
+    // The frame starts on the highest offer; the hint moves it to the
+    // policy's row, which is not Chance with five sixes on an empty card.
+    g.throwDice({6, 6, 6, 6});
+    accessible_texts::describe(w);
+    QCOMPARE(row(w, card::fiveOfAKind), QStringLiteral("Quintroll (5 of a kind): 50, offered, framed"));
+    QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered"));
+    w.keyDown(keycodes::up, 0);
+    accessible_texts::describe(w);
+    QCOMPARE(row(w, card::fiveOfAKind), QStringLiteral("Quintroll (5 of a kind): 50, offered"));
+    QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered, framed"));
+    w.hintx.choose();
+    accessible_texts::describe(w);
+    const int hinted = w.framedRow;
+    QVERIFY(hinted != card::chance);
+    QVERIFY2(row(w, hinted).endsWith(QStringLiteral(", offered, framed")), qPrintable(row(w, hinted)));
+    QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered"));
+    QVERIFY(w.hintText.accessibleName().startsWith(QStringLiteral("Take the framed row: expected final score ")));
+
+    w.keyDown(keycodes::enter, 0);
+    accessible_texts::describe(w);
+    QCOMPARE(row(w, hinted), card::captions[std::size_t(hinted)] + QStringLiteral(": 30"));
 }
 
 void TestAccessible::theSetupWindowReadsAsItsSeatLabels()

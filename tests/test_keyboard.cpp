@@ -189,7 +189,8 @@ void TestKeyboard::modifiedKeysAreLeftToTheMenus()
 }
 
 // A person's turn abandoned by New Game leaves THROW DICE disabled and still
-// behind the panel, through Cancel, until Continue hands it to seat 1.
+// behind the panel, through Cancel, until Continue hands it to a person in
+// seat 1.
 void TestKeyboard::newGameStopsThrowDice()
 {
     Game g;
@@ -216,6 +217,16 @@ void TestKeyboard::newGameStopsThrowDice()
     key(g, keycodes::space);
     g.advance(turn_timing::rollMs);
     QCOMPARE(g.faces(), QStringLiteral("66666"));
+
+    // Nor does it come back when Continue hands seat 1 to the computer.
+    QVERIFY(w.roller.enabled());
+    g.dialogs.answers.push_back(true);
+    w.newgamex_Click();
+    w.setup.Option1.press();
+    w.setup.Command2.onClick();
+    QVERIFY(!w.roller.enabled() && !w.start_flash.enabled());
+    QCOMPARE(w.roller.backColor(), colors::white);
+    QVERIFY(w.comp_push.enabled());
 }
 
 QTEST_APPLESS_MAIN(TestKeyboard)

@@ -11,21 +11,33 @@ void read(Control& control, const QString& name, const QString& value)
     control.setAccessibleName(name + QStringLiteral(": ") + value);
 }
 
-// A face, or "-" between turns until the first throw lands.
-QString dieValue(const Label& die)
+QString withMark(QString value, bool marked, const char* mark)
 {
+    return marked ? value + QStringLiteral(", ") + QLatin1String(mark) : value;
+}
+
+// A face, or "-" between turns until the first throw lands; a hint's frame
+// around the die reads as the advice to keep it.
+QString dieValue(const ary& w, int n)
+{
+    const Label& die = w.die(n);
     const QString face = die.caption() == notShown ? QStringLiteral("not thrown") : die.caption();
-    return die.backColor() == colors::red ? face + QStringLiteral(", held") : face;
+    return withMark(withMark(face, die.backColor() == colors::red, "held"), w.keepFrame(n).visible(), "keep");
 }
 
 // The cell as a number, without the upper rows' leading space; an empty
-// scoring row is open, an empty total is blank (between games).
-QString rowValue(const Label& cell, int row)
+// scoring row is open, an empty total is blank (between games). The row
+// under the keyboard's frame says so, as the frame shows it.
+QString rowValue(const ary& w, int row)
 {
-    if (cell.caption().isEmpty())
-        return card::isComputed(row) ? QStringLiteral("blank") : QStringLiteral("open");
-    const QString value = QString::number(card::cellValue(cell.caption()));
-    return cell.backColor() == colors::red ? value + QStringLiteral(", offered") : value;
+    const Label& cell = w.t(row);
+    if (cell.caption().isEmpty() && card::isComputed(row))
+        return QStringLiteral("blank");
+    const QString value = cell.caption().isEmpty()
+                              ? QStringLiteral("open")
+                              : withMark(QString::number(card::cellValue(cell.caption())),
+                                         cell.backColor() == colors::red, "offered");
+    return withMark(value, w.rowFrame.visible() && w.framedRow == row, "framed");
 }
 
 // The panel over the tray: whose turn it is while it announces one, else
@@ -42,7 +54,7 @@ void describeMain(ary& w)
     for (int n = 1; n <= Module1::dice; ++n) {
         // The die's picture holds as its value label does; the label alone
         // reads, so a reader meets each die once.
-        read(w.die(n), QStringLiteral("Die ") + QString::number(n), dieValue(w.die(n)));
+        read(w.die(n), QStringLiteral("Die ") + QString::number(n), dieValue(w, n));
         read(w.h(n), QStringLiteral("Hold lamp ") + QString::number(n),
              w.hold_timer.enabled() ? QStringLiteral("flashing") : QStringLiteral("off"));
     }
@@ -51,12 +63,13 @@ void describeMain(ary& w)
          QStringLiteral("throw %1 of %2").arg(w.state.throw_count + 1).arg(Module1::throws));
     read(w.throw_, w.Label1.caption(), w.throw_.caption());
     for (int r = 1; r <= Module1::rows; ++r)
-        read(w.t(r), card::captions[r], rowValue(w.t(r), r));
+        read(w.t(r), card::captions[r], rowValue(w, r));
     read(w.Image1, QStringLiteral("Score card"), w.player_name.caption());
     read(w.leader, QStringLiteral("Leading Player"),
          w.leader.caption() == notShown ? QStringLiteral("none") : w.leader.caption());
     read(w.player_stp, QStringLiteral("Status"), w.player_stp.caption());
     w.player_det.setAccessibleName(announcement(w));
+    w.hintText.setAccessibleName(w.hintText.caption());
 }
 
 // The setup window's controls read as their seat's label.

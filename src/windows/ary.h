@@ -175,30 +175,31 @@ public:
 
     Picture Picture3{120, 0, 5685, 5820};
     MediaPlayer mmc1{platform.sound, 1920, 120, 3540, 375};
-    Outline keepFrame1 = keepFrameAround(die_1Box);
-    Outline keepFrame2 = keepFrameAround(die_2Box);
-    Outline keepFrame3 = keepFrameAround(die_3Box);
-    Outline keepFrame4 = keepFrameAround(die_4Box);
-    Outline keepFrame5 = keepFrameAround(die_5Box);
+    Outline keepFrame1 = keepFrameAround(die_1Box, h_1Box);
+    Outline keepFrame2 = keepFrameAround(die_2Box, h_2Box);
+    Outline keepFrame3 = keepFrameAround(die_3Box, h_3Box);
+    Outline keepFrame4 = keepFrameAround(die_4Box, h_4Box);
+    Outline keepFrame5 = keepFrameAround(die_5Box, h_5Box);
     Button roller{4680, 4880, 975, 955};
     AnimatedPicture die_move2{home[2].left, home[2].top, dieSize, dieSize};
     AnimatedPicture die_move4{home[4].left, home[4].top, dieSize, dieSize};
     AnimatedPicture die_move5{home[5].left, home[5].top, dieSize, dieSize};
     AnimatedPicture die_move3{home[3].left, home[3].top, dieSize, dieSize};
     AnimatedPicture die_move1{home[1].left, home[1].top, dieSize, dieSize};
-    // Above where the dice can come to rest, behind their pictures.
-    Label hintText{120, 120, 5445, 255};
+    // On the felt inside the tray's stitching, above where the dice can come
+    // to rest, behind their pictures.
+    Label hintText{360, 360, 4965, 255};
     Label die_1{die_1Box.left, die_1Box.top, die_1Box.width, die_1Box.height};
     Label die_2{die_2Box.left, die_2Box.top, die_2Box.width, die_2Box.height};
     Label die_3{die_3Box.left, die_3Box.top, die_3Box.width, die_3Box.height};
     Label die_4{die_4Box.left, die_4Box.top, die_4Box.width, die_4Box.height};
     Label die_5{die_5Box.left, die_5Box.top, die_5Box.width, die_5Box.height};
     Label Label1{3840, 5040, 615, 255};
-    Label h1{120, 5520, 615, 255};
-    Label h2{840, 5520, 615, 255};
-    Label h3{1560, 5520, 615, 255};
-    Label h4{2280, 5520, 615, 255};
-    Label h5{3000, 5520, 615, 255};
+    Label h1{h_1Box.left, h_1Box.top, h_1Box.width, h_1Box.height};
+    Label h2{h_2Box.left, h_2Box.top, h_2Box.width, h_2Box.height};
+    Label h3{h_3Box.left, h_3Box.top, h_3Box.width, h_3Box.height};
+    Label h4{h_4Box.left, h_4Box.top, h_4Box.width, h_4Box.height};
+    Label h5{h_5Box.left, h_5Box.top, h_5Box.width, h_5Box.height};
     Label throw_{3840, 5400, 615, 255};
     Label Label9{0, 4875, 5655, 960};
 
@@ -249,11 +250,18 @@ private:
     static constexpr card::Box die_3Box{1560, 4920, 615, 615};
     static constexpr card::Box die_4Box{2280, 4920, 615, 615};
     static constexpr card::Box die_5Box{3000, 4920, 615, 615};
-    // A hint's frame in the gap around a die's value label, clear of it.
-    static Outline keepFrameAround(const card::Box& die)
+    static constexpr card::Box h_1Box{120, 5520, 615, 255};
+    static constexpr card::Box h_2Box{840, 5520, 615, 255};
+    static constexpr card::Box h_3Box{1560, 5520, 615, 255};
+    static constexpr card::Box h_4Box{2280, 5520, 615, 255};
+    static constexpr card::Box h_5Box{3000, 5520, 615, 255};
+    // A hint's frame in the gap around a die's value label and its Hold
+    // lamp together: the lamp sits right under the label, so a frame round
+    // the label alone would cross the lamp's caption.
+    static Outline keepFrameAround(const card::Box& die, const card::Box& lamp)
     {
         constexpr double gap = 45;
-        return Outline{die.left - gap, die.top - gap, die.width + 2 * gap, die.height + 2 * gap};
+        return Outline{die.left - gap, die.top - gap, die.width + 2 * gap, lamp.top + lamp.height - die.top + 2 * gap};
     }
     // A value cell of the card, where the card's geometry puts it.
     static Label cell(int row)

@@ -5,8 +5,8 @@
 
 namespace {
 
-// Whether a control lies wholly or partly under another, both placed in
-// the same window, by their positions in the window's client area.
+// A control's place in the window's client area, so that controls in
+// different containers can be compared: whether one lies under another.
 struct Area {
     double left, top, right, bottom;
 };
@@ -28,9 +28,15 @@ bool overlap(const Area& a, const Area& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool open(const Label& cell)
+bool isOpen(const Label& cell)
 {
     return cell.backColor() != colors::gold;
+}
+
+// What the row offers, below any offer when it offers nothing.
+int offer(const Label& cell)
+{
+    return cell.backColor() == colors::red ? card::cellValue(cell.caption()) : -1;
 }
 
 } // namespace
@@ -84,11 +90,7 @@ void ary::frameBestOffer()
 {
     int best = 0;
     for (int r : card::scoringRows) {
-        if (!open(t(r)))
-            continue;
-        const bool offered = t(r).backColor() == colors::red;
-        if (best == 0 || (offered && (t(best).backColor() != colors::red
-                                      || card::cellValue(t(r).caption()) > card::cellValue(t(best).caption()))))
+        if (isOpen(t(r)) && (best == 0 || offer(t(r)) > offer(t(best))))
             best = r;
     }
     if (best != 0)
@@ -101,7 +103,7 @@ void ary::moveRowFrame(int step)
     const auto& rows = card::scoringRows;
     auto at = std::find(rows.begin(), rows.end(), framedRow);
     for (auto i = at - rows.begin() + step; i >= 0 && i < std::ssize(rows); i += step) {
-        if (open(t(rows[std::size_t(i)]))) {
+        if (isOpen(t(rows[std::size_t(i)]))) {
             frameRow(rows[std::size_t(i)]);
             return;
         }

@@ -66,12 +66,8 @@ void ary::startGame(bool firstComputer, const QString& firstName, bool secondCom
     state.current_player = 1;
     player_name.setCaption(firstName);
     player_nameA.setCaption(firstName);
+    // New Game left THROW DICE disabled and still, as a computer's turn needs it.
     if (firstComputer) {
-        // THROW DICE may still be live from an abandoned turn; a click on it
-        // would throw for the computer.
-        roller.setEnabled(false);
-        start_flash.setEnabled(false);
-        roller.setBackColor(colors::white);
         comp_push.setEnabled(true);
     } else {
         roller.setEnabled(true);
