@@ -1,4 +1,3 @@
-#include "computer/row_choice.h"
 #include "computer/seat_state.h"
 #include "scoring/card.h"
 #include "windows/ary.h"
@@ -35,5 +34,5 @@ void ary::expert_choose()
 {
     const auto seat = seat_state::of(state.score_sheet[state.current_player]);
     const optimal_policy::Row row = optimal_policy::bestRow(*expertTable.table(), seat, seat_state::faces(state));
-    Image1_MouseDown(1, 0, 1, t(row.row).top() - row_choice::pressOffset);
+    press_row(row.row);
 }

@@ -75,5 +75,5 @@ void ary::win_choose()
         cells[r] = {t(r).backColor() == colors::red, t(r).caption().isEmpty(), card::cellValue(t(r).caption())};
     const row_choice::Choice choice = row_choice::choose(cells, state.face_counts, progress);
     fallbackChoices += choice.fallback ? 1 : 0;
-    Image1_MouseDown(1, 0, 1, t(choice.row).top() - row_choice::pressOffset);
+    press_row(choice.row);
 }

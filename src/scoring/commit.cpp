@@ -1,3 +1,4 @@
+#include "computer/row_choice.h"
 #include "media/media_names.h"
 #include "scoring/press_bands.h"
 #include "windows/ary.h"
@@ -32,4 +33,9 @@ void ary::win_reset()
             cell.setCaption(QString());
         }
     }
+}
+
+void ary::press_row(int row)
+{
+    Image1_MouseDown(1, 0, 1, t(row).top() - row_choice::pressOffset);
 }

@@ -83,6 +83,8 @@ public:
 
     // Commit (scoring/commit.cpp)
     void Image1_MouseDown(int Button, int Shift, double X, double Y);
+    // A press in the row's band, as the computer and the keys make it.
+    void press_row(int row);
     void win_reset();
 
     // Totals (scoring/totals.cpp)

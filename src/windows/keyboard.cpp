@@ -73,11 +73,8 @@ void ary::Form_KeyDown(int KeyCode, int Shift)
             moveRowFrame(KeyCode == keycodes::up ? -1 : 1);
         break;
     case keycodes::enter:
-        if (rowFrame.visible() && reachable(Image1)) {
-            const Label& cell = t(framedRow);
-            Image1.onMouseDown(1, 0, cell.left() + cell.width() / 2 - Image1.left(),
-                               cell.top() + cell.height() / 2 - Image1.top());
-        }
+        if (rowFrame.visible() && reachable(Image1))
+            press_row(framedRow);
         break;
     default:
         break;

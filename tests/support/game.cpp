@@ -1,6 +1,5 @@
 #include "game.h"
 
-#include "computer/row_choice.h"
 
 Game::Game(SoundDevice* device) : TestServices(device)
 {
@@ -31,7 +30,7 @@ void Game::hold(std::initializer_list<int> dice)
 
 void Game::pressRow(int r)
 {
-    window.Image1_MouseDown(1, 0, 1, window.t(r).top() - row_choice::pressOffset);
+    window.press_row(r);
 }
 
 void Game::personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,
