@@ -10,13 +10,8 @@ runner=build/bin/quintroll-autoplay
 solver=build/tools/make_policy/make_policy
 table=build/bin/expert_policy.bin
 timing=build/bench/expert_timing
-[[ -x $runner && -x $solver ]] || { echo "build the project first (./test or cmake --build --preset default)" >&2; exit 1; }
-
-mkdir -p build/bench
-sources=(bench/expert_timing.cpp src/computer/expert_table.cpp src/computer/optimal_policy.cpp
-         src/computer/policy_table_file.cpp)
-# shellcheck disable=SC2046
-g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -fPIC -Isrc "${sources[@]}" $(pkg-config --cflags --libs Qt6Core) -o "$timing"
+[[ -x $runner && -x $solver && -x $timing ]] ||
+    { echo "build the project first (./test or cmake --build --preset default)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
