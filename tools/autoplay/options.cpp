@@ -35,7 +35,7 @@ QString level(const QByteArray& text, bool& expert)
     return {};
 }
 
-struct Spec {
+struct OptionLine {
     const char* name;
     const char* value; // what the value is called in the usage line; null for a flag
     bool required;
@@ -43,7 +43,7 @@ struct Spec {
 };
 
 // One line per option.
-const Spec specs[] = {
+const OptionLine optionLines[] = {
     {"--games", "N", true,
      [](Options& o, const QByteArray& v) { return whole(v, 1, std::numeric_limits<int>::max(), o.games); }},
     {"--seed", "S", false,
@@ -56,9 +56,9 @@ const Spec specs[] = {
     {"--expected", nullptr, false, [](Options& o, const QByteArray&) { o.expected = true; return QString(); }},
 };
 
-const Spec* find(const QByteArray& name)
+const OptionLine* find(const QByteArray& name)
 {
-    for (const Spec& s : specs)
+    for (const OptionLine& s : optionLines)
         if (name == s.name)
             return &s;
     return nullptr;
@@ -69,25 +69,25 @@ const Spec* find(const QByteArray& name)
 std::variant<Options, QString> parseOptions(int argc, const char* const* argv)
 {
     Options o;
-    std::set<const Spec*> seen;
+    std::set<const OptionLine*> seen;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        const Spec* spec = find(arg);
-        if (!spec)
+        const OptionLine* line = find(arg);
+        if (!line)
             return QStringLiteral("%1: unknown argument").arg(QString::fromLocal8Bit(arg));
-        if (!seen.insert(spec).second)
-            return QStringLiteral("%1: given more than once").arg(spec->name);
+        if (!seen.insert(line).second)
+            return QStringLiteral("%1: given more than once").arg(line->name);
         QByteArray value;
-        if (spec->value) {
+        if (line->value) {
             if (i + 1 >= argc)
-                return QStringLiteral("%1: expected a value after it (%1 %2)").arg(spec->name, spec->value);
+                return QStringLiteral("%1: expected a value after it (%1 %2)").arg(line->name, line->value);
             value = argv[++i];
         }
-        if (const QString wrong = spec->set(o, value); !wrong.isEmpty())
-            return QStringLiteral("%1: %2").arg(spec->name, wrong);
+        if (const QString wrong = line->set(o, value); !wrong.isEmpty())
+            return QStringLiteral("%1: %2").arg(line->name, wrong);
     }
     // --expected plays no games, so it needs none.
-    for (const Spec& s : specs)
+    for (const OptionLine& s : optionLines)
         if (s.required && !seen.count(&s) && !o.expected)
             return QStringLiteral("%1: missing, and it is required").arg(s.name);
     return o;
@@ -96,7 +96,7 @@ std::variant<Options, QString> parseOptions(int argc, const char* const* argv)
 QString usage()
 {
     QStringList parts{QStringLiteral("usage: quintroll-autoplay")};
-    for (const Spec& s : specs) {
+    for (const OptionLine& s : optionLines) {
         QString part = QString::fromLatin1(s.name);
         if (s.value)
             part += QLatin1Char(' ') + QLatin1String(s.value);
