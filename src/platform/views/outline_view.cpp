@@ -7,7 +7,18 @@
 
 namespace {
 
-constexpr int lineWidth = 2; // pixels, so the frame reads over any cell colour
+constexpr int lineWidth = 2; // pixels
+// A thin white line inside the coloured one, so the frame stands out on a
+// dark or a red ground as well as on white.
+constexpr int haloWidth = 1;
+
+void drawRing(QPainter& p, const QRect& r, int width, const QColor& color)
+{
+    p.fillRect(r.left(), r.top(), r.width(), width, color);
+    p.fillRect(r.left(), r.bottom() - width + 1, r.width(), width, color);
+    p.fillRect(r.left(), r.top(), width, r.height(), color);
+    p.fillRect(r.right() - width + 1, r.top(), width, r.height(), color);
+}
 
 } // namespace
 
@@ -26,10 +37,6 @@ void OutlineView::refresh(Prop changed)
 void OutlineView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QColor color = toQColor(control_.lineColor());
-    const QRect r = rect();
-    p.fillRect(r.left(), r.top(), r.width(), lineWidth, color);
-    p.fillRect(r.left(), r.bottom() - lineWidth + 1, r.width(), lineWidth, color);
-    p.fillRect(r.left(), r.top(), lineWidth, r.height(), color);
-    p.fillRect(r.right() - lineWidth + 1, r.top(), lineWidth, r.height(), color);
+    drawRing(p, rect(), lineWidth, toQColor(control_.lineColor()));
+    drawRing(p, rect().adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth), haloWidth, Qt::white);
 }
