@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -54,6 +56,28 @@ private slots:
         QFETCH(double, twips);
         QFETCH(int, pixels);
         QCOMPARE(twipsToPixels(twips), pixels);
+    }
+
+    // The menu bar shows each menu's commands with their shortcuts, its
+    // separators as lines alone, and the Expert's check mark.
+    void menuBarShowsTheMenus()
+    {
+        Game game;
+        ViewKit kit = gameViewKit(QStringLiteral("/opt/quintroll"));
+        MainWindowView view{game.window, kit};
+        QStringList shown;
+        for (const QAction* menu : view.menuBar()->actions()) {
+            shown << menu->text();
+            for (const QAction* item : menu->menu()->actions())
+                shown << (item->isSeparator() ? QStringLiteral("----") + item->text()
+                                              : item->text() + u' ' + item->shortcut().toString());
+        }
+        QCOMPARE(shown, QStringList({"&File", "New Game F2", "----", "Exit Ctrl+X", "----", "Expert Computer ",
+                                     "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
+                                     "Hint Ctrl+H"}));
+        const QAction* expert = view.menuBar()->actions().at(0)->menu()->actions().at(4);
+        QVERIFY(expert->isCheckable());
+        QVERIFY(!expert->isChecked());
     }
 
     // A reading set before the views are built, and one set after, reach

@@ -15,8 +15,9 @@ void MenuItemView::refresh(Prop changed)
 {
     switch (changed) {
     case Prop::Caption:
+        // A separator draws its line only; a caption would show as a label.
         setSeparator(control_.isSeparator());
-        setText(control_.caption());
+        setText(control_.isSeparator() ? QString() : control_.caption());
         setShortcut(QKeySequence(control_.shortcut(), QKeySequence::PortableText));
         break;
     case Prop::Enabled:
