@@ -17,7 +17,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 start=$(date +%s.%N)
 taskset -c 0 "$solver" "$scratch"
-echo "build step (solve and write): $(echo "$(date +%s.%N) - $start" | bc) s"
+echo "build step (solve and write): $(awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN { printf "%.2f", end - start }') s"
 echo "table on disk: $(stat -c %s "$table") bytes"
 cat "$table" > /dev/null
 taskset -c 0 "$timing" "$table" 20000
