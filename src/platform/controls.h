@@ -254,7 +254,7 @@ private:
     Color fill_ = colors::black;
 };
 
-// A picture that plays an animated picture file ("gfx\1.gif"); the empty name
+// A picture that plays an animated picture file, by the name the game gives it; the empty name
 // shows nothing.
 class AnimatedPicture : public Control {
 public:
