@@ -1,7 +1,6 @@
 #include "computer/optimal_policy.h"
 
 #include "dice/evaluation.h"
-#include "scoring/totals.h"
 
 #include <algorithm>
 #include <bitset>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scoring/card.h"
+#include "scoring/totals.h"
 
 #include <array>
 #include <cstdint>
@@ -12,14 +13,14 @@
 // the game's own rules, so the two cannot drift apart.
 namespace optimal_policy {
 
-inline constexpr int dice = 5;
-inline constexpr int faces = 6;
+inline constexpr int dice = Module1::dice;
+inline constexpr int faces = Module1::faces;
 inline constexpr int scoringRowCount = int(card::scoringRows.size());
 // The card rows in bit order: bit i of a filled set is card row cardRows[i].
 inline constexpr const auto& cardRows = card::scoringRows;
 inline constexpr unsigned allFilled = (1u << scoringRowCount) - 1;
-// Above this upper subtotal no tier of the bonus changes any more.
-inline constexpr int upperCap = 78;
+// Above the highest tier's start no tier of the bonus changes any more.
+inline constexpr int upperCap = totals::bonusTiers.front().from;
 inline constexpr int upperValues = upperCap + 1;
 inline constexpr std::size_t tableSize = std::size_t(allFilled + 1) * upperValues;
 

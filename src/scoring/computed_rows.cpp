@@ -4,12 +4,10 @@ namespace totals {
 
 int bonusFor(int upper)
 {
-    if (upper >= 78)
-        return 75;
-    if (upper >= 71)
-        return 55;
-    if (upper >= 63)
-        return 35;
+    for (const BonusTier& tier : bonusTiers) {
+        if (upper >= tier.from)
+            return tier.bonus;
+    }
     return 0;
 }
 
