@@ -79,8 +79,7 @@ void everyInput(ary& w)
                      keycodes::up, keycodes::down, keycodes::enter})
         w.keyDown(code, 0);
     w.hintx.choose();
-    if (w.enabled())
-        w.expertx_Click();
+    w.expertx.choose();
 }
 
 // Seat 1 plays a turn; seat 2, also a person, has the dice.
@@ -121,8 +120,8 @@ void TestExpert::statusLineNamesTheLevel()
     Game g;
     g.window.expertTable.load(tablePath);
     if (expert)
-        g.window.expertx_Click();
-    QCOMPARE(g.window.expertChecked(), expert);
+        g.window.expertx.choose();
+    QCOMPARE(g.window.expertx.checked(), expert);
     g.newGame(seat1, seat2);
     QCOMPARE(g.window.player_stp.caption(), status);
     QCOMPARE(g.window.state.is_expert[1], expert && seat1);
@@ -135,14 +134,14 @@ void TestExpert::choiceAppliesToTheNextGame()
     Game g;
     g.window.expertTable.load(tablePath);
     g.newGame(false, true);
-    g.window.expertx_Click();
-    QVERIFY(g.window.expertChecked());
+    g.window.expertx.choose();
+    QVERIFY(g.window.expertx.checked());
     QVERIFY(!g.window.state.is_expert[2]);
     g.dialogs.answers.push_back(true);
     g.newGame(false, true);
     QVERIFY(g.window.state.is_expert[2]);
-    g.window.expertx_Click();
-    QVERIFY(!g.window.expertChecked());
+    g.window.expertx.choose();
+    QVERIFY(!g.window.expertx.checked());
     QVERIFY(g.window.state.is_expert[2]);
 }
 
@@ -154,7 +153,7 @@ void TestExpert::expertTurnThroughTheHandlers()
 {
     Game g;
     g.window.expertTable.load(tablePath);
-    g.window.expertx_Click();
+    g.window.expertx.choose();
     const long long change = computerTurnInSeat2(g);
     const ary& w = g.window;
     script(g, QStringLiteral("66662") + QStringLiteral("6"));
@@ -192,7 +191,7 @@ void TestExpert::inputDuringAComputerTurn()
         Game g;
         g.window.expertTable.load(tablePath);
         if (expert)
-            g.window.expertx_Click();
+            g.window.expertx.choose();
         const long long change = computerTurnInSeat2(g);
         script(g, QStringLiteral("12356") + QStringLiteral("44444"));
         QStringList trace;
@@ -239,12 +238,12 @@ void TestExpert::badTable()
     }
     Game g;
     g.window.expertTable.load(path);
-    g.window.expertx_Click();
-    g.window.expertx_Click();
+    g.window.expertx.choose();
+    g.window.expertx.choose();
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
     QVERIFY(g.dialogs.shown.front().text.contains(message));
-    QVERIFY(!g.window.expertChecked());
-    QVERIFY(g.window.expertUnavailable);
+    QVERIFY(!g.window.expertx.checked());
+    QVERIFY(!g.window.expertx.enabled());
 
     g.newGame(true, true);
     QCOMPARE(g.window.player_stp.caption(), QStringLiteral("Comp vs. Comp"));

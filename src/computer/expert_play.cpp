@@ -2,12 +2,11 @@
 #include "scoring/card.h"
 #include "windows/ary.h"
 
+// Without its table the item is disabled after the one message, so the
+// menu offers the choice no more.
 void ary::expertx_Click()
 {
-    if (expertUnavailable)
-        return;
     if (!expertTable.table()) {
-        expertUnavailable = true;
         expertSeats = {};
         expertx.setEnabled(false);
         platform.dialogs.inform(QStringLiteral("Expert Computer"),
@@ -15,7 +14,7 @@ void ary::expertx_Click()
         return;
     }
     expertSeats[1] = expertSeats[2] = !expertSeats[1];
-    expertx.setChecked(expertChecked());
+    expertx.setChecked(expertSeats[1]);
 }
 
 // As hold_check does, from the dice as they landed, and through the same clicks on the dice.

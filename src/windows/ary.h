@@ -114,10 +114,8 @@ public:
     void expert_hold();
     void expert_choose();
     bool isExpertTurn() const { return state.is_expert[state.current_player]; }
-    bool expertChecked() const { return expertSeats[1] && !expertUnavailable; }
     ExpertTable expertTable;
     std::array<bool, Module1::seats + 1> expertSeats{};
-    bool expertUnavailable = false; // its table is missing or damaged, and the player was told
 
     // Keyboard play (windows/keyboard.cpp): a key acts as a click on the
     // control it stands for, only where that click would reach and be taken.
