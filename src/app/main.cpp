@@ -15,6 +15,7 @@
 #include "windows/splash.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 
@@ -62,9 +63,13 @@ int main(int argc, char* argv[])
     title.show();
 
     // Whatever the events just handled changed, a screen reader hears it once
-    // the game waits for the next.
+    // the game waits for the next. Each reading is made whole from the game,
+    // so with no reader listening there is nothing to keep up.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
-                     [&window] { accessible_texts::describe(window); });
+                     [&window] {
+                         if (QAccessible::isActive())
+                             accessible_texts::describe(window);
+                     });
 
     std::unique_ptr<Windows> windows;
     QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit); });
