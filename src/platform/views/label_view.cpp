@@ -128,9 +128,8 @@ QRect LabelView::uncovered(QRect area) const
     return area;
 }
 
-bool LabelView::wraps() const
+bool LabelView::wraps(const QRect& area) const
 {
-    const QRect area = textArea();
     const QRect needed = fontMetrics().boundingRect(area, flags(true), control_.caption());
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
@@ -140,15 +139,25 @@ int LabelView::flags(bool wrap) const
     return alignment(control_.align()) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
 }
 
-// A closing part in parentheses is a total or a count: it stays whole and
-// the text before it gives way.
+LabelView::Layout LabelView::layout() const
+{
+    const QRect area = textArea();
+    const bool wrap = wraps(area);
+    return {area, wrap, wrap ? control_.caption() : elided(area)};
+}
+
 QString LabelView::shownText() const
 {
+    return layout().text;
+}
+
+// A closing part in parentheses is a total or a count: it stays whole and
+// the text before it gives way.
+QString LabelView::elided(const QRect& area) const
+{
     const QString& text = control_.caption();
-    if (wraps())
-        return text;
     const QFontMetrics metrics = fontMetrics();
-    const int width = textArea().width();
+    const int width = area.width();
     const qsizetype open = text.lastIndexOf(QStringLiteral(" ("));
     if (open > 0 && text.endsWith(u')')) {
         const QString kept = text.mid(open);
@@ -166,13 +175,13 @@ void LabelView::paintEvent(QPaintEvent*)
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    const QRect area = textArea();
-    const int drawn = flags(wraps());
+    const Layout shown = layout();
+    const int drawn = flags(shown.wrap);
     if (control_.enabled()) {
         p.setPen(toQColor(control_.foreColor()));
-        p.drawText(area, drawn, shownText());
+        p.drawText(shown.area, drawn, shown.text);
     } else {
-        classic::drawEngraved(p, area, drawn, shownText());
+        classic::drawEngraved(p, shown.area, drawn, shown.text);
     }
 }
 

@@ -24,9 +24,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Where and how the caption is drawn, worked out once a paint.
+    struct Layout {
+        QRect area;
+        bool wrap;
+        QString text;
+    };
+    Layout layout() const;
     QRect textArea() const;
     QRect uncovered(QRect area) const;
-    bool wraps() const;
+    bool wraps(const QRect& area) const;
+    QString elided(const QRect& area) const;
     int flags(bool wrap) const;
 
     bool pressed_ = false;
