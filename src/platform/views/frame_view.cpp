@@ -21,12 +21,7 @@ FrameView::FrameView(Frame& control, QWidget* parent) : QGroupBox(parent), Attac
 
 void FrameView::refresh(Prop changed)
 {
-    if (refreshPlacement(*this, control_, changed))
-        return;
     switch (changed) {
-    case Prop::Enabled:
-        setEnabled(control_.enabled());
-        break;
     case Prop::Caption:
         setTitle(control_.caption());
         break;
@@ -37,6 +32,7 @@ void FrameView::refresh(Prop changed)
         fillBackground(*this, control_.backColor());
         break;
     default:
+        refreshPlacementAndEnabled(*this, control_, changed);
         break;
     }
 }
