@@ -1,13 +1,15 @@
 #include "monkey.h"
 
+#include "command_line/command_line.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
-constexpr const char* usage = "usage: quintroll-monkey [--seed S] [--events N]\n";
 constexpr std::size_t kept = 1 << 16;   // the last events, from which a finding is shortened
 constexpr double shrinkSeconds = 60;
 
@@ -16,39 +18,16 @@ struct Options {
     long long events = 100000;
 };
 
-// A refusal names the argument and what was wrong with it.
-std::optional<Options> parse(int argc, char** argv)
-{
-    Options o;
-    for (int i = 1; i < argc; i += 2) {
-        const QByteArray arg(argv[i]);
-        if (arg != "--seed" && arg != "--events") {
-            std::fprintf(stderr, "%s: unknown option\n", argv[i]);
-            return std::nullopt;
-        }
-        if (i + 1 == argc) {
-            std::fprintf(stderr, "%s: expected a value\n", argv[i]);
-            return std::nullopt;
-        }
-        const QByteArray value(argv[i + 1]);
-        bool ok = false;
-        if (arg == "--seed") {
-            o.seed = value.toULongLong(&ok);
-            if (!ok || value.startsWith('-'))
-                std::fprintf(stderr, "--seed: expected a whole number from 0 to 18446744073709551615, got '%s'\n",
-                             argv[i + 1]);
-        } else {
-            o.events = value.toLongLong(&ok);
-            ok = ok && o.events >= 1;
-            if (!ok)
-                std::fprintf(stderr, "--events: expected a whole number from 1 to 9223372036854775807, got '%s'\n",
-                             argv[i + 1]);
-        }
-        if (!ok || value.startsWith('-'))
-            return std::nullopt;
-    }
-    return o;
-}
+using command_line::whole;
+
+const command_line::Line<Options> optionLines[] = {
+    {"--seed", "S", false,
+     [](Options& o, const QByteArray& v) {
+         return whole(v, std::uint64_t(0), std::numeric_limits<std::uint64_t>::max(), o.seed);
+     }},
+    {"--events", "N", false,
+     [](Options& o, const QByteArray& v) { return whole(v, 1LL, std::numeric_limits<long long>::max(), o.events); }},
+};
 
 // The shortest run of the last events, replayed from the seed, that breaks
 // the same invariant; empty when none of them does on its own.
@@ -109,11 +88,13 @@ void summary(const Options& o, const Monkey& monkey, double seconds)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const std::optional<Options> options = parse(argc, argv);
-    if (!options) {
-        std::fputs(usage, stderr);
+    const auto parsed = command_line::parse<Options>(argc, argv, optionLines);
+    if (const QString* refusal = std::get_if<QString>(&parsed)) {
+        std::fprintf(stderr, "quintroll-monkey: %s\n%s\n", qPrintable(*refusal),
+                     qPrintable(command_line::usage<Options>("quintroll-monkey", optionLines)));
         return 2;
     }
+    const Options* options = &std::get<Options>(parsed);
     Monkey monkey(options->seed);
     std::vector<Event> ring(kept);
     QElapsedTimer clock;
