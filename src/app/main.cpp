@@ -1,6 +1,7 @@
 #include "app/game_views.h"
 #include "computer/policy_table_file.h"
 #include "media/deferred_sound_device.h"
+#include "media/movie_view.h"
 #include "platform/desktop_dialogs.h"
 #include "platform/desktop_events.h"
 #include "platform/desktop_shell.h"
@@ -22,7 +23,7 @@
 #include <memory>
 
 // Well inside the splash's time, and late enough that the splash is drawn first.
-constexpr int soundStartMs = 300;
+constexpr int mediaStartMs = 300;
 
 // The windows other than the splash, built once the splash is on screen.
 struct Windows {
@@ -74,7 +75,11 @@ int main(int argc, char* argv[])
     std::unique_ptr<Windows> windows;
     QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit); });
     // The splash stands idle until the main window shows: the sound device
-    // starts up then, once the splash is on screen, rather than at the first throw.
-    QTimer::singleShot(soundStartMs, [&sound] { sound.prepare(); });
+    // starts up and the pictures are checked then, once the splash is on
+    // screen, rather than at the first throw or turn change.
+    QTimer::singleShot(mediaStartMs, [&sound, &programFolder] {
+        sound.prepare();
+        MovieView::checkPictures(programFolder, qApp->devicePixelRatio());
+    });
     return app.exec();
 }

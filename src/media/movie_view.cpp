@@ -29,24 +29,29 @@ void MovieView::refresh(Prop changed)
 
 // On a denser screen the picture's sharp drawing is shown where there is one:
 // scaled down it still looks better than the plain one blown up.
-QString MovieView::fileForScreen() const
+QString MovieView::fileFor(const QString& programFolder, const QString& name, qreal ratio)
 {
-    const QString& name = control_.pictureFile();
     if (name.isEmpty())
         return {};
-    if (devicePixelRatioF() > 1) {
-        const QString sharp = resolveMediaPath(programFolder_, media_names::sharpPicture(name));
+    if (ratio > 1) {
+        const QString sharp = resolveMediaPath(programFolder, media_names::sharpPicture(name));
         if (QFileInfo::exists(sharp))
             return sharp;
     }
-    return resolveMediaPath(programFolder_, name);
+    return resolveMediaPath(programFolder, name);
+}
+
+void MovieView::checkPictures(const QString& programFolder, qreal ratio)
+{
+    for (const QString& name : media_names::pictures)
+        pictureDecodes(fileFor(programFolder, name, ratio));
 }
 
 // The game sets the same face or spinner again and again: a picture already
 // showing carries on rather than starting over.
 void MovieView::showPictureFile()
 {
-    const QString path = fileForScreen();
+    const QString path = fileFor(programFolder_, control_.pictureFile(), devicePixelRatioF());
     if (path == movie_.fileName())
         return;
     movie_.stop();

@@ -15,12 +15,18 @@ public:
 
     void refresh(Prop changed) override;
 
+    // The file shown for a picture the game names, at a device-pixel ratio.
+    static QString fileFor(const QString& programFolder, const QString& name, qreal ratio);
+    // Checks every picture the game shows, as shown at the ratio, ahead of
+    // its first showing: an announcement's frames take tens of milliseconds
+    // to decode at ratio 2, too long to wait at a turn change.
+    static void checkPictures(const QString& programFolder, qreal ratio);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QString fileForScreen() const;
     void showPictureFile();
 
     AnimatedPicture& control_;
