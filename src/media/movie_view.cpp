@@ -10,13 +10,11 @@
 #include <QPainter>
 
 MovieView::MovieView(AnimatedPicture& control, const QString& programFolder, QWidget* parent)
-    : QWidget(parent), control_(control), programFolder_(programFolder)
+    : QWidget(parent), AttachedView(control), programFolder_(programFolder)
 {
     setFocusPolicy(Qt::NoFocus);
     connect(&movie_, &QMovie::frameChanged, this, [this] { update(); });
-    for (Prop p : {Prop::Geometry, Prop::Visible, Prop::Picture, Prop::Accessible})
-        refresh(p);
-    control_.attach(this);
+    refreshAll({Prop::Geometry, Prop::Visible, Prop::Picture});
 }
 
 void MovieView::refresh(Prop changed)

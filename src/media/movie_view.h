@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/views/attached_view.h"
 
 #include <QMovie>
 #include <QWidget>
@@ -8,10 +8,9 @@
 // The view of an animated picture: plays its picture file as the file says
 // (animated, looping or still) and turns a left press into GotFocus. A still
 // picture or none keeps no timer running.
-class MovieView : public QWidget, public ControlView {
+class MovieView : public QWidget, public AttachedView<AnimatedPicture> {
 public:
     MovieView(AnimatedPicture& control, const QString& programFolder, QWidget* parent);
-    ~MovieView() override { control_.attach(nullptr); }
 
     void refresh(Prop changed) override;
 
@@ -29,7 +28,6 @@ protected:
 private:
     void showPictureFile();
 
-    AnimatedPicture& control_;
     QString programFolder_;
     QMovie movie_{this};
     bool showing_ = false; // a frame of the file is loaded
