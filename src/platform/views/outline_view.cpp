@@ -7,9 +7,11 @@
 
 namespace {
 
-constexpr int lineWidth = 2; // pixels
-// A thin white line inside the coloured one, so the frame stands out on a
-// dark or a red ground as well as on white.
+// Pixels: no wider than the inset that keeps a label's text off its ends.
+constexpr int lineWidth = 2;
+// A thin white line inside the coloured one, along the top and the bottom
+// where it clears the text, so the frame stands out on a dark or a red
+// ground as well as on white.
 constexpr int haloWidth = 1;
 
 void drawRing(QPainter& p, const QRect& r, int width, const QColor& color)
@@ -38,5 +40,7 @@ void OutlineView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     drawRing(p, rect(), lineWidth, toQColor(control_.lineColor()));
-    drawRing(p, rect().adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth), haloWidth, Qt::white);
+    const QRect inside = rect().adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth);
+    p.fillRect(inside.left(), inside.top(), inside.width(), haloWidth, Qt::white);
+    p.fillRect(inside.left(), inside.bottom() - haloWidth + 1, inside.width(), haloWidth, Qt::white);
 }
