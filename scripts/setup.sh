@@ -4,7 +4,8 @@
 
 readonly quintroll_packages=(
   qt6-base-dev qt6-multimedia-dev libgif-dev
-  # Qt's media player cannot even be constructed without the base plugins.
+  # Only the bench's bare window that plays a WAV through Qt's media player:
+  # that player cannot even be constructed without the base plugins.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   pulseaudio pulseaudio-utils xvfb xdotool fonts-liberation2 fonts-noto-color-emoji cmake make g++
   # The package and its checks: dpkg-shlibdeps and file find its Depends.
