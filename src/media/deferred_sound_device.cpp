@@ -67,6 +67,5 @@ void DeferredSoundDevice::close()
 
 void DeferredSoundDevice::prepare()
 {
-    if (SoundDevice* d = device())
-        d->prepare();
+    device();
 }

@@ -3,22 +3,38 @@
 #include <QImageReader>
 
 #include <map>
+#include <unordered_map>
 #include <variant>
 #include <optional>
 
 namespace {
 
-// An opaque frame of at most 256 colours (an announcement's) is kept as
-// indexed colour, a quarter of the memory, when that is exact; any other in
-// the format the screen draws fastest.
+constexpr int paletteSize = 256;
+
+// A frame of at most 256 colours (each of ours) is kept in indexed colour, a
+// quarter of the memory, exactly; any other in the format drawn fastest.
 QImage kept(const QImage& frame)
 {
-    if (!frame.hasAlphaChannel()) {
-        QImage indexed = frame.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-        if (indexed.convertToFormat(frame.format()) == frame)
-            return indexed;
+    const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    indexed.setDevicePixelRatio(frame.devicePixelRatio());
+    std::unordered_map<QRgb, uchar> index;
+    QList<QRgb> palette;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb colour = qAlpha(pixel[x]) == 0 ? 0 : pixel[x]; // every clear pixel alike
+            const auto [at, fresh] = index.try_emplace(colour, uchar(palette.size()));
+            if (fresh && palette.size() == paletteSize)
+                return frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            if (fresh)
+                palette << colour;
+            out[x] = at->second;
+        }
     }
-    return frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    indexed.setColorTable(palette);
+    return indexed;
 }
 
 // The file's frames, or why it cannot be shown.

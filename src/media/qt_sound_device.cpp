@@ -1,6 +1,5 @@
 #include "media/qt_sound_device.h"
 
-#include "media/media_names.h"
 #include "media/media_path.h"
 #include "media/pcm_wave.h"
 
@@ -81,8 +80,8 @@ void QtSoundDevice::sound(const QString& file)
     effect->play();
 }
 
-// Every file is read and checked here, once; a bad one is named once and
-// never played.
+// Every file is read and checked here, once, at its first use (well under a
+// millisecond); a bad one is named once and never played.
 const SinkSound* QtSoundDevice::load(const QString& file)
 {
     const auto known = sounds_.find(file);
@@ -130,12 +129,4 @@ void QtSoundDevice::close()
 {
     device_.stop();
     opened_ = nullptr;
-}
-
-// Every sound is read and checked ahead of its first use, so that no throw
-// or turn change waits for a file.
-void QtSoundDevice::prepare()
-{
-    for (const QString& file : media_names::sounds)
-        load(file);
 }

@@ -24,7 +24,6 @@ public:
     void play() override;
     void stop() override;
     void close() override;
-    void prepare() override;
 
 private:
     class Effect;
