@@ -54,7 +54,7 @@ public:
         const QString seat = QString::number(turn_++ % 2 + 1);
         show(*announcement_, QStringLiteral("p") + seat);
         play(QStringLiteral("QRP") + seat);
-        at(announcementEndMs, [this] { announcement_->clear(); });
+        at(announcementEndMs, [this] { show(*announcement_, {}); });
         at(firstThrowMs, [this] { throwDice(0); });
         at(secondThrowMs, [this] {
             for (int i = 0; i < heldInSecondThrow; ++i)
@@ -78,11 +78,16 @@ private:
         });
     }
 
+    // The picture's movie on the label, or none for no picture.
     void show(QLabel& label, const QString& picture)
     {
-        auto* movie = new QMovie(folder_ + QStringLiteral("/gfx/%1.gif").arg(picture), {}, &label);
         if (QMovie* old = label.movie())
             old->deleteLater();
+        if (picture.isEmpty()) {
+            label.clear();
+            return;
+        }
+        auto* movie = new QMovie(folder_ + QStringLiteral("/gfx/%1.gif").arg(picture), {}, &label);
         label.setMovie(movie);
         movie->start();
     }

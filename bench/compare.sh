@@ -29,6 +29,7 @@ after_game() { awk -v g="$1" -v f="$2" '$1 == g { print $f }' <<<"$played"; }
 
 read -r game_splash game_main < <(mapped_ms "$startup_runs" "$game")
 read -r bare_splash bare_main < <(mapped_ms "$startup_runs" "$bare_window")
+read -r sound_splash sound_main < <(mapped_ms "$startup_runs" "$bare_sound_window" "$wav")
 
 start_at_rest "$game"
 game_rest=$(resident_kb)
@@ -63,8 +64,8 @@ expert=$(bench/autoplay.sh "$runner_games" --seat1 expert --seat2 expert | games
 monkey=$(bench/monkey.sh "$monkey_events" | grep -o '[0-9]* events/s' | cut -d' ' -f1)
 
 row "" "Quintroll" "bare window" "bare + WAV" "bare turns"
-row "exec to splash mapped, median of $startup_runs (ms)" "$game_splash" "$bare_splash" "-" "-"
-row "exec to main window mapped, median (ms)" "$game_main" "$bare_main" "-" "-"
+row "exec to splash mapped, median of $startup_runs (ms)" "$game_splash" "$bare_splash" "$sound_splash" "-"
+row "exec to main window mapped, median (ms)" "$game_main" "$bare_main" "$sound_main" "-"
 row "resident memory at rest (kB)" "$game_rest" "$bare_rest" "$sound_rest" "$turns_rest"
 row "proportional memory at rest (kB)" "$game_pss" "$bare_pss" "$sound_pss" "-"
 row "CPU at rest over ${idle_s} s (ms)" "$game_idle" "$bare_idle" "$sound_idle" "-"

@@ -57,15 +57,16 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # Milliseconds from exec to the first window mapped and to the main window
 # mapped, as the X server reports them: the medians of the runs, "splash main".
-# Usage: mapped_ms <runs> <program>
+# Usage: mapped_ms <runs> <program> [args...]
 mapped_ms() {
   local runs=$1 path=$2 title run times splash=() main=()
+  shift 2
   [[ $watcher -nt bench/map_watch.c ]] || cc -O2 -Wall -Wextra -Wpedantic -o "$watcher" bench/map_watch.c -lxcb
   title=$(title_of "$path")
   title=${title#^}
   title=${title%$}
   for ((run = 0; run < runs; run++)); do
-    times=$("$watcher" -t "${title//\\/}" "$path" 2>/dev/null) || fail "$path did not show its windows"
+    times=$("$watcher" -t "${title//\\/}" "$path" "$@" 2>/dev/null) || fail "$path did not show its windows"
     splash+=("${times%%$'\n'*}")
     main+=("${times##*$'\n'}")
   done

@@ -57,6 +57,9 @@ void MovieView::showPictureFile()
     picture_ = path.isEmpty() ? nullptr : pictureFrames(path);
     frame_ = 0;
     loopsLeft_ = picture_ ? picture_->loopCount : 0;
+    // An announcement's frames hide what lies under them, which Qt then
+    // leaves unpainted at each frame.
+    setAttribute(Qt::WA_OpaquePaintEvent, picture_ && picture_->opaque);
     step_.stop();
     wait();
     update();

@@ -47,6 +47,7 @@ std::variant<PictureFrames, QString> decode(const QString& path)
         if (!reader.read(&frame))
             return reader.errorString();
         picture.frames.push_back({kept(frame), reader.nextImageDelay()});
+        picture.opaque = picture.opaque && !picture.frames.back().image.hasAlphaChannel();
     }
     if (picture.frames.empty())
         return reader.errorString();

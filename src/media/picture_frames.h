@@ -13,7 +13,8 @@ struct PictureFrames {
         int delayMs = 0; // before the next frame
     };
     std::vector<Frame> frames;
-    int loopCount = 0; // plays after the first: -1 without end, 0 once
+    int loopCount = 0;   // plays after the first: -1 without end, 0 once
+    bool opaque = true;  // no frame lets what lies under it show
 };
 
 // The frames of the picture file, decoded at the first ask and kept for the
