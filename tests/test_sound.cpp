@@ -243,7 +243,7 @@ private slots:
         }
     }
 
-    // A damaged roll sound is refused before Qt's decoder sees it, once: the
+    // A damaged roll sound is refused by our reader, once: the
     // dice still land 1250 ms after each throw and the press then scores.
     void damagedRollSoundKeepsTheThrow_data()
     {
