@@ -65,7 +65,12 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
     QCOMPARE(tray(w), QStringLiteral("Die 1: 3, held|Die 2: 3, held|Die 3: 3, held|Die 4: 6|Die 5: 2|"
                                      "Hold lamp 1: flashing|THROW DICE: throw 2 of 2"));
 
-    g.throwDice({6, 6});
+    // While the second throw rolls, the button names that throw.
+    g.random.faces({6, 6});
+    w.roller_Click();
+    accessible_texts::describe(w);
+    QCOMPARE(w.roller.accessibleName(), QStringLiteral("THROW DICE: throw 2 of 2"));
+    g.advance(turn_timing::rollMs);
     accessible_texts::describe(w);
     QCOMPARE(tray(w), QStringLiteral("Die 1: 3|Die 2: 3|Die 3: 3|Die 4: 6|Die 5: 6|Hold lamp 1: off|"
                                      "THROW DICE: throw 1 of 2"));
