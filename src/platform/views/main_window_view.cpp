@@ -33,6 +33,15 @@ MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(wi
     client_.setFocus();
 }
 
+// A window disabled while another is open loses its focus; enabled again,
+// it gives the focus back to the play area.
+void MainWindowView::refresh(Prop changed)
+{
+    FormWindow::refresh(changed);
+    if ((changed == Prop::Enabled || changed == Prop::Focus) && control_.enabled())
+        client_.setFocus();
+}
+
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &client_ && event->type() == QEvent::Resize) {

@@ -13,6 +13,8 @@ class MainWindowView : public QMainWindow, public FormWindow {
 public:
     MainWindowView(Form& window, const ViewKit& kit);
 
+    void refresh(Prop changed) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override { closeBox(event); }
     bool eventFilter(QObject* watched, QEvent* event) override;

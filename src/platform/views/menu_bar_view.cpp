@@ -9,17 +9,24 @@
 
 namespace {
 
-// Escape on an open menu closes it and leaves the menu bar as well, so the
-// focus goes back where it was and the next key plays again; Qt alone
-// would keep the bar's title highlighted and take that key.
-class EscapeLeavesTheBar : public QObject {
+// The keys of an open menu as in any program: Space runs the highlighted
+// command as Enter does, and Escape closes the menu and leaves the menu bar
+// as well, so the focus goes back where it was and the next key plays
+// again; Qt alone would keep the bar's title highlighted and take that key.
+class MenuKeys : public QObject {
 public:
-    explicit EscapeLeavesTheBar(QMenuBar& bar) : QObject(&bar), bar_(bar) {}
+    explicit MenuKeys(QMenuBar& bar) : QObject(&bar), bar_(bar) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (key == Qt::Key_Space) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(watched, &enter);
+            return true;
+        }
+        if (key == Qt::Key_Escape)
             QTimer::singleShot(0, &bar_, [bar = &bar_] { leave(*bar); });
         return QObject::eventFilter(watched, event);
     }
@@ -73,10 +80,10 @@ void MenuItemView::refresh(Prop changed)
 
 void buildMenuBar(QMenuBar& bar, const Form& form)
 {
-    auto* escape = new EscapeLeavesTheBar(bar);
+    auto* keys = new MenuKeys(bar);
     for (const Menu* menu : form.menus()) {
         QMenu* shown = bar.addMenu(menu->caption());
-        shown->installEventFilter(escape);
+        shown->installEventFilter(keys);
         for (Control* child : menu->children()) {
             if (auto* item = dynamic_cast<MenuItem*>(child))
                 shown->addAction(new MenuItemView(*item, shown));
