@@ -190,6 +190,7 @@ void TestInputGate::theRuleAtAPoint()
     const auto [cellX, cellY] = centre(w.t(card::chance));
     QCOMPARE(input_gate::controlAt(w, dieX, dieY), &w.Picture2); // the panel before the first game
     QVERIFY(!input_gate::showing(w.die(1)) && !input_gate::showing(w.t(card::chance)));
+    QVERIFY(input_gate::takesInput(w.newgamex) && input_gate::takesInput(w.hintx)); // the menus lie over nothing
     g.newGame();
     QCOMPARE(input_gate::controlAt(w, dieX, dieY), &w.die(1));
     QVERIFY(input_gate::takesInput(w.die(1)));

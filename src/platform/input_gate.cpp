@@ -2,6 +2,8 @@
 
 #include "platform/outline.h"
 
+#include <algorithm>
+
 namespace input_gate {
 
 namespace {
@@ -36,15 +38,18 @@ bool hides(const Control& c)
 }
 
 // Whether a control in front of the given one, at its own level or at the
-// level of any container above it, covers it whole.
+// level of any container above it, covers it whole. A menu and its
+// commands open beside the client area, over everything.
 bool covered(const Control& control)
 {
     const Area area = areaInWindow(control);
     for (const Control* c = &control; c->parent(); c = c->parent()) {
-        for (const Control* sibling : c->parent()->children()) {
-            if (sibling == c)
-                break;
-            if (hides(*sibling) && areaInWindow(*sibling).holds(area))
+        const std::vector<Control*>& siblings = c->parent()->children();
+        const auto at = std::find(siblings.begin(), siblings.end(), c);
+        if (at == siblings.end() || dynamic_cast<const Menu*>(c->parent()))
+            return false;
+        for (auto front = siblings.begin(); front != at; ++front) {
+            if (hides(**front) && areaInWindow(**front).holds(area))
                 return true;
         }
     }
