@@ -66,6 +66,11 @@ public:
     void attach(ControlView* view) { view_ = view; }
     Container* parent() const { return parent_; }
 
+    // How it stands to the controls behind it, where it lies over them:
+    // whether it takes the presses there, and whether it hides them.
+    virtual bool takesPresses() const { return true; }
+    virtual bool hidesBehind() const { return true; }
+
 protected:
     void changed(Prop p) const
     {
@@ -221,8 +226,8 @@ public:
     // Its picture is clear where controls behind it show through (the card
     // over its value cells): it hides none of them, and still takes the
     // presses over them.
-    bool seeThrough() const { return seeThrough_; }
     void setSeeThrough(bool on) { seeThrough_ = on; }
+    bool hidesBehind() const override { return !seeThrough_; }
 
     std::function<void(int button, int shift, double x, double y)> onMouseDown;
 
@@ -291,6 +296,8 @@ public:
     bool checked() const { return checked_; }
     void setChecked(bool on) { set(checked_, on, Prop::Value); }
     bool isSeparator() const { return caption_ == QStringLiteral("-"); }
+    // It lies in its menu, which opens over the window.
+    bool hidesBehind() const override { return false; }
 
     std::function<void()> onClick;
 

@@ -1,7 +1,5 @@
 #include "platform/input_gate.h"
 
-#include "platform/outline.h"
-
 #include <algorithm>
 
 namespace input_gate {
@@ -12,13 +10,22 @@ constexpr int leftButton = 1;
 
 int openBoxes = 0;
 
+// The control's rectangle in its container's client area.
+Area ownArea(const Control& c)
+{
+    return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
+}
+
+Area shifted(Area a, const Control& by)
+{
+    return {a.left + by.left(), a.top + by.top(), a.right + by.left(), a.bottom + by.top()};
+}
+
 // p is relative to the container's client area.
 Control* controlWithin(const Container& container, double x, double y)
 {
     for (Control* child : container.children()) {
-        const bool under = child->left() <= x && x < child->left() + child->width() && child->top() <= y
-                           && y < child->top() + child->height();
-        if (!child->visible() || !under || dynamic_cast<const Outline*>(child))
+        if (!child->visible() || !child->takesPresses() || !ownArea(*child).contains(x, y))
             continue;
         if (const auto* inner = dynamic_cast<const Container*>(child)) {
             Control* deeper = controlWithin(*inner, x - child->left(), y - child->top());
@@ -29,29 +36,23 @@ Control* controlWithin(const Container& container, double x, double y)
     return nullptr;
 }
 
-// Whether a shown control hides what lies behind it: an outline is only a
-// line, and a see-through picture shows the controls behind it.
-bool hides(const Control& c)
-{
-    const auto* picture = dynamic_cast<const Picture*>(&c);
-    return c.visible() && !dynamic_cast<const Outline*>(&c) && !(picture && picture->seeThrough());
-}
-
 // Whether a control in front of the given one, at its own level or at the
-// level of any container above it, covers it whole. A menu and its
-// commands open beside the client area, over everything.
+// level of any container above it, covers it whole. A menu, which is none
+// of its window's children, opens over everything.
 bool covered(const Control& control)
 {
-    const Area area = areaInWindow(control);
+    Area area = ownArea(control); // in the client area of the level's container
     for (const Control* c = &control; c->parent(); c = c->parent()) {
         const std::vector<Control*>& siblings = c->parent()->children();
         const auto at = std::find(siblings.begin(), siblings.end(), c);
-        if (at == siblings.end() || dynamic_cast<const Menu*>(c->parent()))
+        if (at == siblings.end())
             return false;
         for (auto front = siblings.begin(); front != at; ++front) {
-            if (hides(**front) && areaInWindow(**front).holds(area))
+            const Control& f = **front;
+            if (f.visible() && f.hidesBehind() && ownArea(f).holds(area))
                 return true;
         }
+        area = shifted(area, *c->parent());
     }
     return false;
 }
@@ -94,13 +95,9 @@ void raiseClick(Control& control)
 
 Area areaInWindow(const Control& control)
 {
-    Area a{control.left(), control.top(), control.left() + control.width(), control.top() + control.height()};
-    for (const Control* up = control.parent(); up && up->parent(); up = up->parent()) {
-        a.left += up->left();
-        a.right += up->left();
-        a.top += up->top();
-        a.bottom += up->top();
-    }
+    Area a = ownArea(control);
+    for (const Control* up = control.parent(); up && up->parent(); up = up->parent())
+        a = shifted(a, *up);
     return a;
 }
 
