@@ -247,7 +247,7 @@ void TestPolicy::tableFileRoundTrip()
     QVERIFY(policy_table_file::write(path, table_));
     const policy_table_file::Loaded loaded = policy_table_file::read(path);
     QVERIFY(loaded.table);
-    QVERIFY(loaded.table->values == table_.values);
+    QVERIFY(std::equal(table_.values, table_.values + states::count, loaded.table->values));
 }
 
 void TestPolicy::damagedOrMissingFile_data()

@@ -3,14 +3,14 @@
 #include "dice/evaluation.h"
 
 #include <algorithm>
-#include <bitset>
 #include <limits>
+#include <vector>
 
 namespace optimal_policy {
 
 namespace {
 
-constexpr int upperRows = int(card::upperRows.size()); // the low bits of a filled set
+using states::upperRows; // the low bits of a filled set
 constexpr int hands = 252; // multisets of five faces
 constexpr int keeps = 462; // multisets of zero to five faces
 constexpr int codes = 6 * 6 * 6 * 6 * 6 * 6;
@@ -154,26 +154,6 @@ int bestKeep(const std::array<double, keeps>& value, int hand)
     return best;
 }
 
-// The upper subtotals that can stand once exactly these upper rows are filled.
-std::array<std::bitset<upperValues>, 1 << upperRows> reachableUppers()
-{
-    std::array<std::bitset<upperValues>, 1 << upperRows> reach{};
-    reach[0][0] = true;
-    for (unsigned set = 1; set < reach.size(); ++set) {
-        int f = 0;
-        while (!(set & (1u << f)))
-            ++f;
-        const auto& before = reach[set & ~(1u << f)];
-        for (int u = 0; u < upperValues; ++u) {
-            if (!before[u])
-                continue;
-            for (int n = 0; n <= dice; ++n)
-                reach[set][capped(u + (f + 1) * n)] = true;
-        }
-    }
-    return reach;
-}
-
 int handOf(const Faces& faces)
 {
     return combinatorics().index[code(count(faces))];
@@ -209,22 +189,24 @@ unsigned rowBit(int cardRow)
 Table solve()
 {
     const Combinatorics& k = combinatorics();
-    const auto reach = reachableUppers();
-    Table table;
-    table.values.assign(tableSize, 0.0);
-    for (int u = 0; u < upperValues; ++u)
-        table.values[std::size_t(allFilled) * upperValues + u] = totals::bonusFor(u);
+    const auto reach = states::reachableUppers();
+    auto values = std::make_shared<std::vector<double>>(states::count);
+    Table table{values->data(), values};
+    for (int u = 0; u < upperValues; ++u) {
+        if (reach[allFilled % states::upperSets][u])
+            (*values)[states::index(allFilled, u)] = totals::bonusFor(u);
+    }
     std::array<double, keeps> value{};
     // A filled set's successors all have more bits, so they are higher numbers.
     for (unsigned filled = allFilled; filled-- > 0;) {
         for (int u = 0; u < upperValues; ++u) {
-            if (!reach[filled & ((1u << upperRows) - 1)][u])
+            if (!reach[filled % states::upperSets][u])
                 continue;
             turnValues(table, filled, u, value);
             double expected = 0;
             for (int h = 0; h < hands; ++h)
                 expected += k.probability[h] * value[bestKeep(value, h)];
-            table.values[std::size_t(filled) * upperValues + u] = expected;
+            (*values)[states::index(filled, u)] = expected;
         }
     }
     return table;
