@@ -41,8 +41,8 @@ inline constexpr int upperRows = int(card::upperRows.size());
 inline constexpr unsigned upperSets = 1u << upperRows;
 inline constexpr int unreachable = -1;
 
-// reachable[set][u]: the upper subtotal u (capped) can stand once exactly the
-// upper rows of `set` are filled.
+// [set][u]: the upper subtotal u (capped) can stand once exactly the upper
+// rows of `set` are filled.
 constexpr std::array<std::array<bool, upperValues>, upperSets> reachableUppers()
 {
     std::array<std::array<bool, upperValues>, upperSets> reach{};
