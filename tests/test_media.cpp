@@ -49,6 +49,7 @@ struct Die {
     {
         window.hold({&control});
         window.show();
+        board.show();
     }
 
     QWidget board;
@@ -56,7 +57,6 @@ struct Die {
     Form window{QString(), 9000, 6000}; // presses reach a control in a window
     MovieView view{control, binDir, &board};
 
-    Die() { board.show(); }
     // The view waits for its next frame.
     bool animating() { return view.findChild<QTimer*>()->isActive(); }
     QImage shot() { return view.grab().toImage().convertToFormat(QImage::Format_ARGB32); }

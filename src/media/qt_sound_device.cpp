@@ -5,7 +5,6 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -47,19 +46,24 @@ public:
     // longest ago starts over.
     void play()
     {
-        const auto idle = std::find_if(voices_.begin(), voices_.end(), [](const auto& v) { return !v.busy(); });
-        if (idle != voices_.end()) {
-            idle->start(sound_);
-            return;
+        std::size_t chosen = 0;
+        for (std::size_t i = 0; i < voices_.size(); ++i) {
+            if (!voices_[i].busy()) {
+                chosen = i;
+                break;
+            }
+            if (started_[i] < started_[chosen])
+                chosen = i;
         }
-        voices_[oldest_].start(sound_);
-        oldest_ = (oldest_ + 1) % voices_.size();
+        voices_[chosen].start(sound_);
+        started_[chosen] = ++plays_;
     }
 
 private:
     const SinkSound& sound_;
     std::array<SinkPlayback, voicesPerEffect> voices_;
-    std::size_t oldest_ = 0;
+    std::array<quint64, voicesPerEffect> started_{}; // each voice's last start, counted in plays
+    quint64 plays_ = 0;
 };
 
 QtSoundDevice::QtSoundDevice(const QString& programFolder) : programFolder_(programFolder) {}
