@@ -173,6 +173,17 @@ private slots:
         QVERIFY(!die.animating());
     }
 
+    // Kept in fewer colours than Qt decodes them to, an announcement's frames
+    // still show exactly as drawn.
+    void announcementShowsExactly()
+    {
+        Die die;
+        die.control.setSize(4800, 1500);
+        die.control.setPictureFile(QStringLiteral("gfx\\p1.gif"));
+        QCOMPARE(die.shot(), firstFrame(binDir + QStringLiteral("/gfx/p1.gif")));
+        QVERIFY(die.animating());
+    }
+
     void spinnerAnimatesUntilAFaceLands()
     {
         Die die;

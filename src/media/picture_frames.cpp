@@ -3,9 +3,9 @@
 #include <QImageReader>
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <variant>
-#include <optional>
 
 namespace {
 
