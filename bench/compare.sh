@@ -69,7 +69,7 @@ row "exec to main window mapped, median (ms)" "$game_main" "$bare_main" "$sound_
 row "resident memory at rest (kB)" "$game_rest" "$bare_rest" "$sound_rest" "$turns_rest"
 row "proportional memory at rest (kB)" "$game_pss" "$bare_pss" "$sound_pss" "-"
 row "CPU at rest over ${idle_s} s (ms)" "$game_idle" "$bare_idle" "$sound_idle" "-"
-for number in 1 5 10; do
+for number in 1 2 5 10; do
   ((number <= games)) || continue
   row "resident memory after computer game $number (kB)" "$(after_game "$number" 2)" "-" "-" "-"
 done
