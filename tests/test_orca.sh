@@ -66,7 +66,12 @@ start_game_at_rest "$main_title" "$program"
 wait_spoken "the main window" "^Quintroll - v1.0 - Orvandel Software"
 
 step "New Game" F2 "the setup window" "Player Setup"
-step "Continue" Return "the first player's turn" "Player 1's turn" \
+# Tab to Continue, as a person who hears the buttons does, and press it.
+for ((tabs = 0; tabs < 10; ++tabs)); do
+  spoken_since "$mark" | grep -q "^Continue push button" && break
+  step "next control" Tab "a control" "."
+done
+step "Continue" space "the first player's turn" "Player 1's turn" \
   "THROW DICE with the focus" "^THROW DICE"
 step "first throw" space "the faces" "^(notification )?$faces"
 step "hold die 1" 1 "die 1 held" "Die 1: $face, held"

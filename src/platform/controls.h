@@ -14,8 +14,9 @@
 
 // What changed: Caption covers a menu command's shortcut, Value a selected
 // option or a checked command, Style a label's alignment, border and cursor
-// and a text box's border, Accessible what a screen reader reads.
-enum class Prop { Geometry, Visible, Enabled, Caption, Colors, Font, Style, Picture, Value, Focus, Accessible };
+// and a text box's border, Accessible what a screen reader reads, Announced
+// what a window says to it.
+enum class Prop { Geometry, Visible, Enabled, Caption, Colors, Font, Style, Picture, Value, Focus, Accessible, Announced };
 
 class ControlView {
 public:
@@ -62,6 +63,13 @@ public:
     const QString& accessibleName() const { return accessibleName_; }
     // Tells the view only of a real change, so a reader hears each change once.
     void setAccessibleName(const QString& name);
+
+    // Takes the keyboard focus within its window; the window itself takes
+    // it when the form is asked.
+    void setFocus();
+    // The keyboard moved the focus here (a Tab, or a reader's own move).
+    void focusTaken();
+    bool hasFocus() const;
 
     void attach(ControlView* view) { view_ = view; }
     Container* parent() const { return parent_; }
@@ -328,7 +336,6 @@ public:
     bool loaded() const { return loaded_; }
     void show();
     bool unload();
-    void setFocus() const { changed(Prop::Focus); }
     // The close box, the system menu or Alt+F4.
     virtual void closeBox() { unload(); }
 
@@ -339,6 +346,16 @@ public:
     void setOwner(const Form& owner) { owner_ = &owner; }
     const std::vector<Menu*>& menus() const { return menus_; }
     void holdMenus(std::initializer_list<Menu*> leftToRight);
+    // The controls the Tab key visits, in order; only they take the focus
+    // from the keyboard, and none from a click that did not already.
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    void setTabOrder(std::initializer_list<Control*> inOrder) { tabOrder_ = inOrder; }
+    // The control holding the window's focus, if the game knows of one.
+    const Control* focused() const { return focused_; }
+    // Says the text to a screen reader at once, wherever the focus is; the
+    // window shows nothing of it.
+    void announce(const QString& text);
+    const QString& announcement() const { return announcement_; }
     // The user sized the window's client area; Resize follows.
     void resized(double clientWidth, double clientHeight);
     // A key pressed while the window is active; KeyDown is raised only while
@@ -363,4 +380,8 @@ private:
     Color back_ = colors::black;
     const Form* owner_ = nullptr;
     std::vector<Menu*> menus_;
+    std::vector<Control*> tabOrder_;
+    const Control* focused_ = nullptr;
+    QString announcement_;
+    friend class Control;
 };

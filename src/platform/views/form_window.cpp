@@ -1,9 +1,11 @@
 #include "platform/views/form_window.h"
 
+#include "platform/views/notice_view.h"
 #include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPushButton>
 #include <QHash>
 #include <QScreen>
@@ -18,6 +20,22 @@ QHash<const Form*, QWidget*>& windows()
     static QHash<const Form*, QWidget*> all;
     return all;
 }
+
+// Tells a control that the keyboard gave its view the focus.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QWidget& view, Control& control) : QObject(&view), control_(control) { view.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            control_.focusTaken();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Control& control_;
+};
 
 } // namespace
 
@@ -35,7 +53,25 @@ void FormWindow::start(QWidget& client, const ViewKit& kit)
 {
     client_ = &client;
     buildViews(control_, client_, kit, views_);
+    followTabOrder();
+    notice_ = new NoticeView(client_);
     refreshAll({Prop::Colors, Prop::Enabled, Prop::Visible});
+}
+
+// A control in the tab order that takes no focus of its own (a label) takes
+// it from the keyboard only, so a click focuses nothing new.
+void FormWindow::followTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (Control* control : control_.tabOrder()) {
+        QWidget* view = views_.value(control);
+        if (view->focusPolicy() == Qt::NoFocus)
+            view->setFocusPolicy(Qt::TabFocus);
+        new FocusWatch(*view, *control);
+        if (previous)
+            QWidget::setTabOrder(previous, view);
+        previous = view;
+    }
 }
 
 void FormWindow::refresh(Prop changed)
@@ -64,6 +100,10 @@ void FormWindow::refresh(Prop changed)
     case Prop::Focus:
         window_.raise();
         window_.activateWindow();
+        break;
+    case Prop::Announced:
+        if (notice_)
+            notice_->say(control_.announcement());
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "platform/views/attached_view.h"
 #include "platform/views/view_builder.h"
 
+class NoticeView;
 class QCloseEvent;
 class QSize;
 class QWidget;
@@ -12,7 +13,8 @@ class QWidget;
 // focuses the window as the form says, fills its client area with the form's
 // back colour, opens it centred (over its owner, if it has one) the first
 // time, and hands the close box to the form, which unloads itself, or not,
-// as its rules say.
+// as its rules say. The Tab key visits the form's tab order, and what the
+// form announces reaches a screen reader.
 class FormWindow : public AttachedView<Form> {
 public:
     FormWindow(Form& form, QWidget& window);
@@ -33,9 +35,11 @@ protected:
 
 private:
     void place();
+    void followTabOrder();
 
     QWidget& window_;
     QWidget* client_ = nullptr;
     ViewMap views_;
+    NoticeView* notice_ = nullptr;
     bool placed_ = false;
 };

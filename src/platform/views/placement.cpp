@@ -14,6 +14,9 @@ bool refreshPlacement(QWidget& widget, const Control& control, Prop changed)
     case Prop::Visible:
         widget.setVisible(control.visible());
         return true;
+    case Prop::Focus:
+        widget.setFocus(Qt::OtherFocusReason);
+        return true;
     case Prop::Accessible:
         // The setter posts NameChanged to the accessibility bridge.
         widget.setAccessibleName(control.accessibleName());
