@@ -14,7 +14,7 @@ class TestAccessible : public QObject {
 private slots:
     void aPersonsTurnAsAReaderHearsIt();
     void theKeyboardFrameAndAHintRead();
-    void theSetupWindowReadsAsItsSeatLabels();
+    void theSetupWindowReadsAsItsSeatGroups();
     void anUnchangedReadingDoesNotReachTheView();
     void aTurnIsAnnouncedAndTheFocusFollowsIt();
     void theFrameFollowsTheFocusOverTheRows();
@@ -177,17 +177,20 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     QCOMPARE(row(w, hinted), card::captions[std::size_t(hinted)] + QStringLiteral(": 30"));
 }
 
-void TestAccessible::theSetupWindowReadsAsItsSeatLabels()
+void TestAccessible::theSetupWindowReadsAsItsSeatGroups()
 {
     Game g;
     g.window.newgamex_Click();
     accessible_texts::describe(g.window);
     const p_setup& s = g.window.setup;
-    QCOMPARE(s.Option4.accessibleName(), QStringLiteral("Player 1: Human"));
-    QCOMPARE(s.Option1.accessibleName(), QStringLiteral("Player 1: Computer"));
-    QCOMPARE(s.Option2.accessibleName(), QStringLiteral("Player 2: Human"));
-    QCOMPARE(s.Option3.accessibleName(), QStringLiteral("Player 2: Computer"));
+    QCOMPARE(s.Picture1.accessibleName(), QStringLiteral("Player 1"));
+    QCOMPARE(s.Label2.accessibleName(), QStringLiteral("Player 1"));
+    QCOMPARE(s.Option4.accessibleName(), QStringLiteral("Human"));
+    QCOMPARE(s.Option1.accessibleName(), QStringLiteral("Computer"));
     QCOMPARE(s.player_name1.accessibleName(), QStringLiteral("Player 1 name"));
+    QCOMPARE(s.Picture2.accessibleName(), QStringLiteral("Player 2"));
+    QCOMPARE(s.Option2.accessibleName(), QStringLiteral("Human"));
+    QCOMPARE(s.Option3.accessibleName(), QStringLiteral("Computer"));
     QCOMPARE(s.player_name2.accessibleName(), QStringLiteral("Player 2 name"));
 }
 
@@ -197,11 +200,12 @@ void TestAccessible::anUnchangedReadingDoesNotReachTheView()
     CountingView view;
     g.window.die(3).attach(&view);
     accessible_texts::describe(g.window);
+    const int first = view.seen; // the name, the toggle's role and its use
     accessible_texts::describe(g.window);
-    QCOMPARE(view.seen, 1);
+    QCOMPARE(view.seen, first);
     g.window.die(3).setCaption(QStringLiteral("6"));
     accessible_texts::describe(g.window);
-    QCOMPARE(view.seen, 2);
+    QCOMPARE(view.seen, first + 1);
     g.window.die(3).attach(nullptr);
 }
 

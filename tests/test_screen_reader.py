@@ -43,7 +43,7 @@ show("read before a game:", sr.names(main))
 sr.press(sr.wait_for("New Game", lambda: sr.control(main, "New Game")))
 setup = sr.wait_for("the setup window", lambda: sr.window(SETUP))
 show("the setup window:", sr.names(setup))
-for name in ["Player 1: Human", "Player 1: Computer", "Player 1 name", "Player 2: Human", "Player 2 name",
+for name in ["Player 1", "Human", "Computer", "Player 1 name", "Player 2", "Player 2 name",
              "Continue", "Cancel"]:
     if sr.control(setup, name) is None:
         fail(f"the setup window has no control read as {name!r}")

@@ -21,10 +21,7 @@ void Control::setSize(double width, double height)
 
 void Control::setAccessibleName(const QString& name)
 {
-    if (name == accessibleName_)
-        return;
-    accessibleName_ = name;
-    changed(Prop::Accessible);
+    setAccessible(accessibleName_, name);
 }
 
 namespace {

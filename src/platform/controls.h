@@ -63,6 +63,20 @@ public:
     const QString& accessibleName() const { return accessibleName_; }
     // Tells the view only of a real change, so a reader hears each change once.
     void setAccessibleName(const QString& name);
+    // What the control is to a reader where its kind alone does not say:
+    // a toggle button (a die), an item a reader presses as a click at its
+    // middle presses there (a card row under the card's picture), a link,
+    // or a group named for the controls it holds (a seat's box).
+    enum class Role { ofKind, toggle, pressItem, link, group };
+    Role accessibleRole() const { return role_; }
+    void setAccessibleRole(Role role) { setAccessible(role_, role); }
+    // A toggle's pressed state (a held die).
+    bool accessiblePressed() const { return pressed_; }
+    void setAccessiblePressed(bool on) { setAccessible(pressed_, on); }
+    // Whether the game has a use for the control now, beyond its taking
+    // input (a die while holds are allowed); a reader hears it unavailable.
+    bool accessibleAvailable() const { return available_; }
+    void setAccessibleAvailable(bool on) { setAccessible(available_, on); }
 
     // Takes the keyboard focus within its window; the window itself takes
     // it when the form is asked.
@@ -87,6 +101,13 @@ protected:
         property = value;
         changed(p);
     }
+    // A reader's property reaches the view only when it changes.
+    template <class T>
+    void setAccessible(T& property, const T& value)
+    {
+        if (property != value)
+            set(property, value, Prop::Accessible);
+    }
 
 private:
     friend class Container;
@@ -94,6 +115,9 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     QString accessibleName_;
+    Role role_ = Role::ofKind;
+    bool pressed_ = false;
+    bool available_ = true;
     ControlView* view_ = nullptr;
     Container* parent_ = nullptr;
 };

@@ -42,6 +42,8 @@ frmAbout::frmAbout(ary& main)
     setBackColor(colors::darkBlue);
     hold({&cmdOK, &picIcon, &cmdSysInfo, &Label4, &Label2, &Shape1, &lblVersion, &Label1, &lblDisclaimer, &Label3,
           &lblTitle});
+    // The buttons as before, then the links, which the keyboard reaches too.
+    setTabOrder({&cmdSysInfo, &cmdOK, &Label1, &Label2});
 
     cmdOK.onClick = [this] { cmdOK_Click(); };
     cmdSysInfo.onClick = [this] { cmdSysInfo_Click(); };
