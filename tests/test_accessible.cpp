@@ -240,11 +240,11 @@ void TestAccessible::aTurnIsAnnouncedAndTheFocusFollowsIt()
     QCOMPARE(reader.take(), QStringList{QStringLiteral("5, 5, 3, 3, 3. Offers: Full House 25, Three of a Kind 19, "
                                                        "Chance 19, Fives 10, Threes 9")});
     QCOMPARE(w.focused(), &w.t(card::fullHouse));
-    reader.act([&w] { w.keyDown(keycodes::down, 0); });
+    reader.act([&w] { input_gate::key(w, keycodes::down, 0); });
     QCOMPARE(w.focused(), &w.t(card::lowStraight));
     QVERIFY(reader.take().isEmpty());
-    reader.act([&w] { w.keyDown(keycodes::up, 0); });
-    reader.act([&w] { w.keyDown(keycodes::enter, 0); });
+    reader.act([&w] { input_gate::key(w, keycodes::up, 0); });
+    reader.act([&w] { input_gate::key(w, keycodes::enter, 0); });
     QCOMPARE(reader.take(), QStringList{QStringLiteral("Ann scores Full House: 25. TOTAL 0, BONUS 0, OVERALL TOTAL 25")});
 
     // The computer's turn: its throws, its holds and its commit; then the
@@ -277,7 +277,7 @@ void TestAccessible::theFrameFollowsTheFocusOverTheRows()
     reader.act([&w] { w.t(card::twos).focusTaken(); });
     QCOMPARE(w.framedRow, card::twos);
     QCOMPARE(w.focused(), &w.t(card::twos));
-    reader.act([&w] { w.keyDown(keycodes::enter, 0); });
+    reader.act([&w] { input_gate::key(w, keycodes::enter, 0); });
     QCOMPARE(w.t(card::twos).caption(), QStringLiteral(" 8"));
 }
 
@@ -290,7 +290,7 @@ void TestAccessible::aHintAndTheEndAreAnnounced()
     g.newGame();
     g.throwDice({6, 6, 2, 6, 6});
     reader.take();
-    reader.act([&w] { w.hintx.choose(); });
+    reader.act([&w] { input_gate::choose(w.hintx); });
     const QStringList hint = reader.take();
     QCOMPARE(hint.size(), 1);
     QVERIFY2(hint.first().startsWith(QStringLiteral("Keep the framed dice: expected final score ")), qPrintable(hint.first()));
