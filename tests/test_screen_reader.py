@@ -82,7 +82,9 @@ after = dice(main)
 die = sr.control(main, after[0])
 print(f"{after[0]!r} is a {die.getRoleName()}")
 sr.press(die)
-sr.wait_for("die 1 held", lambda: sr.control(main, after[0] + ", held"))
+held = sr.wait_for("die 1 held", lambda: sr.control(main, after[0] + ", held"))
+if not held.getState().contains(sr.pyatspi.STATE_PRESSED):
+    fail(f"{held.name!r} is not reported pressed")
 after = dice(main)
 # A throw may land every die on the face it showed; then the second (1 in
 # 7776 of games) must change one. It lands when the card offers its rows.

@@ -123,8 +123,11 @@ private:
     {
         return pressesWhereItLies() ? pressedAt(control_) != nullptr : input_gate::enabled(control_);
     }
+    // A control of no use now offers no Press, as it reads unavailable.
     bool pressable() const
     {
+        if (!control_.accessibleAvailable())
+            return false;
         if (pressesWhereItLies())
             return pressedAt(control_) != nullptr;
         return input_gate::answersClick(control_) && input_gate::takesInput(control_);

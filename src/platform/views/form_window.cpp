@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // The window of each form with a view, so a window can open over its owner.
@@ -54,12 +56,13 @@ void FormWindow::start(QWidget& client, const ViewKit& kit)
     client_ = &client;
     buildViews(control_, client_, kit, views_);
     followTabOrder();
-    notice_ = new NoticeView(client_);
+    for (NoticeView*& notice : notices_)
+        notice = new NoticeView(client_);
     refreshAll({Prop::Colors, Prop::Enabled, Prop::Visible});
 }
 
-// A control in the tab order that takes no focus of its own (a label) takes
-// it from the keyboard only, so a click focuses nothing new.
+// A control of the tab order that takes no focus of its own (a label) takes
+// it from the keyboard only, so a click focuses nothing it did not before.
 void FormWindow::followTabOrder()
 {
     QWidget* previous = nullptr;
@@ -102,8 +105,10 @@ void FormWindow::refresh(Prop changed)
         window_.activateWindow();
         break;
     case Prop::Announced:
-        if (notice_)
-            notice_->say(control_.announcement());
+        if (NoticeView* notice = notices_[nextNotice_]) {
+            notice->say(control_.announcement());
+            nextNotice_ = (nextNotice_ + 1) % notices_.size();
+        }
         break;
     default:
         break;
@@ -121,6 +126,12 @@ void FormWindow::place()
         window_.winId();
         window_.windowHandle()->setTransientParent(owner->windowHandle());
     }
+}
+
+bool FormWindow::inTabOrder(const QWidget& view) const
+{
+    const std::vector<Control*>& order = control_.tabOrder();
+    return std::any_of(order.begin(), order.end(), [&](const Control* c) { return views_.value(c) == &view; });
 }
 
 bool FormWindow::clickDefaultButton() const

@@ -4,6 +4,8 @@
 #include "platform/views/attached_view.h"
 #include "platform/views/view_builder.h"
 
+#include <array>
+
 class NoticeView;
 class QCloseEvent;
 class QSize;
@@ -32,6 +34,7 @@ protected:
     QSize clientSize() const;
     // Enter clicks the window's default button, if it has one.
     bool clickDefaultButton() const;
+    bool inTabOrder(const QWidget& view) const;
 
 private:
     void place();
@@ -40,6 +43,9 @@ private:
     QWidget& window_;
     QWidget* client_ = nullptr;
     ViewMap views_;
-    NoticeView* notice_ = nullptr;
+    // Announcements take turns among a few notices: a reader that falls
+    // behind drops an appearance a later one on the same notice overtakes.
+    std::array<NoticeView*, 4> notices_{};
+    std::size_t nextNotice_ = 0;
     bool placed_ = false;
 };
