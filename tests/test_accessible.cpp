@@ -269,11 +269,15 @@ void TestAccessible::theFrameFollowsTheFocusOverTheRows()
     ary& w = g.window;
     Listener reader(w, g.clock);
     g.newGame();
+    g.lockRow(card::aces, QStringLiteral(" 3"));
     reader.act([] {});
     g.throwDice({2, 2, 2, 2, 5});
     g.hold({1, 2, 3, 4, 5});
     g.throwDice({});
     QCOMPARE(w.focused(), &w.t(card::threeOfAKind));
+    // A row scored in an earlier turn takes no frame.
+    reader.act([&w] { w.t(card::aces).focusTaken(); });
+    QCOMPARE(w.framedRow, card::threeOfAKind);
     reader.act([&w] { w.t(card::twos).focusTaken(); });
     QCOMPARE(w.framedRow, card::twos);
     QCOMPARE(w.focused(), &w.t(card::twos));

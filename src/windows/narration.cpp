@@ -20,6 +20,17 @@ QString rowCaption(int row)
     return QString(card::captions[row]);
 }
 
+int valueOf(const ary& w, int row)
+{
+    return card::cellValue(w.t(row).caption());
+}
+
+// A row with its value, as "Full House 25".
+QString entry(const ary& w, int row)
+{
+    return rowCaption(row) + u' ' + QString::number(valueOf(w, row));
+}
+
 // The rows the hand offers with their values, the highest first and the
 // card's order among equals.
 QString offers(const ary& w)
@@ -29,11 +40,10 @@ QString offers(const ary& w)
         if (w.t(r).backColor() == colors::red)
             offered.push_back(r);
     }
-    const auto value = [&w](int r) { return card::cellValue(w.t(r).caption()); };
-    std::stable_sort(offered.begin(), offered.end(), [&value](int a, int b) { return value(a) > value(b); });
+    std::stable_sort(offered.begin(), offered.end(), [&w](int a, int b) { return valueOf(w, a) > valueOf(w, b); });
     QStringList read;
     for (int r : offered)
-        read << rowCaption(r) + u' ' + QString::number(value(r));
+        read << entry(w, r);
     return QStringLiteral("Offers: ") + (read.isEmpty() ? QStringLiteral("none") : read.join(QStringLiteral(", ")));
 }
 
@@ -42,13 +52,13 @@ QString hold(const ary& w, int n, bool held)
     return QStringLiteral("Die %1: %2, %3").arg(n).arg(w.die(n).caption(), held ? "held" : "not held");
 }
 
+// The row scored, then the upper total, its bonus and the grand total.
 QString commit(const ary& w, int row)
 {
-    const auto cell = [&w](int r) { return QString::number(card::cellValue(w.t(r).caption())); };
+    const QStringList totals{entry(w, card::upperSum), entry(w, card::bonus), entry(w, card::grandTotal)};
     return w.state.player_names[w.state.current_player] + QStringLiteral(" scores ") + rowCaption(row) +
-           QStringLiteral(": ") + cell(row) + QStringLiteral(". ") + rowCaption(card::upperSum) + u' ' +
-           cell(card::upperSum) + QStringLiteral(", ") + rowCaption(card::bonus) + u' ' + cell(card::bonus) +
-           QStringLiteral(", ") + rowCaption(card::grandTotal) + u' ' + cell(card::grandTotal);
+           QStringLiteral(": ") + QString::number(valueOf(w, row)) + QStringLiteral(". ") +
+           totals.join(QStringLiteral(", "));
 }
 
 QString endScores(const ary& w)
@@ -96,22 +106,34 @@ Narration::Scene Narration::sceneOf(const ary& w)
 
 void Narration::follow(ary& w)
 {
-    Scene now = sceneOf(w);
+    const Scene now = sceneOf(w);
+    const QStringList news = newsOf(w, now);
+    if (personPlays(w))
+        moveFocus(w, now);
+    // The focus first, so the news it would cut short comes after it.
+    if (!news.isEmpty())
+        w.announce(news.join(QStringLiteral(". ")));
+    seen_ = sceneOf(w);
+}
+
+QStringList Narration::newsOf(const ary& w, const Scene& now) const
+{
     QStringList news;
     // The first turn of a game has no announcement of its own.
     if ((now.announcing && !seen_.announcing) || (now.running && !seen_.running))
         news << w.state.player_names[w.state.current_player] + QStringLiteral("'s turn");
-    const bool landed = seen_.rolling && !now.rolling;
-    if (landed) {
+    if (seen_.rolling && !now.rolling) {
         news << faces(w);
         if (!w.isComputerTurn() && w.Image1.enabled())
             news << offers(w);
     } else {
+        // The dice a throw frees when it lands are no news.
         for (int n = 1; n <= Module1::dice; ++n) {
             if (now.held[std::size_t(n)] != seen_.held[std::size_t(n)])
                 news << hold(w, n, now.held[std::size_t(n)]);
         }
     }
+    // The card shows another seat's column once the turn changes.
     if (now.player == seen_.player) {
         for (int r : card::scoringRows) {
             if (now.committed[std::size_t(r)] && !seen_.committed[std::size_t(r)])
@@ -122,18 +144,18 @@ void Narration::follow(ary& w)
         news << now.hint;
     if (now.over && !seen_.over)
         news << endScores(w);
-    if (personPlays(w))
-        moveFocus(w, now);
-    // The focus first, so the news it would cut short comes after it.
-    if (!news.isEmpty())
-        w.announce(news.join(QStringLiteral(". ")));
-    seen_ = sceneOf(w);
+    return news;
 }
 
+// A Tab onto another open row while the card takes a press takes the frame
+// there, so Enter scores the row the reader hears; otherwise the focus goes
+// where the play asks the person next.
 void Narration::moveFocus(ary& w, const Scene& now)
 {
     const int focusedRow = rowOf(w, now.focused);
-    if (now.framedRow != 0 && focusedRow != 0 && focusedRow != now.framedRow && now.focused != seen_.focused) {
+    const bool tabbedToOpenRow = focusedRow != 0 && now.focused != seen_.focused &&
+                                 w.t(focusedRow).backColor() != colors::gold;
+    if (now.framedRow != 0 && tabbedToOpenRow && focusedRow != now.framedRow) {
         w.frameRow(focusedRow);
         return;
     }

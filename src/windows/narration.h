@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "state/module1.h"
+
+#include <QStringList>
 
 #include <array>
 
@@ -30,10 +32,11 @@ private:
         int framedRow = 0;
         const Control* focused = nullptr;
         QString hint;
-        std::array<bool, 6> held{};
-        std::array<bool, 20> committed{};
+        std::array<bool, Module1::dice + 1> held{};       // by die
+        std::array<bool, Module1::rows + 1> committed{}; // by card row
     };
     static Scene sceneOf(const ary& window);
+    QStringList newsOf(const ary& window, const Scene& now) const;
     void moveFocus(ary& window, const Scene& now);
 
     Scene seen_;
