@@ -1,10 +1,16 @@
 #include "platform/desktop_dialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTextBrowser>
 
 namespace {
+
+// About the size of a page of the instructions at a reading width.
+constexpr QSize viewerSize(720, 640);
 
 // The game breaks its lines with a lone carriage return; a box without a
 // title carries the program's name.
@@ -19,7 +25,20 @@ int showBox(const QString& title, const QString& text, QMessageBox::StandardButt
     return box.exec();
 }
 
+// A link within the document moves to its place; any other goes to the
+// desktop, and stays inert where the desktop cannot open it.
+void follow(QTextBrowser& viewer, const QUrl& link)
+{
+    if (link.isRelative() && link.path().isEmpty())
+        viewer.scrollToAnchor(link.fragment());
+    else
+        QDesktopServices::openUrl(viewer.source().resolved(link));
+}
+
 } // namespace
+
+DesktopDialogs::DesktopDialogs() = default;
+DesktopDialogs::~DesktopDialogs() = default;
 
 bool DesktopDialogs::askYesNo(const QString& title, const QString& text)
 {
@@ -29,4 +48,25 @@ bool DesktopDialogs::askYesNo(const QString& title, const QString& text)
 void DesktopDialogs::inform(const QString& title, const QString& text)
 {
     showBox(title, text, QMessageBox::Ok);
+}
+
+void DesktopDialogs::showDocument(const QString& path)
+{
+    if (!QFileInfo(path).isReadable()) {
+        inform(QString(), QStringLiteral("The document %1 cannot be read.").arg(path));
+        return;
+    }
+    if (!viewer_) {
+        viewer_ = std::make_unique<QTextBrowser>();
+        viewer_->setOpenLinks(false);
+        viewer_->resize(viewerSize);
+        QTextBrowser& viewer = *viewer_;
+        QObject::connect(&viewer, &QTextBrowser::anchorClicked, &viewer,
+                         [&viewer](const QUrl& link) { follow(viewer, link); });
+    }
+    viewer_->setSource(QUrl::fromLocalFile(path));
+    viewer_->setWindowTitle(viewer_->documentTitle());
+    viewer_->show();
+    viewer_->raise();
+    viewer_->activateWindow();
 }

@@ -20,6 +20,7 @@ class AnsweredDialogs : public Dialogs {
 public:
     bool askYesNo(const QString&, const QString&) override { return answer(true) == Answer::Yes; }
     void inform(const QString&, const QString&) override { answer(false); }
+    void showDocument(const QString&) override {}
 
     std::function<Answer(bool question)> answer;
 };
