@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -11,6 +12,20 @@ namespace {
 
 // About the size of a page of the instructions at a reading width.
 constexpr QSize viewerSize(720, 640);
+
+// Room in a title bar beside the title: the window's icon and its buttons.
+constexpr int titleBarButtonsPx = 120;
+
+// A box is at least as wide as a window manager needs to show its whole
+// title, however short its text (the end of game's lines are short); the
+// title's font is often larger and bolder than the box's.
+void fitTitle(QMessageBox& box)
+{
+    const int titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + titleBarButtonsPx;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 // The game breaks its lines with a lone carriage return; a box without a
 // title carries the program's name.
@@ -22,6 +37,7 @@ int showBox(const QString& title, const QString& text, QMessageBox::StandardButt
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace(loneReturn, QStringLiteral("\n")));
     box.setStandardButtons(buttons);
+    fitTitle(box);
     return box.exec();
 }
 

@@ -52,6 +52,11 @@ frmAbout::frmAbout(ary& main)
     cmdSysInfo.onClick = [this] { cmdSysInfo_Click(); };
     Label1.onClick = [this] { Label1_Click(); };
     Label2.onClick = [this] { Label2_Click(); };
+
+    // OK has the focus, and takes Escape as well as Enter.
+    setTabOrder({&cmdSysInfo, &cmdOK});
+    setOpeningFocus(cmdOK);
+    cmdOK.setCancel(true);
 }
 
 // Every load starts from the window's design state.
