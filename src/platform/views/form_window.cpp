@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QHash>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -94,10 +95,16 @@ void FormWindow::orderTabs() const
         QWidget::setTabOrder(view(*order[i - 1]), view(*order[i]));
 }
 
+// A text there is selected, so that typing replaces it.
 void FormWindow::focusOnOpening() const
 {
-    if (const Control* first = control_.openingFocus())
-        view(*first)->setFocus(Qt::TabFocusReason);
+    const Control* first = control_.openingFocus();
+    if (!first)
+        return;
+    QWidget* shown = view(*first);
+    shown->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(shown))
+        edit->selectAll();
 }
 
 const Button* FormWindow::focusedButton() const
