@@ -18,7 +18,8 @@ readonly needed=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-readonly deb_name=quintroll_1.0_$(dpkg --print-architecture).deb
+deb_name=quintroll_1.0_$(dpkg --print-architecture).deb
+readonly deb_name
 # Packs the tree into the folder.
 pack() {
   cpack -G DEB --config "$build/CPackConfig.cmake" -B "$1" >"$1.log" || fail "cpack: $(cat "$1.log")"

@@ -18,7 +18,9 @@ server_pid=$!
 
 tries=0
 until [[ -S $private_dir/$socket ]]; do
-  ((++tries <= ready_tries)) && kill -0 "$server_pid" 2>/dev/null || server_failed "weston did not start" "$private_dir/weston.log"
+  if ((++tries > ready_tries)) || ! kill -0 "$server_pid" 2>/dev/null; then
+    server_failed "weston did not start" "$private_dir/weston.log"
+  fi
   sleep 0.1
 done
 
