@@ -15,17 +15,6 @@ readonly link_at=(168 96) # the About window's first link, in its client area
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/support/game_process.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-wait_for() {
-  local what=$1
-  shift
-  poll "$look_s" "$@" || fail "timed out waiting for $what"
-}
-
 work=$(mktemp -d)
 finish() {
   end_game

@@ -14,17 +14,6 @@ readonly motif_functions=0x1 motif_decorations=0x2 motif_maximize=0x10 motif_max
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/support/game_process.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-wait_for() {
-  local what=$1
-  shift
-  poll "$look_s" "$@" || fail "timed out waiting for $what"
-}
-
 manager=
 finish() {
   end_game

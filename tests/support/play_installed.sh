@@ -30,11 +30,6 @@ finish() {
 }
 trap finish EXIT
 
-wait_for() {
-  local what=$1
-  shift
-  poll "$look_s" "$@" || fail "timed out waiting for $what"
-}
 opened() { grep -qE "\"$folder/gfx/$1\", .*= [0-9]+\$" "$work/opens.log"; }
 told() { grep -qF "$no_sound" "$work/stderr.log"; }
 setup_closed() { ! has_shown_window '^QR Player Setup$'; }
