@@ -28,6 +28,15 @@ struct ShownWindows {
     FormView about{w.about, WindowStyle::fixedDialog, kit};
 };
 
+// A desktop theme of light text on dark grounds.
+QPalette darkTheme()
+{
+    QPalette dark(QColor(53, 53, 53), QColor(40, 40, 40));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    return dark;
+}
+
 // Presses a key where a person's key goes: into the widget with the focus.
 void press(Qt::Key key)
 {
@@ -221,9 +230,12 @@ private slots:
     }
 
     // The instructions in the game's own viewer: read only, titled as the
-    // document is; a missing document is said so.
+    // document is, on the document's own light ground even on a dark theme;
+    // a missing document is said so.
     void documentViewerShowsTheInstructions()
     {
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(darkTheme());
         DesktopDialogs dialogs;
         dialogs.showDocument(QStringLiteral(QUINTROLL_BIN_DIR "/Read_Me.htm"));
         QTextBrowser* viewer = nullptr;
@@ -236,6 +248,9 @@ private slots:
         QVERIFY(!viewer->openExternalLinks());
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Quintroll — Instructions"));
         QVERIFY(viewer->toPlainText().contains(QStringLiteral("Playing with the keyboard")));
+        const QImage shown = viewer->viewport()->grab().toImage();
+        QVERIFY(shown.pixelColor(2, shown.height() - 2).lightness() > 200);
+        QApplication::setPalette(before);
 
         const QString missing = QStringLiteral("/nonexistent/Read_Me.htm");
         const SeenBox box = seeModalBox([&] { dialogs.showDocument(missing); });
@@ -247,10 +262,7 @@ private slots:
     void nameBoxesLookAlikeOnADarkTheme()
     {
         const QPalette before = QApplication::palette();
-        QPalette dark(QColor(53, 53, 53), QColor(40, 40, 40));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(darkTheme());
         {
             ShownWindows s;
             QVERIFY(openSetup(s));
