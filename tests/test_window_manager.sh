@@ -1,6 +1,6 @@
 #!/bin/bash
-# The game's dialogs under a real window manager (openbox, on the current X
-# display: run it under with_xvfb.sh), by keys alone: the setup window opens
+# The game's dialogs under a real window manager (run it under with_xvfb.sh
+# and with_openbox.sh), by keys alone: the setup window opens
 # active, asks for no maximize, stays in front of the main window after a
 # click on it, continues on Enter and cancels on Escape; About closes on
 # Escape. Usage: test_window_manager.sh <path of the quintroll program>
@@ -14,17 +14,6 @@ readonly motif_functions=0x1 motif_decorations=0x2 motif_maximize=0x10 motif_max
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/support/game_process.sh"
 
-manager=
-finish() {
-  end_game
-  if [[ -n $manager ]]; then
-    kill "$manager" 2>/dev/null || true
-    wait "$manager" 2>/dev/null || true
-  fi
-}
-trap finish EXIT
-
-manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p'; }
 is_active() { (($(active_window) == $1)); }
 # The managed windows, bottom to top.
@@ -51,10 +40,6 @@ open_by_key() {
   wait_for "the window $title to be active" is_active "$window"
   echo "$window"
 }
-
-openbox --sm-disable >/dev/null 2>&1 &
-manager=$!
-wait_for "openbox" manages
 
 start_game "$program" 2>/dev/null
 wait_for "the main window" has_shown_window "$main_title"

@@ -1,5 +1,7 @@
 #include "platform/desktop_dialogs.h"
 
+#include "platform/input_gate.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -38,6 +40,7 @@ int showBox(const QString& title, const QString& text, QMessageBox::StandardButt
     box.setText(QString(text).replace(loneReturn, QStringLiteral("\n")));
     box.setStandardButtons(buttons);
     fitTitle(box);
+    const input_gate::ModalBox open;
     return box.exec();
 }
 
