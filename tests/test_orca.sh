@@ -67,7 +67,7 @@ wait_spoken "the main window" "^Quintroll - v1.0 - Orvandel Software"
 
 step "New Game" F2 "the setup window" "Player Setup"
 # Tab to Continue, as a person who hears the buttons does, and press it.
-readonly control_spoken='(button|box|text)( [a-z ]+)?\.$'
+readonly control_spoken='(button|box|text)( [a-z ]+)?\.?$'
 for ((tabs = 0; tabs < 10; ++tabs)); do
   spoken_since "$mark" | grep -q "^Continue push button" && break
   step "next control" Tab "the control with the focus" "$control_spoken"

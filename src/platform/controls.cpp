@@ -43,9 +43,9 @@ void Control::setFocus()
     changed(Prop::Focus);
 }
 
-void Control::focusTaken()
+void Control::focusTaken() const
 {
-    if (auto* window = dynamic_cast<Form*>(topOf<Control>(this)); window && window != this)
+    if (const auto* window = dynamic_cast<const Form*>(topOf<const Control>(this)); window && window != this)
         window->focused_ = this;
 }
 
@@ -136,7 +136,7 @@ void Form::holdMenus(std::initializer_list<Menu*> leftToRight)
     }
 }
 
-MenuItem::MenuItem(const QString& caption, const QString& shortcut)
-    : Control(0, 0, 0, 0), caption_(caption), shortcut_(shortcut)
+MenuItem::MenuItem(const QString& caption, const QString& shortcut, const QStringList& alsoKeys)
+    : Control(0, 0, 0, 0), caption_(caption), shortcut_(shortcut), alsoKeys_(alsoKeys)
 {
 }

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QHash>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -26,7 +27,10 @@ QHash<const Form*, QWidget*>& windows()
 // Tells a control that the keyboard gave its view the focus.
 class FocusWatch : public QObject {
 public:
-    FocusWatch(QWidget& view, Control& control) : QObject(&view), control_(control) { view.installEventFilter(this); }
+    FocusWatch(QWidget& view, const Control& control) : QObject(&view), control_(control)
+    {
+        view.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -36,7 +40,7 @@ public:
     }
 
 private:
-    Control& control_;
+    const Control& control_;
 };
 
 } // namespace
@@ -55,26 +59,10 @@ void FormWindow::start(QWidget& client, const ViewKit& kit)
 {
     client_ = &client;
     buildViews(control_, client_, kit, views_);
-    followTabOrder();
+    orderTabs();
     for (NoticeView*& notice : notices_)
         notice = new NoticeView(client_);
     refreshAll({Prop::Colors, Prop::Enabled, Prop::Visible});
-}
-
-// A control of the tab order that takes no focus of its own (a label) takes
-// it from the keyboard only, so a click focuses nothing it did not before.
-void FormWindow::followTabOrder()
-{
-    QWidget* previous = nullptr;
-    for (Control* control : control_.tabOrder()) {
-        QWidget* view = views_.value(control);
-        if (view->focusPolicy() == Qt::NoFocus)
-            view->setFocusPolicy(Qt::TabFocus);
-        new FocusWatch(*view, *control);
-        if (previous)
-            QWidget::setTabOrder(previous, view);
-        previous = view;
-    }
 }
 
 void FormWindow::refresh(Prop changed)
@@ -92,6 +80,7 @@ void FormWindow::refresh(Prop changed)
         // behind the window that opened it.
         window_.raise();
         window_.activateWindow();
+        focusOnOpening();
         break;
     case Prop::Enabled:
         window_.setEnabled(control_.enabled());
@@ -122,6 +111,8 @@ void FormWindow::place()
     QRect frame(QPoint(), window_.size());
     frame.moveCenter(owner ? owner->frameGeometry().center() : window_.screen()->availableGeometry().center());
     window_.move(frame.topLeft());
+    // Owned, it stays in front of its owner, and a window manager may move
+    // it along.
     if (owner && owner->windowHandle()) {
         window_.winId();
         window_.windowHandle()->setTransientParent(owner->windowHandle());
@@ -130,20 +121,63 @@ void FormWindow::place()
 
 bool FormWindow::inTabOrder(const QWidget& view) const
 {
-    const std::vector<Control*>& order = control_.tabOrder();
+    const auto& order = control_.tabOrder();
     return std::any_of(order.begin(), order.end(), [&](const Control* c) { return views_.value(c) == &view; });
 }
 
-bool FormWindow::clickDefaultButton() const
+// A control of the order that takes no focus of its own (a label) takes it
+// from the keyboard only, so a click focuses nothing it did not before; each
+// tells its control when the focus comes.
+void FormWindow::orderTabs()
 {
-    for (auto it = views_.begin(); it != views_.end(); ++it) {
-        const auto* button = dynamic_cast<const Button*>(it.key());
-        if (button && button->isDefault()) {
-            static_cast<QPushButton*>(it.value())->click();
-            return true;
-        }
+    const auto& order = control_.tabOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QWidget* shown = view(*order[i]);
+        if (shown->focusPolicy() == Qt::NoFocus)
+            shown->setFocusPolicy(Qt::TabFocus);
+        new FocusWatch(*shown, *order[i]);
+        if (i > 0)
+            QWidget::setTabOrder(view(*order[i - 1]), shown);
     }
-    return false;
+}
+
+// A text there is selected, so that typing replaces it.
+void FormWindow::focusOnOpening() const
+{
+    const Control* first = control_.openingFocus();
+    if (!first)
+        return;
+    QWidget* shown = view(*first);
+    shown->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(shown))
+        edit->selectAll();
+}
+
+const Button* FormWindow::focusedButton() const
+{
+    const QWidget* focused = window_.focusWidget();
+    for (auto it = views_.begin(); it != views_.end(); ++it) {
+        if (it.value() == focused)
+            return dynamic_cast<const Button*>(it.key());
+    }
+    return nullptr;
+}
+
+bool FormWindow::clickButtonFor(int key) const
+{
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter && key != Qt::Key_Escape)
+        return false;
+    const Button* chosen = enter ? focusedButton() : nullptr;
+    for (auto it = views_.begin(); !chosen && it != views_.end(); ++it) {
+        const auto* button = dynamic_cast<const Button*>(it.key());
+        if (button && (enter ? button->isDefault() : button->isCancel()))
+            chosen = button;
+    }
+    if (!chosen)
+        return false;
+    static_cast<QPushButton*>(view(*chosen))->click();
+    return true;
 }
 
 QSize FormWindow::clientSize() const
