@@ -39,6 +39,10 @@ struct Combinatorics {
     std::array<short, codes> index{};
     std::array<double, hands> probability{};
     std::array<std::array<short, scoringRowCount>, hands> score{};
+    // The same scores row by row, so that a turn's rows are weighed one at
+    // a time over every hand; for an upper row, the dice showing its face.
+    std::array<std::array<double, hands>, scoringRowCount> rowScores{};
+    std::array<std::array<std::uint8_t, hands>, upperRows> faceCounts{};
     std::vector<short> subkeeps;             // per hand, every keep it contains
     std::array<int, hands + 1> subkeepsAt{}; // hand h's run in subkeeps
 
@@ -61,8 +65,12 @@ struct Combinatorics {
         }
         for (int h = 0; h < hands; ++h) {
             probability[h] = arrangements(keep[h]) / 7776.0;
-            for (int i = 0; i < scoringRowCount; ++i)
+            for (int i = 0; i < scoringRowCount; ++i) {
                 score[h][i] = short(rowScore(cardRows[i], keep[h]));
+                rowScores[i][h] = score[h][i];
+            }
+            for (int i = 0; i < upperRows; ++i)
+                faceCounts[i][h] = std::uint8_t(keep[h][i + 1]);
             subkeepsAt[h] = int(subkeeps.size());
             Counts sub{};
             contained(keep[h], sub, 1);
@@ -119,21 +127,29 @@ int capped(int upper)
 }
 
 // The expected points to come for every keep of this turn, the five-dice
-// keeps being the final hands scored in their best open row.
+// keeps being the final hands scored in their best open row. Row by row over
+// the hands, each open row's future looked up once a turn, not once a hand:
+// a lower row leaves the upper subtotal as it is, an upper row adds its face
+// times the dice showing it.
 void turnValues(const Table& table, unsigned filled, int upper, std::array<double, keeps>& value)
 {
     const Combinatorics& k = combinatorics();
-    for (int h = 0; h < hands; ++h) {
-        double best = -std::numeric_limits<double>::infinity();
-        for (int i = 0; i < scoringRowCount; ++i) {
-            const unsigned bit = 1u << i;
-            if (filled & bit)
-                continue;
-            const int s = k.score[h][i];
-            const int next = i < upperRows ? capped(upper + s) : upper;
-            best = std::max(best, s + table.at(filled | bit, next));
+    std::fill_n(value.begin(), hands, -std::numeric_limits<double>::infinity());
+    for (int i = 0; i < scoringRowCount; ++i) {
+        const unsigned next = filled | (1u << i);
+        if (next == filled)
+            continue;
+        if (i >= upperRows) {
+            const double after = table.at(next, upper);
+            for (int h = 0; h < hands; ++h)
+                value[h] = std::max(value[h], k.rowScores[i][h] + after);
+            continue;
         }
-        value[h] = best;
+        std::array<double, dice + 1> scored{};
+        for (int n = 0; n <= dice; ++n)
+            scored[n] = (i + 1) * n + table.at(next, capped(upper + (i + 1) * n));
+        for (int h = 0; h < hands; ++h)
+            value[h] = std::max(value[h], scored[k.faceCounts[i][h]]);
     }
     for (int n = hands; n < keeps; ++n) {
         double sum = 0;
@@ -177,6 +193,27 @@ std::array<std::bitset<upperValues>, 1 << upperRows> reachableUppers()
 int handOf(const Faces& faces)
 {
     return combinatorics().index[code(count(faces))];
+}
+
+// The dice of the best keep for this first throw, and what it is worth.
+Hold holdOf(const std::array<double, keeps>& value, const SeatState& seat, const Faces& first)
+{
+    const int keep = bestKeep(value, handOf(first));
+    Counts left = combinatorics().keep[keep];
+    Hold hold;
+    for (int n = 0; n < dice; ++n) {
+        hold.keep[n] = left[first[n]] > 0;
+        left[first[n]] -= hold.keep[n] ? 1 : 0;
+    }
+    hold.expected = seat.points + value[keep];
+    return hold;
+}
+
+// The final total expected after scoring s in the open row at bit i.
+double afterRow(const Table& table, const SeatState& seat, int s, int i)
+{
+    const int next = i < upperRows ? capped(seat.upper + s) : capped(seat.upper);
+    return seat.points + s + table.at(seat.filled | (1u << i), next);
 }
 
 } // namespace
@@ -234,15 +271,17 @@ Hold bestHold(const Table& table, const SeatState& seat, const Faces& first)
 {
     std::array<double, keeps> value{};
     turnValues(table, seat.filled, capped(seat.upper), value);
-    const int keep = bestKeep(value, handOf(first));
-    Counts left = combinatorics().keep[keep];
-    Hold hold;
-    for (int n = 0; n < dice; ++n) {
-        hold.keep[n] = left[first[n]] > 0;
-        left[first[n]] -= hold.keep[n] ? 1 : 0;
-    }
-    hold.expected = seat.points + value[keep];
-    return hold;
+    return holdOf(value, seat, first);
+}
+
+WeighedHold weighHold(const Table& table, const SeatState& seat, const Faces& first, const std::array<bool, dice>& kept)
+{
+    std::array<double, keeps> value{};
+    turnValues(table, seat.filled, capped(seat.upper), value);
+    Counts made{};
+    for (int n = 0; n < dice; ++n)
+        made[first[n]] += kept[n] ? 1 : 0;
+    return {holdOf(value, seat, first), seat.points + value[combinatorics().index[code(made)]]};
 }
 
 Row bestRow(const Table& table, const SeatState& seat, const Faces& final)
@@ -250,16 +289,20 @@ Row bestRow(const Table& table, const SeatState& seat, const Faces& final)
     const auto& scores = combinatorics().score[handOf(final)];
     Row best{0, -std::numeric_limits<double>::infinity()};
     for (int i = 0; i < scoringRowCount; ++i) {
-        const unsigned bit = 1u << i;
-        if (seat.filled & bit)
+        if (seat.filled & (1u << i))
             continue;
-        const int s = scores[i];
-        const int next = i < upperRows ? capped(seat.upper + s) : capped(seat.upper);
-        const double expected = seat.points + s + table.at(seat.filled | bit, next);
+        const double expected = afterRow(table, seat, scores[i], i);
         if (expected > best.expected)
             best = {cardRows[i], expected};
     }
     return best;
+}
+
+WeighedRow weighRow(const Table& table, const SeatState& seat, const Faces& final, int row)
+{
+    const int i = int(std::find(cardRows.begin(), cardRows.end(), row) - cardRows.begin());
+    const auto& scores = combinatorics().score[handOf(final)];
+    return {bestRow(table, seat, final), afterRow(table, seat, scores[i], i)};
 }
 
 double expectedTotal(const Table& table)

@@ -29,6 +29,7 @@ const OptionLine optionLines[] = {
     {"--seat1", "classic|expert", false, [](Options& o, const QByteArray& v) { return level(v, o.expert[1]); }},
     {"--seat2", "classic|expert", false, [](Options& o, const QByteArray& v) { return level(v, o.expert[2]); }},
     {"--expected", nullptr, false, [](Options& o, const QByteArray&) { o.expected = true; return QString(); }},
+    {"--review", nullptr, false, [](Options& o, const QByteArray&) { o.review = true; return QString(); }},
 };
 
 } // namespace
