@@ -117,7 +117,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.drawText(QPointF(x + 30, fm.ascent() + 2), name);
         x += 30 + fm.horizontalAdvance(name) + 24;
     }
-    p.drawText(QPointF(x, fm.ascent() + 2), QStringLiteral("dotted: expected from a fresh card, %1").arg(start_, 0, 'f', 1));
+    p.drawText(QPointF(x, fm.ascent() + 2), QStringLiteral("dotted: a fresh card's expectation, %1; rounds along the foot").arg(start_, 0, 'f', 1));
     for (int s = 0; s < 2; ++s) {
         const Line& l = lines_[s];
         if (l.path.empty())

@@ -3,7 +3,7 @@
 #include "scoring/recorded_card.h"
 #include "windows/ary.h"
 
-ScoreSheet::ScoreSheet(const ary& game) : Form(QStringLiteral("Score Sheet"), 9000, 7800), game_(game) {}
+ScoreSheet::ScoreSheet(const ary& game) : Form(QStringLiteral("Score Sheet"), 11700, 9000), game_(game) {}
 
 // From Continue until the next New Game.
 bool ScoreSheet::onSheet() const

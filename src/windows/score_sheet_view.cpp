@@ -19,6 +19,9 @@ const QStringList decisionHeaders{QStringLiteral("Round"),       QStringLiteral(
                                   QStringLiteral("Expert held"), QStringLiteral("Lost"),
                                   QStringLiteral("Row taken"),   QStringLiteral("Expert's row"),
                                   QStringLiteral("Lost")};
+// A long name is cut short in the review's table, whose other columns fit
+// their contents.
+constexpr int nameColumnWidth = 100;
 // A decision that cost this much or more is tinted fully.
 constexpr double heavyLoss = 10;
 const QColor lossTint = toQColor(colors::pink);
@@ -96,7 +99,10 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
     cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     decisions_->setHorizontalHeaderLabels(decisionHeaders);
     decisions_->verticalHeader()->hide();
+    decisions_->setWordWrap(false);
     decisions_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    decisions_->horizontalHeader()->setSectionResizeMode(seatColumn, QHeaderView::Interactive);
+    decisions_->setColumnWidth(seatColumn, nameColumnWidth);
 
     auto* review = new QWidget;
     auto* reviewLayout = new QVBoxLayout(review);
