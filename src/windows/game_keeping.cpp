@@ -3,7 +3,6 @@
 void ary::sheetx_Click()
 {
     sheet.show();
-    sheet.setFocus();
 }
 
 // At the landing, before the held dice are let go for the next throw.

@@ -117,6 +117,12 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
 
     refresh(Prop::Enabled);
     refresh(Prop::Visible);
+    // Styled, laid out and given its native window now, while the game
+    // starts, so that opening it from the menu costs only its filling.
+    fill();
+    ensurePolished();
+    winId();
+    grab();
 }
 
 void ScoreSheetView::refresh(Prop changed)
