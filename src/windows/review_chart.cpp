@@ -136,8 +136,15 @@ void ReviewChart::paintEvent(QPaintEvent*)
             continue;
         const QPointF end = at(int(l.path.size()) - 1, l.path.back());
         p.drawEllipse(end, finalRadius, finalRadius);
+        // Two final totals close together: the second's label stands clear of the first's.
+        double labelY = end.y();
+        if (s == 1 && lines_[0].finished) {
+            const double firstY = at(0, lines_[0].path.back()).y();
+            if (std::abs(labelY - firstY) < line)
+                labelY = labelY < firstY ? firstY - line : firstY + line;
+        }
         p.setPen(seatColours[s]);
-        p.drawText(QRectF(end.x() + 8, end.y() - line / 2.0, plot.right() + 100, line), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRectF(end.x() + 8, labelY - line / 2.0, width() - end.x() - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::number(l.path.back(), 'f', 0));
     }
 }

@@ -53,11 +53,11 @@ QTableWidgetItem* lossItem(double lost)
     QTableWidgetItem* cell = item(lossText(lost));
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (lost > 0) {
-        const double share = std::min(lost / heavyLoss, 1.0);
-        const QColor base = Qt::white;
-        cell->setBackground(QColor::fromRgbF(float(base.redF() + (lossTint.redF() - base.redF()) * share),
-                                             float(base.greenF() + (lossTint.greenF() - base.greenF()) * share),
-                                             float(base.blueF() + (lossTint.blueF() - base.blueF()) * share)));
+        // From white towards the tint, the more the decision cost.
+        const float share = float(std::min(lost / heavyLoss, 1.0));
+        auto towards = [share](float tint) { return 1 - (1 - tint) * share; };
+        cell->setBackground(
+            QColor::fromRgbF(towards(lossTint.redF()), towards(lossTint.greenF()), towards(lossTint.blueF())));
         cell->setForeground(Qt::black);
     }
     return cell;
