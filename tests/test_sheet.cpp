@@ -195,8 +195,9 @@ void TestSheet::recordAndCardsFollowAScriptedGame()
     QCOMPARE(w.sheet.seatAtPlay(), 0);
     const int winner = card::leadingSeat(w.state.score_sheet);
     QCOMPARE(w.sheet.leader(), winner);
-    QVERIFY(w.sheet.standing().startsWith(winner ? QStringLiteral("Game over: %1 wins").arg(w.state.player_names[winner])
-                                                 : QStringLiteral("Game over: a draw")));
+    const QString over = winner ? QStringLiteral("Game over: %1 wins").arg(w.state.player_names[winner])
+                                : QStringLiteral("Game over: a draw");
+    QVERIFY(w.sheet.standing().startsWith(over));
 }
 
 void TestSheet::knownMistakesLoseWhatBruteForceReckons()

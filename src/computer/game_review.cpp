@@ -22,7 +22,7 @@ void weighHold(const optimal_policy::Table& table, const SeatAtPlay& seat, Turn&
 {
     const TurnRecord& t = turn.played;
     const auto w = optimal_policy::weighHold(table, seat.state, t.first, t.held);
-    turn.held = true;
+    turn.holdKnown = true;
     turn.bestHeld = w.best.keep;
     turn.hold = {w.best.expected, w.made};
 }
@@ -31,7 +31,7 @@ void weighRow(const optimal_policy::Table& table, const SeatAtPlay& seat, Turn& 
 {
     const TurnRecord& t = turn.played;
     const auto w = optimal_policy::weighRow(table, seat.state, t.second, t.row);
-    turn.scored = true;
+    turn.rowKnown = true;
     turn.bestRow = w.best.row;
     turn.row = {w.best.expected, w.made};
 }

@@ -20,10 +20,10 @@ struct Decision {
 struct Turn {
     int round = 0;                    // 1..13
     TurnRecord played;
-    bool held = false;                // the hold is known: the second throw landed
+    bool holdKnown = false;           // the second throw landed, so the hold is known
     TurnRecord::Dice bestHeld{};      // the Expert's dice to keep, in the first throw's order
     Decision hold;
-    bool scored = false;              // the row is known: it was committed
+    bool rowKnown = false;            // the row was committed
     int bestRow = 0;
     Decision row;
 };

@@ -117,7 +117,8 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.drawText(QPointF(x + 30, fm.ascent() + 2), name);
         x += 30 + fm.horizontalAdvance(name) + 24;
     }
-    p.drawText(QPointF(x, fm.ascent() + 2), QStringLiteral("dotted: a fresh card's expectation, %1; rounds along the foot").arg(start_, 0, 'f', 1));
+    p.drawText(QPointF(x, fm.ascent() + 2),
+               QStringLiteral("dotted: a fresh card's expectation, %1; rounds along the foot").arg(start_, 0, 'f', 1));
     for (int s = 0; s < 2; ++s) {
         const Line& l = lines_[s];
         if (l.path.empty())
@@ -144,7 +145,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
                 labelY = labelY < firstY ? firstY - line : firstY + line;
         }
         p.setPen(seatColours[s]);
-        p.drawText(QRectF(end.x() + 8, labelY - line / 2.0, width() - end.x() - 8, line), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::number(l.path.back(), 'f', 0));
+        p.drawText(QRectF(end.x() + 8, labelY - line / 2.0, width() - end.x() - 8, line),
+                   Qt::AlignLeft | Qt::AlignVCenter, QString::number(l.path.back(), 'f', 0));
     }
 }

@@ -172,7 +172,8 @@ void ScoreSheetView::fillCards()
             QTableWidgetItem* cell = item(column[r].trimmed());
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             const bool filled = !card::isComputed(r) && !column[r].isEmpty();
-            cell->setBackground(toQColor(r == passing ? colors::committedGreen : filled ? colors::gold : colors::white));
+            const Color back = r == passing ? colors::committedGreen : filled ? colors::gold : colors::white;
+            cell->setBackground(toQColor(back));
             cell->setForeground(toQColor(colors::black));
             QFont value = cell->font();
             value.setBold(card::isComputed(r));
@@ -200,7 +201,7 @@ void ScoreSheetView::fillReview()
         totals << QStringLiteral("%1 lost %2 points by holds and %3 by rows.")
                       .arg(sheet_.name(seat), lossText(s.lostByHolds), lossText(s.lostByRows));
         lines[seat - 1] = {sheet_.name(seat), s.path,
-                           s.turns.size() == card::scoringRows.size() && s.turns.back().scored};
+                           s.turns.size() == card::scoringRows.size() && s.turns.back().rowKnown};
         for (const game_review::Turn& turn : s.turns)
             inPlay.push_back(&turn);
     }
@@ -210,19 +211,26 @@ void ScoreSheetView::fillReview()
     lost_->setText(totals.join(u' '));
     chart_->setLines(lines, (*review)[1].start);
     decisions_->setRowCount(int(inPlay.size()));
-    for (int i = 0; i < int(inPlay.size()); ++i) {
-        const game_review::Turn& turn = *inPlay[std::size_t(i)];
-        const TurnRecord& played = turn.played;
-        const TurnRecord::Dice none{};
-        decisions_->setItem(i, roundColumn, item(QString::number(turn.round)));
-        decisions_->setItem(i, seatColumn, item(sheet_.name(played.seat)));
-        decisions_->setItem(i, thrownColumn, item(facesText(played.first, none, true)));
-        decisions_->setItem(i, heldColumn, item(turn.held ? facesText(played.first, played.held, false) : QString()));
-        decisions_->setItem(i, expertHeldColumn,
-                            item(turn.held ? facesText(played.first, turn.bestHeld, false) : QString()));
-        decisions_->setItem(i, holdLostColumn, turn.held ? lossItem(turn.hold.lost()) : item(QString()));
-        decisions_->setItem(i, rowColumn, item(turn.scored ? QString(card::captions[played.row]) : QString()));
-        decisions_->setItem(i, expertRowColumn, item(turn.scored ? QString(card::captions[turn.bestRow]) : QString()));
-        decisions_->setItem(i, rowLostColumn, turn.scored ? lossItem(turn.row.lost()) : item(QString()));
-    }
+    for (int i = 0; i < int(inPlay.size()); ++i)
+        showDecision(i, *inPlay[std::size_t(i)]);
+}
+
+// A turn's line: blank where its decision is still to come.
+void ScoreSheetView::showDecision(int line, const game_review::Turn& turn)
+{
+    const TurnRecord& played = turn.played;
+    auto put = [this, line](int column, QTableWidgetItem* cell) { decisions_->setItem(line, column, cell); };
+    auto dice = [&](const TurnRecord::Dice& which) {
+        return item(turn.holdKnown ? facesText(played.first, which, false) : QString());
+    };
+    auto row = [&](int r) { return item(turn.rowKnown ? QString(card::captions[r]) : QString()); };
+    put(roundColumn, item(QString::number(turn.round)));
+    put(seatColumn, item(sheet_.name(played.seat)));
+    put(thrownColumn, item(facesText(played.first, {}, true)));
+    put(heldColumn, dice(played.held));
+    put(expertHeldColumn, dice(turn.bestHeld));
+    put(holdLostColumn, turn.holdKnown ? lossItem(turn.hold.lost()) : item(QString()));
+    put(rowColumn, row(played.row));
+    put(expertRowColumn, row(turn.bestRow));
+    put(rowLostColumn, turn.rowKnown ? lossItem(turn.row.lost()) : item(QString()));
 }

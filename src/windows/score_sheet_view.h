@@ -33,6 +33,7 @@ private:
     void fill();
     void fillCards();
     void fillReview();
+    void showDecision(int line, const game_review::Turn& turn);
 
     ScoreSheet& sheet_;
     QLabel* standing_;
