@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,17 +60,23 @@ int main(int argc, char** argv)
     // Halfway: thirteen turns played.
     services.clock.advance(2500 + 6500 + 12 * 9000);
 
-    Figures first, open, follow, reckon;
-    for (int r = 0; r < runs; ++r) {
+    Figures first, open, openReview, follow, reckon;
+    auto opening = [&](Figures& figures) {
         QElapsedTimer t;
         t.start();
         window.sheetx.choose();
         view.repaint();
         QCoreApplication::processEvents();
-        (r == 0 ? first : open).add(t);
+        figures.add(t);
         window.sheet.closeBox();
         QCoreApplication::processEvents();
-    }
+    };
+    opening(first);
+    for (int r = 1; r < runs; ++r)
+        opening(open);
+    view.pages().setCurrentIndex(1);
+    for (int r = 0; r < runs; ++r)
+        opening(openReview);
     services.clock.advance(13 * 9000 + 60000);
     if (!window.state.game_over) {
         std::fputs("the game did not end\n", stderr);
@@ -91,6 +98,7 @@ int main(int argc, char** argv)
     first.print("first opening during the game, until painted");
     if (runs > 1)
         open.print("opening again during the game, until painted");
+    openReview.print("opening on the review page during the game, until painted");
     reckon.print("review of a whole game, reckoned");
     follow.print("review of a whole game, reckoned and shown in the window");
     return 0;

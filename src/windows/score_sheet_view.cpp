@@ -22,6 +22,7 @@ const QStringList decisionHeaders{QStringLiteral("Round"),       QStringLiteral(
 // A long name is cut short in the review's table, whose other columns fit
 // their contents.
 constexpr int nameColumnWidth = 100;
+constexpr int rowPadding = 4; // pixels above and below a row's line together
 // A decision that cost this much or more is tinted fully.
 constexpr double heavyLoss = 10;
 const QColor lossTint = toQColor(colors::pink);
@@ -70,7 +71,9 @@ QTableWidget* table(int columns, const QString& name, QWidget* parent)
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setTabKeyNavigation(false);
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // One line of text a row, at the font's height, whatever the style's default.
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + rowPadding);
     return t;
 }
 
@@ -100,9 +103,6 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
     decisions_->setHorizontalHeaderLabels(decisionHeaders);
     decisions_->verticalHeader()->hide();
     decisions_->setWordWrap(false);
-    decisions_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    decisions_->horizontalHeader()->setSectionResizeMode(seatColumn, QHeaderView::Interactive);
-    decisions_->setColumnWidth(seatColumn, nameColumnWidth);
 
     auto* review = new QWidget;
     auto* reviewLayout = new QVBoxLayout(review);
@@ -142,9 +142,11 @@ void ScoreSheetView::keyPressEvent(QKeyEvent* event)
 
 void ScoreSheetView::fill()
 {
+    setUpdatesEnabled(false);
     standing_->setText(sheet_.standing());
     fillCards();
     fillReview();
+    setUpdatesEnabled(true);
 }
 
 // Values in the card's colours: gold for a row filled in an earlier turn,
@@ -213,6 +215,10 @@ void ScoreSheetView::fillReview()
     decisions_->setRowCount(int(inPlay.size()));
     for (int i = 0; i < int(inPlay.size()); ++i)
         showDecision(i, *inPlay[std::size_t(i)]);
+    // Sized once the table is full: sizing to the contents at every cell
+    // set would measure the whole table again for each.
+    decisions_->resizeColumnsToContents();
+    decisions_->setColumnWidth(seatColumn, nameColumnWidth);
 }
 
 // A turn's line: blank where its decision is still to come.
