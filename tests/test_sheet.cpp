@@ -31,6 +31,13 @@ const QString tablePath = QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin")
 using optimal_policy::Faces;
 using Table = optimal_policy::Table;
 
+// Loaded and read to the end, as it is long before a person opens the sheet.
+void loadTable(Game& g)
+{
+    g.window.expertTable.load(tablePath);
+    QVERIFY(g.window.expertTable.table());
+}
+
 const Table& table()
 {
     static const Table t = *policy_table_file::read(tablePath.toStdString()).table;
@@ -203,7 +210,7 @@ void TestSheet::recordAndCardsFollowAScriptedGame()
 void TestSheet::knownMistakesLoseWhatBruteForceReckons()
 {
     Game g;
-    g.window.expertTable.load(tablePath);
+    loadTable(g);
     g.newGame(false, false);
     play(g, mistake);
     const auto review = g.window.sheet.review();
@@ -246,7 +253,7 @@ void TestSheet::expertSeatsLoseNothing()
     QFETCH(bool, expert1);
     Game g;
     ary& w = g.window;
-    w.expertTable.load(tablePath);
+    loadTable(g);
     w.expertSeats = {false, expert1, true};
     g.newGame(true, true);
     playComputerGame(g);
@@ -273,7 +280,7 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
 {
     Game g;
     ary& w = g.window;
-    w.expertTable.load(tablePath);
+    loadTable(g);
     g.newGame(false, true);
     play(g, mistake);
     g.advance(turn_timing::turnChangeMs + 4000);
@@ -305,7 +312,7 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
 
     // After the end, until the next New Game, the finished game stays on the sheet.
     Game h;
-    h.window.expertTable.load(tablePath);
+    loadTable(h);
     h.newGame(true, true);
     playComputerGame(h);
     h.advance(60000);
@@ -322,7 +329,7 @@ void TestSheet::sheetChangesNothingInTheGame()
 {
     Game quiet, watched;
     for (Game* g : {&quiet, &watched}) {
-        g->window.expertTable.load(tablePath);
+        loadTable(*g);
         g->newGame(false, true);
     }
     watched.window.sheetx.choose();
@@ -345,6 +352,7 @@ void TestSheet::reviewWithoutTheTable()
 {
     Game g;
     g.window.expertTable.load(QStringLiteral("/nonexistent/expert_policy.bin"));
+    QVERIFY(!g.window.expertTable.table());
     g.newGame(false, false);
     play(g, mistake);
     QVERIFY(!g.window.sheet.review());

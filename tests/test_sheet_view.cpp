@@ -39,6 +39,8 @@ struct SheetOnScreen {
     explicit SheetOnScreen(const QString& table = tablePath)
     {
         g.window.expertTable.load(table);
+        // Read to the end, as it is long before a person opens the sheet.
+        g.window.expertTable.table();
         g.window.newgamex_Click();
         g.window.setup.Option4.press();
         g.window.setup.player_name1.typed(markedName);

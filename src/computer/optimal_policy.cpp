@@ -3,14 +3,14 @@
 #include "dice/evaluation.h"
 
 #include <algorithm>
-#include <bitset>
 #include <limits>
+#include <vector>
 
 namespace optimal_policy {
 
 namespace {
 
-constexpr int upperRows = int(card::upperRows.size()); // the low bits of a filled set
+using states::upperRows; // the low bits of a filled set
 constexpr int hands = 252; // multisets of five faces
 constexpr int keeps = 462; // multisets of zero to five faces
 constexpr int codes = 6 * 6 * 6 * 6 * 6 * 6;
@@ -39,10 +39,7 @@ struct Combinatorics {
     std::array<short, codes> index{};
     std::array<double, hands> probability{};
     std::array<std::array<short, scoringRowCount>, hands> score{};
-    // The same scores row by row, so that a turn's rows are weighed one at
-    // a time over every hand; for an upper row, the dice showing its face.
-    std::array<std::array<double, hands>, scoringRowCount> rowScores{};
-    std::array<std::array<std::uint8_t, hands>, upperRows> faceCounts{};
+    std::array<std::vector<int>, upperRows> upperScores; // per upper row, every score a hand makes in it
     std::vector<short> subkeeps;             // per hand, every keep it contains
     std::array<int, hands + 1> subkeepsAt{}; // hand h's run in subkeeps
 
@@ -65,12 +62,12 @@ struct Combinatorics {
         }
         for (int h = 0; h < hands; ++h) {
             probability[h] = arrangements(keep[h]) / 7776.0;
-            for (int i = 0; i < scoringRowCount; ++i) {
+            for (int i = 0; i < scoringRowCount; ++i)
                 score[h][i] = short(rowScore(cardRows[i], keep[h]));
-                rowScores[i][h] = score[h][i];
+            for (int i = 0; i < upperRows; ++i) {
+                if (std::find(upperScores[i].begin(), upperScores[i].end(), score[h][i]) == upperScores[i].end())
+                    upperScores[i].push_back(score[h][i]);
             }
-            for (int i = 0; i < upperRows; ++i)
-                faceCounts[i][h] = std::uint8_t(keep[h][i + 1]);
             subkeepsAt[h] = int(subkeeps.size());
             Counts sub{};
             contained(keep[h], sub, 1);
@@ -126,30 +123,53 @@ int capped(int upper)
     return std::min(upper, upperCap);
 }
 
+// The open rows and what is still to come once each is committed, looked up
+// once a turn rather than once a hand: a lower row leaves the upper subtotal
+// as it is, an upper row moves it by the score it takes.
+struct Successors {
+    static constexpr int mostUpperScore = dice * faces;
+    struct Lower {
+        int row;
+        double after;
+    };
+    struct Upper {
+        int row;
+        std::array<double, mostUpperScore + 1> after; // by the score taken
+    };
+    std::vector<Upper> upper;
+    std::vector<Lower> lower;
+
+    Successors(const Table& table, unsigned filled, int subtotal)
+    {
+        for (int i = 0; i < scoringRowCount; ++i) {
+            const unsigned next = filled | (1u << i);
+            if (next == filled)
+                continue;
+            if (i >= upperRows) {
+                lower.push_back({i, table.at(next, subtotal)});
+                continue;
+            }
+            Upper& u = upper.emplace_back(Upper{i, {}});
+            for (int s : combinatorics().upperScores[i])
+                u.after[s] = table.at(next, capped(subtotal + s));
+        }
+    }
+};
+
 // The expected points to come for every keep of this turn, the five-dice
-// keeps being the final hands scored in their best open row. Row by row over
-// the hands, each open row's future looked up once a turn, not once a hand:
-// a lower row leaves the upper subtotal as it is, an upper row adds its face
-// times the dice showing it.
+// keeps being the final hands scored in their best open row.
 void turnValues(const Table& table, unsigned filled, int upper, std::array<double, keeps>& value)
 {
     const Combinatorics& k = combinatorics();
-    std::fill_n(value.begin(), hands, -std::numeric_limits<double>::infinity());
-    for (int i = 0; i < scoringRowCount; ++i) {
-        const unsigned next = filled | (1u << i);
-        if (next == filled)
-            continue;
-        if (i >= upperRows) {
-            const double after = table.at(next, upper);
-            for (int h = 0; h < hands; ++h)
-                value[h] = std::max(value[h], k.rowScores[i][h] + after);
-            continue;
-        }
-        std::array<double, dice + 1> scored{};
-        for (int n = 0; n <= dice; ++n)
-            scored[n] = (i + 1) * n + table.at(next, capped(upper + (i + 1) * n));
-        for (int h = 0; h < hands; ++h)
-            value[h] = std::max(value[h], scored[k.faceCounts[i][h]]);
+    const Successors successors(table, filled, upper);
+    for (int h = 0; h < hands; ++h) {
+        const auto& score = k.score[h];
+        double best = -std::numeric_limits<double>::infinity();
+        for (const Successors::Upper& u : successors.upper)
+            best = std::max(best, score[u.row] + u.after[score[u.row]]);
+        for (const Successors::Lower& l : successors.lower)
+            best = std::max(best, score[l.row] + l.after);
+        value[h] = best;
     }
     for (int n = hands; n < keeps; ++n) {
         double sum = 0;
@@ -168,26 +188,6 @@ int bestKeep(const std::array<double, keeps>& value, int hand)
             best = k.subkeeps[s];
     }
     return best;
-}
-
-// The upper subtotals that can stand once exactly these upper rows are filled.
-std::array<std::bitset<upperValues>, 1 << upperRows> reachableUppers()
-{
-    std::array<std::bitset<upperValues>, 1 << upperRows> reach{};
-    reach[0][0] = true;
-    for (unsigned set = 1; set < reach.size(); ++set) {
-        int f = 0;
-        while (!(set & (1u << f)))
-            ++f;
-        const auto& before = reach[set & ~(1u << f)];
-        for (int u = 0; u < upperValues; ++u) {
-            if (!before[u])
-                continue;
-            for (int n = 0; n <= dice; ++n)
-                reach[set][capped(u + (f + 1) * n)] = true;
-        }
-    }
-    return reach;
 }
 
 int handOf(const Faces& faces)
@@ -246,22 +246,24 @@ unsigned rowBit(int cardRow)
 Table solve()
 {
     const Combinatorics& k = combinatorics();
-    const auto reach = reachableUppers();
-    Table table;
-    table.values.assign(tableSize, 0.0);
-    for (int u = 0; u < upperValues; ++u)
-        table.values[std::size_t(allFilled) * upperValues + u] = totals::bonusFor(u);
+    const auto reach = states::reachableUppers();
+    auto values = std::make_shared<std::vector<double>>(states::count);
+    Table table{values->data(), values};
+    for (int u = 0; u < upperValues; ++u) {
+        if (reach[allFilled % states::upperSets][u])
+            (*values)[states::index(allFilled, u)] = totals::bonusFor(u);
+    }
     std::array<double, keeps> value{};
     // A filled set's successors all have more bits, so they are higher numbers.
     for (unsigned filled = allFilled; filled-- > 0;) {
         for (int u = 0; u < upperValues; ++u) {
-            if (!reach[filled & ((1u << upperRows) - 1)][u])
+            if (!reach[filled % states::upperSets][u])
                 continue;
             turnValues(table, filled, u, value);
             double expected = 0;
             for (int h = 0; h < hands; ++h)
                 expected += k.probability[h] * value[bestKeep(value, h)];
-            table.values[std::size_t(filled) * upperValues + u] = expected;
+            (*values)[states::index(filled, u)] = expected;
         }
     }
     return table;

@@ -65,8 +65,11 @@ QString ScoreSheet::standing() const
     return QStringLiteral("No game in play: File > New Game starts one.");
 }
 
+// Never waits for the table: the sheet shows the cards while it is read.
 std::optional<game_review::Review> ScoreSheet::review() const
 {
+    if (game_.expertTable.reading())
+        return std::nullopt;
     if (const optimal_policy::Table* table = game_.expertTable.table())
         return game_review::reckon(*table, game_.record);
     return std::nullopt;
@@ -74,5 +77,7 @@ std::optional<game_review::Review> ScoreSheet::review() const
 
 QString ScoreSheet::reviewUnavailable() const
 {
+    if (game_.expertTable.reading())
+        return QStringLiteral("The Expert computer's table is still being read; the review shows once it is.");
     return game_.expertTable.error() + QStringLiteral(" The review needs it; the score sheet works without it.");
 }

@@ -36,7 +36,7 @@ public:
     int leader() const;
     // Where the game stands, in one line.
     QString standing() const;
-    // The review, or nothing when the Expert's table is missing.
+    // The review, or nothing while the Expert's table is read or when it is missing.
     std::optional<game_review::Review> review() const;
     QString reviewUnavailable() const;
 
