@@ -1,5 +1,7 @@
 #include "doubles.h"
 
+#include "platform/input_gate.h"
+
 double ScriptedRandom::next()
 {
     if (draws.empty())
@@ -24,8 +26,10 @@ void ScriptedRandom::entries(std::initializer_list<int> entries, int of)
 bool ScriptedDialogs::askYesNo(const QString& title, const QString& text)
 {
     shown.push_back({title, text, true});
-    if (whileOpen)
+    if (whileOpen) {
+        const input_gate::ModalBox open;
         whileOpen();
+    }
     if (answers.empty())
         return false;
     const bool yes = answers.front();
@@ -36,6 +40,8 @@ bool ScriptedDialogs::askYesNo(const QString& title, const QString& text)
 void ScriptedDialogs::inform(const QString& title, const QString& text)
 {
     shown.push_back({title, text, false});
-    if (whileOpen)
+    if (whileOpen) {
+        const input_gate::ModalBox open;
         whileOpen();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "../autoplay/headless_platform.h"
 #include "computer/policy_table_file.h"
+#include "platform/input_gate.h"
 #include "windows/ary.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,16 @@ enum class Answer : std::uint8_t { Yes, No, Close };
 // Boxes are answered by whoever drives the program.
 class AnsweredDialogs : public Dialogs {
 public:
-    bool askYesNo(const QString&, const QString&) override { return answer(true) == Answer::Yes; }
-    void inform(const QString&, const QString&) override { answer(false); }
+    bool askYesNo(const QString&, const QString&) override
+    {
+        const input_gate::ModalBox open;
+        return answer(true) == Answer::Yes;
+    }
+    void inform(const QString&, const QString&) override
+    {
+        const input_gate::ModalBox open;
+        answer(false);
+    }
 
     std::function<Answer(bool question)> answer;
 };
