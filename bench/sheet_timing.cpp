@@ -5,6 +5,7 @@
 // against the Expert on virtual time, with no main window shown.
 #include "headless_platform.h"
 #include "computer/policy_table_file.h"
+#include "platform/input_gate.h"
 #include "windows/ary.h"
 #include "windows/score_sheet_view.h"
 
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
     auto opening = [&](Figures& figures) {
         QElapsedTimer t;
         t.start();
-        window.sheetx.choose();
+        input_gate::choose(window.sheetx);
         view.repaint();
         QCoreApplication::processEvents();
         figures.add(t);
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
         std::fputs("the game did not end\n", stderr);
         return 1;
     }
-    window.sheetx.choose();
+    input_gate::choose(window.sheetx);
     QCoreApplication::processEvents();
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;

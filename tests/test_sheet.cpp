@@ -2,6 +2,7 @@
 #include "snapshot.h"
 
 #include "computer/policy_table_file.h"
+#include "platform/input_gate.h"
 #include "scoring/card.h"
 
 #include <QTest>
@@ -289,7 +290,7 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
     QVERIFY(w.sheet.standing().contains(w.state.player_names[2] + QStringLiteral(" to play")));
 
     g.dialogs.answers.push_back(true);
-    w.newgamex.choose();
+    input_gate::choose(w.newgamex);
     QVERIFY(w.record.turns.empty());
     QCOMPARE(w.sheet.name(1), QStringLiteral("Seat 1"));
     QCOMPARE(w.sheet.seatAtPlay(), 0);
@@ -318,7 +319,7 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
     h.advance(60000);
     QCOMPARE(h.window.record.turns.size(), std::size_t(26));
     QVERIFY(h.window.sheet.over());
-    h.window.newgamex.choose();
+    input_gate::choose(h.window.newgamex);
     QVERIFY(h.window.record.turns.empty());
     QVERIFY(!h.window.sheet.over());
 }
@@ -332,12 +333,12 @@ void TestSheet::sheetChangesNothingInTheGame()
         loadTable(*g);
         g->newGame(false, true);
     }
-    watched.window.sheetx.choose();
+    input_gate::choose(watched.window.sheetx);
     QVERIFY(watched.window.sheet.visible());
     auto step = [&](auto&& act) {
         act(quiet);
         act(watched);
-        watched.window.sheetx.choose();
+        input_gate::choose(watched.window.sheetx);
         QCOMPARE(snapshot(watched.window), snapshot(quiet.window));
     };
     step([](Game& g) { play(g, mistake); });

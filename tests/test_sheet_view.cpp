@@ -3,6 +3,7 @@
 
 #include "game.h"
 
+#include "platform/input_gate.h"
 #include "platform/views/qt_style.h"
 #include "windows/review_chart.h"
 #include "windows/score_sheet_view.h"
@@ -50,7 +51,7 @@ struct SheetOnScreen {
         g.hold({4, 5});
         g.throwDice({1, 4, 5});
         g.pressRow(card::chance);
-        g.window.sheetx.choose();
+        input_gate::choose(g.window.sheetx);
     }
 
     QTableWidgetItem& cell(int row, int seat) const { return *view.cards().item(row - 1, seat - 1); }
@@ -165,7 +166,7 @@ void TestSheetView::escapeAndTheCloseBoxCloseIt()
     QTest::keyClick(&s.view, Qt::Key_Escape);
     QVERIFY(!s.g.window.sheet.visible());
     QVERIFY(!s.view.isVisible());
-    s.g.window.sheetx.choose();
+    input_gate::choose(s.g.window.sheetx);
     QVERIFY(s.view.isVisible());
     s.view.close();
     QVERIFY(!s.g.window.sheet.visible());

@@ -17,7 +17,6 @@ inline constexpr std::array menuCommands{
     MenuCommand{"File > New Game", &ary::newgamex},
     MenuCommand{"File > Exit", &ary::exitx},
     MenuCommand{"File > Expert Computer", &ary::expertx},
-    MenuCommand{"File > Score Sheet", &ary::sheetx},
     MenuCommand{"Help > Instructions", &ary::instx},
     MenuCommand{"Help > About", &ary::aboutx},
     MenuCommand{"Help > Hint", &ary::hintx},
