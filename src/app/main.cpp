@@ -14,6 +14,7 @@
 #include "platform/views/main_window_view.h"
 #include "windows/accessible_texts.h"
 #include "windows/ary.h"
+#include "windows/score_sheet_view.h"
 #include "windows/splash.h"
 
 #include <QAbstractEventDispatcher>
@@ -31,13 +32,15 @@ constexpr int mediaStartMs = 300;
 struct Windows {
     Windows(ary& main, const ViewKit& kit)
         : main(main, kit), setup(main.setup, WindowStyle::sizable, kit),
-          about(main.about, WindowStyle::fixedDialog, kit)
+          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet)
     {
+        sheet.setWindowIcon(kit.icon);
     }
 
     MainWindowView main;
     FormView setup;
     FormView about;
+    ScoreSheetView sheet;
 };
 
 int main(int argc, char* argv[])
