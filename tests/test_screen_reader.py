@@ -1,6 +1,7 @@
 """The running game as a screen reader reads it: the dice, THROW DICE and the
 score rows by name, a game started and a throw made through their actions,
-and the dice read afresh once the throw lands.
+the dice read afresh once the throw lands, and the Score Sheet opened from
+its menu item with its cards, its review and its chart read by name.
 Usage: test_screen_reader.py  (run by test_screen_reader.sh)"""
 
 import re
@@ -97,4 +98,15 @@ if None in after:
     fail(f"the dice do not all read as dice after the throw: {after}")
 if faces(after) == faces(before):
     fail(f"no die's name changed after two throws: {after}")
-print(f"PASS: the dice read {before} before the throw and {after} after it")
+
+sr.press(sr.control(main, "Score Sheet"))
+sheet = sr.wait_for("the Score Sheet", lambda: sr.window("Score Sheet"))
+show("the Score Sheet:", sr.names(sheet)[:12])
+for name in ["Cards", "Review", "Both cards", "Every decision against the Expert's",
+             "Chart of the expected final total after each decision"]:
+    if sr.control(sheet, name) is None:
+        fail(f"the Score Sheet has no part read as {name!r}")
+for name in ["Player 1 (to play)", "Aces", "OVERALL TOTAL"]:
+    if sr.control(sheet, name) is None:
+        fail(f"the Score Sheet's cards have no heading read as {name!r}")
+print(f"PASS: the dice read {before} before the throw and {after} after it; the Score Sheet reads by name")

@@ -15,6 +15,7 @@
 #include "windows/accessible_texts.h"
 #include "windows/narration.h"
 #include "windows/ary.h"
+#include "windows/score_sheet_view.h"
 #include "windows/splash.h"
 
 #include <QAbstractEventDispatcher>
@@ -32,13 +33,15 @@ constexpr int mediaStartMs = 300;
 struct Windows {
     Windows(ary& main, const ViewKit& kit)
         : main(main, kit), setup(main.setup, WindowStyle::sizable, kit),
-          about(main.about, WindowStyle::fixedDialog, kit)
+          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet)
     {
+        sheet.setWindowIcon(kit.icon);
     }
 
     MainWindowView main;
     FormView setup;
     FormView about;
+    ScoreSheetView sheet;
 };
 
 int main(int argc, char* argv[])

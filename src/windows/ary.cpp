@@ -42,7 +42,7 @@ ary::ary(Platform& p)
               &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19};
 
     holdMenus({&filex, &helpx});
-    filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx});
+    filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx, &sheetx});
     helpx.hold({&instx, &helpRule, &aboutx, &hintRule, &hintx});
     hold({&aligner});
     aligner.hold({&Picture2, &rowFrame, &Picture1, &Picture3, &Image1, &player_stp, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6,
@@ -64,6 +64,7 @@ ary::ary(Platform& p)
     instx.onClick = [this] { instx_Click(); };
     aboutx.onClick = [this] { aboutx_Click(); };
     hintx.onClick = [this] { hintx_Click(); };
+    sheetx.onClick = [this] { sheetx_Click(); };
     onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
     onInput = [this] { hideHint(); };
     onResize = [this] { Form_Resize(); };
