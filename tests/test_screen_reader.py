@@ -49,7 +49,7 @@ for name in ["Die 1: 1", "Full House: open", "THROW DICE: throw 1 of 2"]:
 sr.press(sr.wait_for("New Game", lambda: sr.control(main, "New Game")))
 setup = sr.wait_for("the setup window", lambda: sr.window(SETUP))
 show("the setup window:", sr.names(setup))
-for name in ["Player 1: Human", "Player 1: Computer", "Player 1 name", "Player 2: Human", "Player 2 name",
+for name in ["Player 1", "Human", "Computer", "Player 1 name", "Player 2", "Player 2 name",
              "Continue", "Cancel"]:
     if sr.control(setup, name) is None:
         fail(f"the setup window has no control read as {name!r}")
@@ -83,7 +83,9 @@ after = dice(main)
 die = sr.control(main, after[0])
 print(f"{after[0]!r} is a {die.getRoleName()}")
 sr.press(die)
-sr.wait_for("die 1 held", lambda: sr.control(main, after[0] + ", held"))
+held = sr.wait_for("die 1 held", lambda: sr.control(main, after[0] + ", held"))
+if not held.getState().contains(sr.pyatspi.STATE_PRESSED):
+    fail(f"{held.name!r} is not reported pressed")
 after = dice(main)
 # A throw may land every die on the face it showed; then the second (1 in
 # 7776 of games) must change one. It lands when the card offers its rows.

@@ -52,6 +52,9 @@ ary::ary(Platform& p)
     Picture3.hold({&mmc1, &keepFrame1, &keepFrame2, &keepFrame3, &keepFrame4, &keepFrame5, &roller, &die_move2,
                    &die_move4, &die_move5, &die_move3, &die_move1, &hintText, &die_1, &die_2, &die_3, &die_4,
                    &die_5, &Label1, &h1, &h2, &h3, &h4, &h5, &throw_, &Label9});
+    // The dice as they lie, THROW DICE beside them, then the card's rows.
+    setTabOrder({&die_1, &die_2, &die_3, &die_4, &die_5, &roller, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6, &t_10, &t_11,
+                 &t_12, &t_13, &t_14, &t_15, &t_16});
     design();
 
     newgamex.onClick = [this] { newgamex_Click(); };
