@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/game_views.h"
 #include "computer/policy_table_file.h"
 #include "media/deferred_sound_device.h"
@@ -12,8 +13,10 @@
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
 #include "windows/accessible_texts.h"
+#include "windows/narration.h"
 #include "windows/ary.h"
 #include "windows/pictures.h"
+#include "windows/score_sheet_view.h"
 #include "windows/splash.h"
 #include "windows/window_pictures.h"
 
@@ -23,6 +26,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 // Well inside the splash's time, and late enough that the splash is drawn first.
 constexpr int mediaStartMs = 300;
@@ -31,19 +35,28 @@ constexpr int mediaStartMs = 300;
 struct Windows {
     Windows(ary& main, const ViewKit& kit)
         : main(main, kit), setup(main.setup, WindowStyle::sizable, kit),
-          about(main.about, WindowStyle::fixedDialog, kit)
+          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet)
     {
+        sheet.setWindowIcon(kit.icon);
     }
 
     MainWindowView main;
     FormView setup;
     FormView about;
+    ScoreSheetView sheet;
 };
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    if (const auto status = command_line::answer(argc, argv))
+        return *status;
+    std::vector<char*> arguments = command_line::toolkitArguments(argc, argv);
+    int toolkitArgc = int(arguments.size()) - 1;
+    QApplication app(toolkitArgc, arguments.data());
     QApplication::setApplicationName(QStringLiteral("Quintroll"));
+    // The desktop matches the windows to the menu entry by this name: the
+    // Wayland app ID; on X11 the window class says the same.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUINTROLL_APP_ID));
     // The main window's unload ends the program, not the last window hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -60,6 +73,7 @@ int main(int argc, char* argv[])
     ary window(platform);
     window.onUnloaded = [] { QCoreApplication::exit(0); };
     const ViewKit kit = gameViewKit(programFolder);
+    QApplication::setWindowIcon(kit.icon);
     window.expertTable.load(programFolder + QLatin1Char('/') + QLatin1String(policy_table_file::fileName));
     splash title(window);
     auto titleView = std::make_unique<FormView>(title, WindowStyle::splash, kit);
@@ -76,10 +90,13 @@ int main(int argc, char* argv[])
     // Whatever the events just handled changed, a screen reader hears it once
     // the game waits for the next. Each reading is made whole from the game,
     // so with no reader listening there is nothing to keep up.
+    Narration narration;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
-                     [&window] {
-                         if (QAccessible::isActive())
+                     [&window, &narration] {
+                         if (QAccessible::isActive()) {
                              accessible_texts::describe(window);
+                             narration.follow(window);
+                         }
                      });
 
     std::unique_ptr<Windows> windows;

@@ -125,6 +125,22 @@ struct Row {
 // After the second throw: the open row to commit.
 Row bestRow(const Table& table, const SeatState& seat, const Faces& final);
 
+// A decision weighed against the best one: the final OVERALL TOTAL expected
+// after each, so that best - made is what the decision cost.
+struct WeighedHold {
+    Hold best;
+    double made = 0;
+};
+// Keeping the dice marked in `kept` (in the order of `first`) against bestHold.
+WeighedHold weighHold(const Table& table, const SeatState& seat, const Faces& first,
+                      const std::array<bool, dice>& kept);
+struct WeighedRow {
+    Row best;
+    double made = 0;
+};
+// Committing the open row `row` with this hand against bestRow.
+WeighedRow weighRow(const Table& table, const SeatState& seat, const Faces& final, int row);
+
 // A fresh card's expected OVERALL TOTAL under this play.
 double expectedTotal(const Table& table);
 

@@ -21,10 +21,38 @@ void Control::setSize(double width, double height)
 
 void Control::setAccessibleName(const QString& name)
 {
-    if (name == accessibleName_)
-        return;
-    accessibleName_ = name;
-    changed(Prop::Accessible);
+    setAccessible(accessibleName_, name);
+}
+
+namespace {
+
+// The window a control lies in: the top of its containers.
+template <class C>
+C* topOf(C* control)
+{
+    while (control->parent())
+        control = control->parent();
+    return control;
+}
+
+} // namespace
+
+void Control::setFocus()
+{
+    focusTaken();
+    changed(Prop::Focus);
+}
+
+void Control::focusTaken() const
+{
+    if (const auto* window = dynamic_cast<const Form*>(topOf<const Control>(this)); window && window != this)
+        window->focused_ = this;
+}
+
+bool Control::hasFocus() const
+{
+    const auto* window = dynamic_cast<const Form*>(topOf<const Control>(this));
+    return window && window->focused_ == this;
 }
 
 void Container::hold(std::initializer_list<Control*> frontToBack)
@@ -87,6 +115,12 @@ bool Form::unload()
     return true;
 }
 
+void Form::announce(const QString& text)
+{
+    announcement_ = text;
+    changed(Prop::Announced);
+}
+
 void Form::resized(double clientWidth, double clientHeight)
 {
     setSize(clientWidth, clientHeight);
@@ -102,7 +136,7 @@ void Form::holdMenus(std::initializer_list<Menu*> leftToRight)
     }
 }
 
-MenuItem::MenuItem(const QString& caption, const QString& shortcut)
-    : Control(0, 0, 0, 0), caption_(caption), shortcut_(shortcut)
+MenuItem::MenuItem(const QString& caption, const QString& shortcut, const QStringList& alsoKeys)
+    : Control(0, 0, 0, 0), caption_(caption), shortcut_(shortcut), alsoKeys_(alsoKeys)
 {
 }

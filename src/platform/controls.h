@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -14,8 +15,9 @@
 
 // What changed: Caption covers a menu command's shortcut, Value a selected
 // option or a checked command, Style a label's alignment, border and cursor
-// and a text box's border, Accessible what a screen reader reads.
-enum class Prop { Geometry, Visible, Enabled, Caption, Colors, Font, Style, Picture, Value, Focus, Accessible };
+// and a text box's border, Accessible what a screen reader reads, Announced
+// what a window says to it.
+enum class Prop { Geometry, Visible, Enabled, Caption, Colors, Font, Style, Picture, Value, Focus, Accessible, Announced };
 
 class ControlView {
 public:
@@ -62,6 +64,27 @@ public:
     const QString& accessibleName() const { return accessibleName_; }
     // Tells the view only of a real change, so a reader hears each change once.
     void setAccessibleName(const QString& name);
+    // What the control is to a reader where its kind alone does not say:
+    // a toggle button (a die), an item a reader presses as a click at its
+    // middle presses there (a card row under the card's picture), a link,
+    // or a group named for the controls it holds (a seat's box).
+    enum class Role { ofKind, toggle, pressItem, link, group };
+    Role accessibleRole() const { return role_; }
+    void setAccessibleRole(Role role) { setAccessible(role_, role); }
+    // A toggle's pressed state (a held die).
+    bool accessiblePressed() const { return pressed_; }
+    void setAccessiblePressed(bool on) { setAccessible(pressed_, on); }
+    // Whether the game has a use for the control now, beyond its taking
+    // input (a die while holds are allowed); a reader hears it unavailable.
+    bool accessibleAvailable() const { return available_; }
+    void setAccessibleAvailable(bool on) { setAccessible(available_, on); }
+
+    // Takes the keyboard focus within its window; the window itself takes
+    // it when the form is asked.
+    void setFocus();
+    // The keyboard moved the focus here (a Tab, or a reader's own move).
+    void focusTaken() const;
+    bool hasFocus() const;
 
     void attach(ControlView* view) { view_ = view; }
     Container* parent() const { return parent_; }
@@ -84,6 +107,13 @@ protected:
         property = value;
         changed(p);
     }
+    // A reader's property reaches the view only when it changes.
+    template <class T>
+    void setAccessible(T& property, const T& value)
+    {
+        if (property != value)
+            set(property, value, Prop::Accessible);
+    }
 
 private:
     friend class Container;
@@ -91,6 +121,9 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     QString accessibleName_;
+    Role role_ = Role::ofKind;
+    bool pressed_ = false;
+    bool available_ = true;
     ControlView* view_ = nullptr;
     Container* parent_ = nullptr;
 };
@@ -155,9 +188,12 @@ public:
     void setBackColor(Color c) { set(back_, c, Prop::Colors); }
     const Font& font() const { return font_; }
     void setFont(const Font& f) { set(font_, f, Prop::Font); }
-    // The window's default button takes Enter.
+    // The window's default button takes Enter, unless another button has
+    // the focus; its cancel button takes Escape.
     bool isDefault() const { return default_; }
     void setDefault(bool on) { set(default_, on, Prop::Style); }
+    bool isCancel() const { return cancel_; }
+    void setCancel(bool on) { cancel_ = on; }
 
     std::function<void()> onClick;
 
@@ -166,6 +202,7 @@ private:
     Color back_ = colors::lightGrey;
     Font font_;
     bool default_ = false;
+    bool cancel_ = false;
 };
 
 // Option buttons that share a container are exclusive: selecting one clears
@@ -284,12 +321,14 @@ private:
 // "-" makes it a separator line. It is chosen through the input gate.
 class MenuItem : public Control {
 public:
-    explicit MenuItem(const QString& caption, const QString& shortcut = QString());
+    explicit MenuItem(const QString& caption, const QString& shortcut = QString(), const QStringList& alsoKeys = {});
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
     const QString& shortcut() const { return shortcut_; }
     void setShortcut(const QString& keys) { set(shortcut_, keys, Prop::Caption); }
+    // Further shortcuts that choose it; the menu shows the first only.
+    const QStringList& alsoKeys() const { return alsoKeys_; }
     // A checkable command shows its check mark, ticked or not.
     bool checkable() const { return checkable_; }
     void setCheckable(bool on) { set(checkable_, on, Prop::Value); }
@@ -304,6 +343,7 @@ public:
 private:
     QString caption_;
     QString shortcut_;
+    QStringList alsoKeys_;
     bool checkable_ = false;
     bool checked_ = false;
 };
@@ -338,7 +378,6 @@ public:
     bool loaded() const { return loaded_; }
     void show();
     bool unload();
-    void setFocus() const { changed(Prop::Focus); }
     // The close box, the system menu or Alt+F4.
     virtual void closeBox() { unload(); }
 
@@ -347,8 +386,22 @@ public:
     // The window it opens centred over, if any.
     const Form* owner() const { return owner_; }
     void setOwner(const Form& owner) { owner_ = &owner; }
+    // The order Tab moves the focus in, and where the focus is when the
+    // window opens; by default, the order the toolkit gives. A control of
+    // the order that takes no focus of its own (a label) takes it from the
+    // keyboard, never from a click.
+    const std::vector<const Control*>& tabOrder() const { return tabOrder_; }
+    void setTabOrder(std::initializer_list<const Control*> order) { tabOrder_ = order; }
+    const Control* openingFocus() const { return openingFocus_; }
+    void setOpeningFocus(const Control& control) { openingFocus_ = &control; }
     const std::vector<Menu*>& menus() const { return menus_; }
     void holdMenus(std::initializer_list<Menu*> leftToRight);
+    // The control holding the window's focus, if the game knows of one.
+    const Control* focused() const { return focused_; }
+    // Says the text to a screen reader at once, wherever the focus is; the
+    // window shows nothing of it.
+    void announce(const QString& text);
+    const QString& announcement() const { return announcement_; }
     // The user sized the window's client area; Resize follows.
     void resized(double clientWidth, double clientHeight);
 
@@ -370,5 +423,11 @@ private:
     bool loaded_ = false;
     Color back_ = colors::black;
     const Form* owner_ = nullptr;
+    std::vector<const Control*> tabOrder_;
+    const Control* openingFocus_ = nullptr;
     std::vector<Menu*> menus_;
+    // Where the focus went, which a view reports of any control it shows.
+    mutable const Control* focused_ = nullptr;
+    QString announcement_;
+    friend class Control;
 };

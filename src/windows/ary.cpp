@@ -42,7 +42,7 @@ ary::ary(Platform& p)
               &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19};
 
     holdMenus({&filex, &helpx});
-    filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx});
+    filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx, &sheetx});
     helpx.hold({&instx, &helpRule, &aboutx, &hintRule, &hintx});
     hold({&aligner});
     aligner.hold({&Picture2, &rowFrame, &Picture1, &Picture3, &Image1, &player_stp, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6,
@@ -52,6 +52,9 @@ ary::ary(Platform& p)
     Picture3.hold({&mmc1, &keepFrame1, &keepFrame2, &keepFrame3, &keepFrame4, &keepFrame5, &roller, &die_move2,
                    &die_move4, &die_move5, &die_move3, &die_move1, &hintText, &die_1, &die_2, &die_3, &die_4,
                    &die_5, &Label1, &h1, &h2, &h3, &h4, &h5, &throw_, &Label9});
+    // The dice as they lie, THROW DICE beside them, then the card's rows.
+    setTabOrder({&die_1, &die_2, &die_3, &die_4, &die_5, &roller, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6, &t_10, &t_11,
+                 &t_12, &t_13, &t_14, &t_15, &t_16});
     design();
 
     newgamex.onClick = [this] { newgamex_Click(); };
@@ -61,6 +64,7 @@ ary::ary(Platform& p)
     instx.onClick = [this] { instx_Click(); };
     aboutx.onClick = [this] { aboutx_Click(); };
     hintx.onClick = [this] { hintx_Click(); };
+    sheetx.onClick = [this] { sheetx_Click(); };
     onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
     onInput = [this] { hideHint(); };
     onResize = [this] { Form_Resize(); };

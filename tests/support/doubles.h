@@ -41,15 +41,24 @@ public:
     };
     bool askYesNo(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text) override;
+    void showDocument(const QString& path) override { documents << path; }
 
     std::vector<Box> shown;
+    QStringList documents;
     std::deque<bool> answers;
     std::function<void()> whileOpen;
 };
 
 class RecordingShell : public Shell {
 public:
-    void open(const QString& target) override { opened << target; }
+    // Opens nothing; with openFails, says so at once, as a desktop without
+    // an opener does.
+    void open(const QString& target, Failed failed) override
+    {
+        opened << target;
+        if (openFails)
+            failed();
+    }
     QString findProgram(const QString& name) override { return onPath.value(name); }
     // The tests lay out real folders for the files they look for.
     bool exists(const QString& path) override { return QFileInfo::exists(path); }
@@ -60,6 +69,7 @@ public:
     }
 
     QStringList opened;
+    bool openFails = false;
     QStringList started;
     QMap<QString, QString> onPath; // program name -> full path
 };

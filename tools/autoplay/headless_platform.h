@@ -17,12 +17,13 @@ public:
         if (onInform)
             onInform();
     }
+    void showDocument(const QString&) override {}
     std::function<void()> onInform;
 };
 
 class NoShell : public Shell {
 public:
-    void open(const QString&) override {}
+    void open(const QString&, Failed) override {}
     QString findProgram(const QString&) override { return {}; }
     bool exists(const QString&) override { return false; }
     bool start(const QString&) override { return false; }

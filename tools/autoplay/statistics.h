@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_record.h"
+#include "game_result.h"
 
 #include <QJsonObject>
 
@@ -9,7 +9,7 @@
 // Running sums over many games, per seat.
 class Statistics {
 public:
-    void add(const GameRecord& game);
+    void add(const GameResult& game);
 
     int games = 0;
     int draws = 0;
@@ -21,6 +21,13 @@ public:
         int wins = 0;
         std::array<double, Module1::rows + 1> rowSums{};
         std::map<int, int> bonus{{0, 0}, {35, 0}, {55, 0}, {75, 0}};
+        // Over the reviewed games: the points lost by holds and by rows, the
+        // most lost in one game, and the final total plus the points lost,
+        // whose mean is the Expert's expected total.
+        int reviewed = 0;
+        double lostByHolds = 0, lostByRows = 0, mostLost = 0;
+        double recovered = 0, recoveredSquares = 0;
+        QJsonObject reviewJson() const;
 
         double mean(int games) const { return games ? sum / games : 0; }
         double sd(int games) const;

@@ -29,6 +29,7 @@ public:
         const input_gate::ModalBox open;
         answer(false);
     }
+    void showDocument(const QString&) override {}
 
     std::function<Answer(bool question)> answer;
 };
