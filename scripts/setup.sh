@@ -72,9 +72,9 @@ configure() {
   fi
 }
 
-# Builds the given targets, or everything.
+# Builds the given targets, or everything, one compiler a core.
 build() {
-  cmake --build --preset default "$@" || die "the build failed (see the compiler's messages above)"
+  cmake --build --preset default --parallel "$(nproc)" "$@" || die "the build failed (see the compiler's messages above)"
 }
 
 # Takes the build's arguments, such as --target.

@@ -4,7 +4,6 @@
 #include "computer/row_choice.h"
 #include "dice/evaluation.h"
 #include "media/media_names.h"
-#include "scoring/press_bands.h"
 
 #include <QTest>
 
@@ -312,10 +311,11 @@ void TestComputer::pressFallsInsideTheChosenCell()
     QFETCH(double, y);
     Game g;
     QCOMPARE(g.window.t(row).top() - row_choice::pressOffset, y);
-    press_bands::Bands bands;
-    for (int r = 1; r <= Module1::rows; ++r)
-        bands[r] = {g.window.t(r).top(), g.window.t(r).height(), false};
-    QCOMPARE(press_bands::rowAt(y + card::picture.top, bands), row);
+    g.newGame();
+    g.throwDice({2, 2, 3, 4, 5});
+    g.throwDice({2, 2, 3, 4, 5});
+    g.window.Image1_MouseDown(1, 0, 1, y);
+    QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
 }
 
 void TestComputer::timelineOfOneTurn()

@@ -17,7 +17,10 @@ readonly needed=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
+# cpack first brings the tree up to date through make; the suite packages what
+# the build made and never builds, since other tests run those files meanwhile,
+# so make only reports what it would do.
+MAKEFLAGS=-n cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
   fail "cpack: $(cat "$work/cpack.log")"
 deb=$work/quintroll_1.0_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || fail "no $(basename "$deb"); cpack made: $(ls "$work")"

@@ -15,8 +15,9 @@
 
 using namespace optimal_policy;
 
-// The Expert's play: the solved table against brute force, decisions every
-// strong player makes, its scoring against the game's own, and the table file.
+// The Expert's play: the table the build solved against states solved here
+// by brute force, decisions every strong player makes, its scoring against
+// the game's own, and the table file.
 class TestPolicy : public QObject {
     Q_OBJECT
 
@@ -147,7 +148,9 @@ double bruteRest(std::vector<int> open, int upper)
 
 void TestPolicy::initTestCase()
 {
-    table_ = solve();
+    policy_table_file::Loaded built = policy_table_file::read(QUINTROLL_BIN_DIR "/" + std::string(policy_table_file::fileName));
+    QVERIFY2(built.table, built.error.c_str());
+    table_ = std::move(*built.table);
 }
 
 // The policy's scores must be the offers the card makes, no offer counting 0.
