@@ -20,22 +20,3 @@ void ScriptedRandom::entries(std::initializer_list<int> entries, int of)
     for (int n : entries)
         draws.push_back((n - 0.5) / of);
 }
-
-bool ScriptedDialogs::askYesNo(const QString& title, const QString& text)
-{
-    shown.push_back({title, text, true});
-    if (whileOpen)
-        whileOpen();
-    if (answers.empty())
-        return false;
-    const bool yes = answers.front();
-    answers.pop_front();
-    return yes;
-}
-
-void ScriptedDialogs::inform(const QString& title, const QString& text)
-{
-    shown.push_back({title, text, false});
-    if (whileOpen)
-        whileOpen();
-}

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "media/recording_media.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/random.h"
 #include "platform/shell.h"
+#include "platform/sound_device.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -13,7 +13,9 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
-#include <vector>
+
+// The platform's services without a desktop, for the tests, the headless
+// runner and the monkey.
 
 // Draws what the test scripted, then seeded draws; re-seeding is ignored.
 class ScriptedRandom : public Random {
@@ -31,27 +33,31 @@ private:
     SeededRandom rest_{1};
 };
 
-// Answers boxes from a script (No once it runs out) and keeps what they said.
-// whileOpen runs while a box is open, as a nested event loop would.
-class ScriptedDialogs : public Dialogs {
+// Boxes answered by whoever drives the game: `answer` sees each box and says
+// Yes (true) or No; a message's answer is not used. Without it every
+// question is answered No.
+class AnsweredDialogs : public Dialogs {
 public:
     struct Box {
         QString title, text;
         bool question;
     };
-    bool askYesNo(const QString& title, const QString& text) override;
-    void inform(const QString& title, const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text) override { return answer && answer({title, text, true}); }
+    void inform(const QString& title, const QString& text) override
+    {
+        if (answer)
+            answer({title, text, false});
+    }
 
-    std::vector<Box> shown;
-    std::deque<bool> answers;
-    std::function<void()> whileOpen;
+    std::function<bool(const Box&)> answer;
 };
 
+// Keeps what the game asked of the desktop; finds the programs in onPath and
+// the files that really exist.
 class RecordingShell : public Shell {
 public:
     void open(const QString& target) override { opened << target; }
     QString findProgram(const QString& name) override { return onPath.value(name); }
-    // The tests lay out real folders for the files they look for.
     bool exists(const QString& path) override { return QFileInfo::exists(path); }
     bool start(const QString& program) override
     {
@@ -76,4 +82,13 @@ public:
 
     int yields = 0;
     std::function<void()> during;
+};
+
+class SilentSound : public SoundDevice {
+public:
+    void sound(const QString&) override {}
+    void open(const QString&) override {}
+    void play() override {}
+    void stop() override {}
+    void close() override {}
 };
