@@ -12,5 +12,5 @@ public:
     void setLineColor(Color c) { set(line_, c, Prop::Colors); }
 
 private:
-    Color line_ = colors::black;
+    Color line_ = default_colors::text;
 };

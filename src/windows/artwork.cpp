@@ -1,5 +1,8 @@
 #include "windows/artwork.h"
 
+#include "platform/views/qt_style.h"
+#include "windows/colors.h"
+
 #include <QFont>
 #include <QLatin1String>
 #include <QLinearGradient>
@@ -16,13 +19,13 @@
 namespace artwork {
 namespace {
 
-const QColor darkBlue{0, 0, 64};
-const QColor trayGreen{0, 64, 0};
-const QColor frameGreen{0, 96, 0};
-const QColor frameEdge{0, 28, 0};
-const QColor ruleGreen{150, 188, 150};
-const QColor captionInk{28, 28, 28};
-const QColor totalInk{0, 92, 0};
+const QColor darkBlue = toQColor(colors::darkBlue);
+const QColor trayGreen = toQColor(colors::darkGreen);
+const QColor frameGreen = toQColor(colors::frameGreen);
+const QColor frameEdge = toQColor(colors::frameEdge);
+const QColor ruleGreen = toQColor(colors::ruleGreen);
+const QColor captionInk = toQColor(colors::captionInk);
+const QColor totalInk = toQColor(colors::totalInk);
 
 // The image is created at the device ratio and painted in logical pixels:
 // QPainter scales by the image's ratio itself.

@@ -9,6 +9,7 @@
 #include "platform/timer.h"
 #include "scoring/card.h"
 #include "state/module1.h"
+#include "windows/colors.h"
 #include "windows/frmAbout.h"
 #include "windows/p_setup.h"
 #include "windows/turn_timing.h"

@@ -1,19 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/color.h"
 
 // The game reads colours back as state (a red die is held, a gold row is
-// locked), so colours are compared exactly and named once, here.
-struct Color {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend constexpr bool operator==(Color, Color) = default;
-};
-
-constexpr Color RGB(int r, int g, int b)
-{
-    return Color{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
-}
-
+// locked), so every colour it sets or draws by name is named once, here.
 namespace colors {
 inline constexpr Color white = RGB(255, 255, 255);
 inline constexpr Color black = RGB(0, 0, 0);
@@ -36,4 +26,9 @@ inline constexpr Color shadowGreen = RGB(0, 128, 0);
 inline constexpr Color nameGreen = RGB(0, 192, 0);
 inline constexpr Color brightGreen = RGB(0, 255, 0);
 inline constexpr Color paleCyan = RGB(128, 255, 255);
+// The card picture's rulings and inks.
+inline constexpr Color frameEdge = RGB(0, 28, 0);
+inline constexpr Color ruleGreen = RGB(150, 188, 150);
+inline constexpr Color captionInk = RGB(28, 28, 28);
+inline constexpr Color totalInk = RGB(0, 92, 0);
 } // namespace colors
