@@ -2,6 +2,7 @@
 
 #include "platform/views/qt_style.h"
 #include "windows/colors.h"
+#include "windows/release.h"
 
 #include <QFont>
 #include <QLatin1String>
@@ -318,10 +319,10 @@ QImage splash(qreal dpr)
         p.fillRect(QRectF(60, 160, 180, 1), QColor(220, 195, 85, 160));
         p.setPen(QColor(230, 230, 240));
         p.setFont(gameFont(13, QFont::Bold));
-        p.drawText(QRectF(0, 163, 300, 18), Qt::AlignCenter, QStringLiteral("Orvandel Software"));
+        p.drawText(QRectF(0, 163, 300, 18), Qt::AlignCenter, QString::fromUtf8(release::maker));
         p.setPen(QColor(170, 170, 200));
         p.setFont(gameFont(10, QFont::Normal));
-        p.drawText(QRectF(0, 180, 300, 14), Qt::AlignCenter, QStringLiteral("v1.0"));
+        p.drawText(QRectF(0, 180, 300, 14), Qt::AlignCenter, QLatin1Char('v') + QString::fromUtf8(release::version));
     });
 }
 

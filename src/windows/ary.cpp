@@ -2,6 +2,7 @@
 
 #include "media/media_names.h"
 #include "windows/pictures.h"
+#include "windows/release.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ constexpr Font nameFont{12, true, true};
 } // namespace
 
 ary::ary(Platform& p)
-    : Form(QStringLiteral("Quintroll - v1.0 - Orvandel Software"), designWidth, designHeight), platform(p)
+    : Form(QStringLiteral("Quintroll - v%1 - %2").arg(QString::fromUtf8(release::version), QString::fromUtf8(release::maker)),
+           designWidth, designHeight),
+      platform(p)
 {
     dice_ = {nullptr, &die_1, &die_2, &die_3, &die_4, &die_5};
     pictures_ = {nullptr, &die_move1, &die_move2, &die_move3, &die_move4, &die_move5};
