@@ -2,11 +2,13 @@
 
 #include "computer/expert_table.h"
 #include "computer/pacing.h"
+#include "media/media_names.h"
 #include "media/media_player.h"
 #include "platform/controls.h"
 #include "platform/outline.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
+#include "platform/views/twips.h"
 #include "scoring/card.h"
 #include "state/module1.h"
 #include "windows/colors.h"
@@ -29,7 +31,7 @@ public:
     };
     // Where the dice pictures rest between throws, die 1 to die 5.
     static constexpr std::array<Point, 6> home{{{0, 0}, {1680, 1200}, {2880, 1200}, {960, 2280}, {2160, 2640}, {3360, 2400}}};
-    static constexpr double dieSize = 1125;
+    static constexpr double dieSize = media_names::diePixels * twipsPerPixel;
     static constexpr double designWidth = 9480;
     static constexpr double designHeight = 6495;
 
