@@ -1,8 +1,8 @@
 // The Expert's table: how long the window's thread waits to start reading
 // it and to get it, how long until it is ready, and how long each decision
 // takes over solitaire games played from it.
-#include "computer/expert_table.h"
-#include "scoring/totals.h"
+#include "expert/expert_table.h"
+#include "rules/totals.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "game.h"
 
-#include "computer/hold_strategy.h"
-#include "computer/row_choice.h"
-#include "dice/evaluation.h"
+#include "classic/hold_strategy.h"
+#include "classic/row_choice.h"
+#include "rules/offers.h"
 #include "media/media_names.h"
 
 #include <QTest>

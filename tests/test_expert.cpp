@@ -1,10 +1,10 @@
 #include "game.h"
 #include "snapshot.h"
 
-#include "computer/seat_state.h"
+#include "expert/seat_state.h"
 
-#include "computer/row_choice.h"
-#include "scoring/card.h"
+#include "classic/row_choice.h"
+#include "rules/card.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "game.h"
 #include "snapshot.h"
 
-#include "scoring/card.h"
+#include "rules/card.h"
 
 #include <QTest>
 

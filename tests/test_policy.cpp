@@ -1,8 +1,8 @@
-#include "computer/optimal_policy.h"
-#include "computer/policy_table_file.h"
-#include "dice/evaluation.h"
-#include "scoring/card.h"
-#include "scoring/totals.h"
+#include "expert/optimal_policy.h"
+#include "expert/policy_table_file.h"
+#include "rules/offers.h"
+#include "rules/card.h"
+#include "rules/totals.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "app/game_views.h"
-#include "computer/policy_table_file.h"
+#include "expert/policy_table_file.h"
 #include "media/deferred_sound_device.h"
 #include "media/movie_view.h"
 #include "platform/desktop_dialogs.h"

@@ -1,6 +1,4 @@
-#include "computer/hold_strategy.h"
-
-#include "windows/ary.h"
+#include "classic/hold_strategy.h"
 
 namespace hold_strategy {
 
@@ -104,14 +102,3 @@ std::vector<int> clicks(const Faces& v, const Counts& c, const OpenRows& open)
 }
 
 } // namespace hold_strategy
-
-void ary::hold_check()
-{
-    const card::Column& column = state.score_sheet[state.current_player];
-    const hold_strategy::OpenRows open{column[card::fullHouse].isEmpty(), column[card::lowStraight].isEmpty(),
-                                       column[card::highStraight].isEmpty(), column[card::fiveOfAKind].isEmpty()};
-    // Counted afresh from the hand as it lies: the decision is made on it.
-    state.face_counts = evaluation::count(state.dice_values);
-    for (int n : hold_strategy::clicks(state.dice_values, state.face_counts, open))
-        die_Click(n);
-}

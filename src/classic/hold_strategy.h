@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dice/evaluation.h"
+#include "rules/offers.h"
 
 #include <vector>
 

@@ -1,6 +1,4 @@
-#include "computer/row_choice.h"
-
-#include "windows/ary.h"
+#include "classic/row_choice.h"
 
 namespace row_choice {
 
@@ -65,15 +63,3 @@ Choice choose(const Card& card, const Counts& c, int progress)
 }
 
 } // namespace row_choice
-
-void ary::win_choose()
-{
-    const int other = state.current_player == 1 ? 2 : 1;
-    const int progress = card::filledScoringRows(state.score_sheet[other]);
-    row_choice::Card cells;
-    for (int r : card::scoringRows)
-        cells[r] = {t(r).backColor() == colors::red, t(r).caption().isEmpty(), card::cellValue(t(r).caption())};
-    const row_choice::Choice choice = row_choice::choose(cells, state.face_counts, progress);
-    fallbackChoices += choice.fallback ? 1 : 0;
-    press_row(choice.row);
-}

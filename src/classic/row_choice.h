@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dice/evaluation.h"
+#include "rules/offers.h"
 
 // The row the computer scores its final hand in.
 namespace row_choice {

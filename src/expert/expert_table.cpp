@@ -1,4 +1,4 @@
-#include "computer/expert_table.h"
+#include "expert/expert_table.h"
 
 void ExpertTable::load(const QString& path)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "computer/policy_table_file.h"
+#include "expert/policy_table_file.h"
 
 #include <QString>
 

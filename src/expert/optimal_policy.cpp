@@ -1,6 +1,6 @@
-#include "computer/optimal_policy.h"
+#include "expert/optimal_policy.h"
 
-#include "dice/evaluation.h"
+#include "rules/offers.h"
 
 #include <algorithm>
 #include <bitset>

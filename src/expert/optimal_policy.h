@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scoring/card.h"
-#include "scoring/totals.h"
+#include "rules/card.h"
+#include "rules/totals.h"
 
 #include <array>
 #include <cstdint>

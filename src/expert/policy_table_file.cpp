@@ -1,4 +1,4 @@
-#include "computer/policy_table_file.h"
+#include "expert/policy_table_file.h"
 
 #include <bit>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "computer/optimal_policy.h"
+#include "expert/optimal_policy.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "computer/seat_state.h"
+#include "expert/seat_state.h"
 
 namespace seat_state {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "computer/optimal_policy.h"
-#include "scoring/card.h"
+#include "expert/optimal_policy.h"
+#include "rules/card.h"
 #include "state/module1.h"
 
 // What the optimal play needs to know of the seat at play, read from the game.

@@ -1,4 +1,4 @@
-#include "dice/evaluation.h"
+#include "rules/offers.h"
 
 namespace evaluation {
 

@@ -1,6 +1,6 @@
-#include "scoring/press_bands.h"
+#include "rules/press_bands.h"
 
-#include "scoring/card.h"
+#include "rules/card.h"
 
 namespace press_bands {
 

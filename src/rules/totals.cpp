@@ -1,4 +1,4 @@
-#include "scoring/totals.h"
+#include "rules/totals.h"
 
 namespace totals {
 

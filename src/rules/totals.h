@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scoring/card.h"
+#include "rules/card.h"
 
 #include <array>
 

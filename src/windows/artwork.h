@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/views/twips.h"
-#include "scoring/card.h"
+#include "rules/card.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "computer/expert_table.h"
-#include "computer/pacing.h"
+#include "expert/expert_table.h"
+#include "windows/pacing.h"
 #include "media/media_names.h"
 #include "media/media_player.h"
 #include "platform/controls.h"
@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "platform/views/twips.h"
-#include "scoring/card.h"
+#include "rules/card.h"
 #include "state/module1.h"
 #include "windows/colors.h"
 #include "windows/frmAbout.h"

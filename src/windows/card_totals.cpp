@@ -1,7 +1,7 @@
-#include "scoring/totals.h"
+#include "rules/totals.h"
 
 #include "media/media_names.h"
-#include "scoring/card.h"
+#include "rules/card.h"
 #include "windows/ary.h"
 
 void ary::total_up()

@@ -1,6 +1,6 @@
-#include "computer/row_choice.h"
+#include "classic/row_choice.h"
 #include "media/media_names.h"
-#include "scoring/press_bands.h"
+#include "rules/press_bands.h"
 #include "windows/ary.h"
 
 void ary::Image1_MouseDown(int, int, double, double Y)

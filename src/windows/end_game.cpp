@@ -1,5 +1,5 @@
 #include "media/media_names.h"
-#include "scoring/card.h"
+#include "rules/card.h"
 #include "windows/ary.h"
 
 void ary::end_game()

@@ -1,4 +1,4 @@
-#include "dice/evaluation.h"
+#include "rules/offers.h"
 #include "windows/ary.h"
 
 // The dice are read from their labels once, as a throw lands; everything

@@ -1,5 +1,5 @@
-#include "computer/seat_state.h"
-#include "scoring/card.h"
+#include "expert/seat_state.h"
+#include "rules/card.h"
 #include "windows/ary.h"
 
 // Without its table the item is disabled after the one message, so the

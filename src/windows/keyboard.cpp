@@ -1,4 +1,4 @@
-#include "scoring/card.h"
+#include "rules/card.h"
 #include "windows/ary.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "dice/evaluation.h"
+#include "rules/offers.h"
 #include "media/media_names.h"
 #include "windows/ary.h"
 

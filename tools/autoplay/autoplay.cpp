@@ -1,6 +1,6 @@
 #include "autoplay.h"
 
-#include "scoring/card.h"
+#include "rules/card.h"
 
 #include <QCoreApplication>
 

@@ -19,7 +19,7 @@ std::map<int, int> Statistics::Seat::noBonusesYet()
     return counts;
 }
 
-#include "scoring/card.h"
+#include "rules/card.h"
 
 #include <QJsonArray>
 

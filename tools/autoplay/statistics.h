@@ -2,7 +2,7 @@
 
 #include "game_record.h"
 
-#include "scoring/totals.h"
+#include "rules/totals.h"
 
 #include <QJsonObject>
 

@@ -3,7 +3,7 @@
 #include "doubles.h"
 #include "observed_clock.h"
 
-#include "computer/policy_table_file.h"
+#include "expert/policy_table_file.h"
 #include "platform/memory_registry.h"
 #include "windows/ary.h"
 

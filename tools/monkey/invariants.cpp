@@ -2,7 +2,7 @@
 
 #include "clicks.h"
 
-#include "scoring/card.h"
+#include "rules/card.h"
 
 namespace {
 
