@@ -28,9 +28,9 @@ private slots:
 
 namespace {
 
-hold_strategy::Faces facesOf(const QString& hand)
+evaluation::Hand facesOf(const QString& hand)
 {
-    hold_strategy::Faces v{};
+    evaluation::Hand v{};
     for (int n = 1; n <= Module1::dice; ++n)
         v[n] = short(hand[n - 1].digitValue());
     return v;
@@ -192,7 +192,7 @@ void TestComputer::holds()
     QFETCH(QList<int>, filled);
     QFETCH(QList<int>, clicks);
     QFETCH(QList<int>, held);
-    const hold_strategy::Faces v = facesOf(hand);
+    const evaluation::Hand v = facesOf(hand);
     const hold_strategy::OpenRows open{!filled.contains(10), !filled.contains(11), !filled.contains(12),
                                        !filled.contains(16)};
     const std::vector<int> made = hold_strategy::clicks(v, evaluation::count(v), open);

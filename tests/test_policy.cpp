@@ -41,11 +41,11 @@ private:
 
 namespace {
 
-Faces facesOf(const char* hand)
+Hand facesOf(const char* hand)
 {
-    Faces f{};
-    for (int n = 0; n < dice; ++n)
-        f[n] = hand[n] - '0';
+    Hand f{};
+    for (int n = 1; n <= dice; ++n)
+        f[n] = short(hand[n - 1] - '0');
     return f;
 }
 
@@ -160,12 +160,11 @@ void TestPolicy::scoresAgreeWithTheCard()
     for (int r : card::scoringRows)
         open[r] = true;
     everyThrow(dice, [&](const std::vector<int>& f, double) {
-        const Faces hand{f[0], f[1], f[2], f[3], f[4]};
-        std::array<short, Module1::dice + 1> labels{0, short(f[0]), short(f[1]), short(f[2]), short(f[3]), short(f[4])};
-        const evaluation::Offers offers = evaluation::offers(evaluation::count(labels), open);
+        const Hand hand{0, short(f[0]), short(f[1]), short(f[2]), short(f[3]), short(f[4])};
+        const evaluation::Offers offers = evaluation::offers(evaluation::count(hand), open);
         for (int r : cardRows) {
             const int offered = offers[r] == evaluation::noOffer ? 0 : offers[r];
-            if (rowScore(r, count(hand)) != offered)
+            if (rowScore(r, evaluation::count(hand)) != offered)
                 QFAIL(qPrintable(QStringLiteral("row %1, hand %2%3%4%5%6").arg(r).arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]).arg(f[4])));
         }
     });
@@ -195,7 +194,7 @@ void TestPolicy::lastTurnsAgainstBruteForce()
 
 void TestPolicy::keepsFiveOfAKindWhileItsRowIsOpen()
 {
-    const std::array<bool, dice> all{true, true, true, true, true};
+    const std::array<bool, dice + 1> all{false, true, true, true, true, true};
     for (const char* hand : {"11111", "33333", "66666"}) {
         QVERIFY(bestHold(table_, {}, facesOf(hand)).keep == all);
         QVERIFY(bestHold(table_, {openOnly({16, 15, 2}), 40, 140}, facesOf(hand)).keep == all);
@@ -217,8 +216,8 @@ void TestPolicy::onlyChanceOpenKeepsTheHighDice()
     QFETCH(QByteArray, hand);
     QFETCH(QByteArray, kept);
     const Hold hold = bestHold(table_, {openOnly({15}), 70, 250}, facesOf(hand.constData()));
-    for (int n = 0; n < dice; ++n)
-        QCOMPARE(hold.keep[std::size_t(n)], kept[n] == '1');
+    for (int n = 1; n <= dice; ++n)
+        QCOMPARE(hold.keep[std::size_t(n)], kept[n - 1] == '1');
 }
 
 void TestPolicy::fiveSixesTakeTheFifty()

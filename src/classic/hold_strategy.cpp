@@ -40,7 +40,7 @@ void all(std::vector<int>& out)
         out.push_back(n);
 }
 
-void showing(std::vector<int>& out, const Faces& v, int face)
+void showing(std::vector<int>& out, const evaluation::Hand& v, int face)
 {
     for (int n = 1; n <= Module1::dice; ++n) {
         if (v[n] == face)
@@ -50,7 +50,7 @@ void showing(std::vector<int>& out, const Faces& v, int face)
 
 // Hold everything, release what lies outside the run, then release one of
 // the two dice that repeat a face of the run.
-void run(std::vector<int>& out, const Faces& v, int lo)
+void run(std::vector<int>& out, const evaluation::Hand& v, int lo)
 {
     const int hi = lo + 3;
     all(out);
@@ -68,7 +68,7 @@ void run(std::vector<int>& out, const Faces& v, int lo)
     }
 }
 
-void pairs(std::vector<int>& out, const Faces& v, const Counts& c, bool fullHouseOpen)
+void pairs(std::vector<int>& out, const evaluation::Hand& v, const Counts& c, bool fullHouseOpen)
 {
     for (int f = Module1::faces; f >= 1; --f) {
         if (c[f] == 2)
@@ -80,7 +80,7 @@ void pairs(std::vector<int>& out, const Faces& v, const Counts& c, bool fullHous
 
 } // namespace
 
-std::vector<int> clicks(const Faces& v, const Counts& c, const OpenRows& open)
+std::vector<int> clicks(const evaluation::Hand& v, const Counts& c, const OpenRows& open)
 {
     std::vector<int> out;
     const int lo = runOfFour(c);

@@ -1,7 +1,5 @@
 #include "expert/optimal_policy.h"
 
-#include "rules/offers.h"
-
 #include <algorithm>
 #include <bitset>
 #include <limits>
@@ -174,29 +172,18 @@ std::array<std::bitset<upperValues>, 1 << upperRows> reachableUppers()
     return reach;
 }
 
-int handOf(const Faces& faces)
+int handOf(const Hand& hand)
 {
-    return combinatorics().index[code(count(faces))];
+    return combinatorics().index[code(evaluation::count(hand))];
 }
 
 } // namespace
 
-Counts count(const Faces& faces)
-{
-    Counts c{};
-    for (int f : faces)
-        ++c[f];
-    return c;
-}
-
 int rowScore(int row, const Counts& c)
 {
-    evaluation::Counts counts{};
-    for (int f = 1; f <= faces; ++f)
-        counts[f] = short(c[f]);
     evaluation::Rows open;
     open[row] = true;
-    const short offered = evaluation::offers(counts, open)[row];
+    const short offered = evaluation::offers(c, open)[row];
     return offered == evaluation::noOffer ? 0 : offered;
 }
 
@@ -230,14 +217,14 @@ Table solve()
     return table;
 }
 
-Hold bestHold(const Table& table, const SeatState& seat, const Faces& first)
+Hold bestHold(const Table& table, const SeatState& seat, const Hand& first)
 {
     std::array<double, keeps> value{};
     turnValues(table, seat.filled, capped(seat.upper), value);
     const int keep = bestKeep(value, handOf(first));
     Counts left = combinatorics().keep[keep];
     Hold hold;
-    for (int n = 0; n < dice; ++n) {
+    for (int n = 1; n <= dice; ++n) {
         hold.keep[n] = left[first[n]] > 0;
         left[first[n]] -= hold.keep[n] ? 1 : 0;
     }
@@ -245,7 +232,7 @@ Hold bestHold(const Table& table, const SeatState& seat, const Faces& first)
     return hold;
 }
 
-Row bestRow(const Table& table, const SeatState& seat, const Faces& final)
+Row bestRow(const Table& table, const SeatState& seat, const Hand& final)
 {
     const auto& scores = combinatorics().score[handOf(final)];
     Row best{0, -std::numeric_limits<double>::infinity()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/card.h"
+#include "rules/offers.h"
 #include "rules/totals.h"
 
 #include <array>
@@ -24,10 +25,9 @@ inline constexpr int upperCap = totals::bonusTiers.front().from;
 inline constexpr int upperValues = upperCap + 1;
 inline constexpr std::size_t tableSize = std::size_t(allFilled + 1) * upperValues;
 
-using Faces = std::array<int, dice>;       // the five dice, faces 1..6
-using Counts = std::array<int, faces + 1>; // dice showing each face, 1..6
+using evaluation::Counts;
+using evaluation::Hand;
 
-Counts count(const Faces& faces);
 // What the hand scores in scoring row `row`; 0 where it does not qualify.
 int rowScore(int row, const Counts& c);
 unsigned rowBit(int cardRow);
@@ -53,18 +53,18 @@ struct SeatState {
 };
 
 struct Hold {
-    std::array<bool, dice> keep{}; // per die, in the order given
+    std::array<bool, dice + 1> keep{}; // die 1 to die 5, as the hand counts them
     double expected = 0;           // the final OVERALL TOTAL, holding these
 };
 // After the first throw: the dice to keep for the second.
-Hold bestHold(const Table& table, const SeatState& seat, const Faces& first);
+Hold bestHold(const Table& table, const SeatState& seat, const Hand& first);
 
 struct Row {
     int row = 0;         // card row
     double expected = 0; // the final OVERALL TOTAL, committing it
 };
 // After the second throw: the open row to commit.
-Row bestRow(const Table& table, const SeatState& seat, const Faces& final);
+Row bestRow(const Table& table, const SeatState& seat, const Hand& final);
 
 // A fresh card's expected OVERALL TOTAL under this play.
 double expectedTotal(const Table& table);

@@ -16,12 +16,4 @@ optimal_policy::SeatState of(const card::Column& column)
     return seat;
 }
 
-optimal_policy::Faces faces(const Module1& state)
-{
-    optimal_policy::Faces f{};
-    for (int n = 1; n <= Module1::dice; ++n)
-        f[n - 1] = state.dice_values[n];
-    return f;
-}
-
 } // namespace seat_state

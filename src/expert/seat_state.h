@@ -10,7 +10,5 @@ namespace seat_state {
 // The seat's card as its last turn change stored it: nothing of this turn
 // is committed before the choice, so it is the card the turn started with.
 optimal_policy::SeatState of(const card::Column& column);
-// The dice as the last throw landed, die 1 to die 5.
-optimal_policy::Faces faces(const Module1& state);
 
 } // namespace seat_state

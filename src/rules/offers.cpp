@@ -29,11 +29,11 @@ bool fullHouseIn(const Counts& c)
 
 } // namespace
 
-Counts count(const std::array<short, Module1::dice + 1>& faces)
+Counts count(const Hand& hand)
 {
     Counts c{};
     for (int n = 1; n <= Module1::dice; ++n)
-        ++c[faces[n]];
+        ++c[hand[n]];
     return c;
 }
 

@@ -21,9 +21,9 @@ void ary::expertx_Click()
 void ary::expert_hold()
 {
     const auto seat = seat_state::of(state.score_sheet[state.current_player]);
-    const optimal_policy::Hold hold = optimal_policy::bestHold(*expertTable.table(), seat, seat_state::faces(state));
+    const optimal_policy::Hold hold = optimal_policy::bestHold(*expertTable.table(), seat, state.dice_values);
     for (int n = 1; n <= Module1::dice; ++n) {
-        if (hold.keep[n - 1])
+        if (hold.keep[n])
             die_Click(n);
     }
 }
@@ -32,6 +32,6 @@ void ary::expert_hold()
 void ary::expert_choose()
 {
     const auto seat = seat_state::of(state.score_sheet[state.current_player]);
-    const optimal_policy::Row row = optimal_policy::bestRow(*expertTable.table(), seat, seat_state::faces(state));
+    const optimal_policy::Row row = optimal_policy::bestRow(*expertTable.table(), seat, state.dice_values);
     press_row(row.row);
 }
