@@ -38,4 +38,9 @@ int leadingSeat(const Sheet& sheet)
     return first == second ? 0 : first > second ? 1 : 2;
 }
 
+QString leaderText(const QString& name, const Column& column)
+{
+    return name + leaderTotalMark + column[grandTotal] + u')';
+}
+
 } // namespace card

@@ -70,6 +70,10 @@ int filledScoringRows(const Column& column);
 int grandTotalOf(const Column& column);
 // The seat ahead on the grand totals, or 0 when they are level.
 int leadingSeat(const Sheet& sheet);
+// The leader with the grand total in parentheses after the mark, which a
+// label keeps whole when it shortens a long name.
+inline const QString leaderTotalMark = QStringLiteral(" (");
+QString leaderText(const QString& name, const Column& column);
 
 // Where things lie on the main window, in twips within the window's panel.
 struct Box {

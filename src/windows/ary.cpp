@@ -140,8 +140,7 @@ void ary::design()
         t(r).setCaption(QStringLiteral("0"));
     transparent(Label12, QStringLiteral("Leading Player :"), colors::paleCyan, bold975);
     transparent(leader, QStringLiteral("-"), colors::red, bold975);
-    // The leader's closing total stays whole; a long name gives way.
-    leader.setKeptTailMark(QStringLiteral(" ("));
+    leader.setKeptTailMark(card::leaderTotalMark);
     band(Label8, colors::darkBlue);
     band(Label2, colors::darkBlue);
     band(Label5, colors::white);

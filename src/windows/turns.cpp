@@ -10,8 +10,7 @@ void ary::go_next_Timer()
     if (state.game_over)
         return;
     if (const int seat = card::leadingSeat(state.score_sheet))
-        leader.setCaption(state.player_names[seat] + QStringLiteral(" (") + state.score_sheet[seat][card::grandTotal]
-                          + u')');
+        leader.setCaption(card::leaderText(state.player_names[seat], state.score_sheet[seat]));
     else
         leader.setCaption(QStringLiteral("Draw"));
     for (int n = 1; n <= Module1::dice; ++n) {
