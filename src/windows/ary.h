@@ -22,7 +22,8 @@
 // The main window. Its controls carry part of the game state (a die's face is
 // its label's caption, a held die is a red label, the card is nineteen
 // labels), so the handlers of every subsystem are methods of this one class,
-// each defined in the folder of its subsystem.
+// each in a file of its own beside this one, a few lines around a rule from
+// rules/, classic/ or expert/.
 class ary : public Form {
 public:
     explicit ary(Platform& platform);
@@ -39,7 +40,7 @@ public:
     Platform& platform;
     Module1 state;
 
-    // Lifecycle and menus (windows/ary.cpp)
+    // Lifecycle and menus (ary.cpp)
     void Form_Load();
     void Form_Resize();
     void Form_Unload(int& Cancel) override;
@@ -54,18 +55,18 @@ public:
     void aboutx_Click();
     void instx_Click();
 
-    // New game (windows/new_game.cpp)
+    // New game (new_game.cpp)
     void newgamex_Click();
     // The setup's Continue: the seats as chosen, seat 1 to play.
     void startGame(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName);
 
-    // Throwing (dice/throwing.cpp)
+    // Throwing (throwing.cpp)
     void roller_Click();
     void Timer1_Timer();
     void start_flash_Timer();
     void dice_home();
 
-    // Holding (dice/holding.cpp)
+    // Holding (holding.cpp)
     void die_1_Click() { die_Click(1); }
     void die_2_Click() { die_Click(2); }
     void die_3_Click() { die_Click(3); }
@@ -81,20 +82,20 @@ public:
     void hold_timer_Timer();
     void Picture3_MouseDown(int Button, int Shift, double X, double Y);
 
-    // Evaluation (dice/evaluation.cpp)
+    // Evaluation (evaluation.cpp)
     void die_check();
     void win_check();
 
-    // Commit (scoring/commit.cpp)
+    // Commit (commit.cpp)
     void Image1_MouseDown(int Button, int Shift, double X, double Y);
     // A press in the row's band, as the computer and the keys make it.
     void press_row(int row);
     void win_reset();
 
-    // Totals (scoring/totals.cpp)
+    // Totals (card_totals.cpp)
     void total_up();
 
-    // Turns (scoring/turns.cpp)
+    // Turns (turns.cpp)
     void go_next_Timer();
     void next_player();
     void turn_off();
@@ -102,17 +103,17 @@ public:
     void p_anim_off_Timer();
     void closeAnnouncement();
 
-    // End of game (scoring/end_game.cpp)
+    // End of game (end_game.cpp)
     void end_game();
 
-    // Computer (computer/pacing.cpp, hold_strategy.cpp, row_choice.cpp)
+    // Computer (pacing.cpp, classic_play.cpp)
     void comp_push_Timer();
     void comp_choose_Timer();
     void hold_check();
     void win_choose();
     int fallbackChoices = 0; // choices no preference made; the headless runner reports them
 
-    // Expert computer (computer/expert_play.cpp): File > Expert Computer
+    // Expert computer (expert_play.cpp): File > Expert Computer
     // sets the level of the next game's computer seats.
     void expertx_Click();
     void expert_hold();
@@ -121,7 +122,7 @@ public:
     ExpertTable expertTable;
     std::array<bool, Module1::seats + 1> expertSeats{};
 
-    // Keyboard play (windows/keyboard.cpp): a key acts as a click on the
+    // Keyboard play (keyboard.cpp): a key acts as a click on the
     // control it stands for, only where that click would reach and be taken.
     void Form_KeyDown(int KeyCode, int Shift);
     // The frame over the card while it takes a person's press: on the
@@ -134,7 +135,7 @@ public:
     // Shown, enabled and not under the announcement's panel.
     bool reachable(const Control& control) const;
 
-    // Hint (windows/hint.cpp): what the Expert would do now, shown until
+    // Hint (hint.cpp): what the Expert would do now, shown until
     // the next action.
     void hintx_Click();
     void hideHint();
