@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     std::printf("start of the read on the calling thread: %.3f ms\n", ms(started - start));
     std::printf("table ready after: %.3f ms\n", ms(ready - start));
     std::printf("getting the ready table: %.6f ms\n", ms(gotAgain - again));
-    std::printf("table in memory: %zu bytes\n", table->values.size() * sizeof(double));
+    std::printf("table mapped: %zu bytes\n", optimal_policy::states::count * sizeof(double));
     std::printf("hold decision: mean %.4f ms, max %.4f ms over %ld\n", holds.total / holds.count, holds.most,
                 holds.count);
     std::printf("row decision: mean %.4f ms, max %.4f ms over %ld\n", rows.total / rows.count, rows.most, rows.count);

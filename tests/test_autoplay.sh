@@ -51,8 +51,8 @@ games_range="--games: expected a whole number from 1 to 2147483647"
 seed_range="--seed: expected a whole number from 0 to 18446744073709551615"
 while IFS='|' read -r args message; do
     [ -n "$args" ] || continue
-    # shellcheck disable=SC2086
     status=0
+    # shellcheck disable=SC2086
     refusal=$("$runner" $args 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 2 ] || fail "arguments '$args' exited $status, not 2"
     case "$refusal" in *"$message"*) ;; *) fail "arguments '$args' refused with '$refusal', not '$message'" ;; esac
@@ -70,7 +70,12 @@ done <<EOF_CASES
 --games 3 --seed +5|$seed_range, got '+5'
 --games 3 --seed 18446744073709551616|$seed_range, got '18446744073709551616'
 --games 3 --seed 0x10|$seed_range, got '0x10'
---games 2 --colour|--colour: unknown argument
+--games 2 --colour|unknown argument '--colour'
+--games 2 --seat2 0123456789012345678901234567890123456789XYZ|got '0123456789012345678901234567890123456789...'
+--expected --games 3|--expected: plays no games, so it takes no other option, got '--games'
+--seed 4 --expected|--expected: plays no games, so it takes no other option, got '--seed'
+--expected --json|--expected: plays no games, so it takes no other option, got '--json'
+--expected --seat1 expert|--expected: plays no games, so it takes no other option, got '--seat1'
 --games 2 --seat1|--seat1: expected a value after it (--seat1 classic|expert)
 --games 2 --seat2 perfect|--seat2: expected classic or expert, got 'perfect'
 EOF_CASES

@@ -13,6 +13,11 @@
 #include <functional>
 #include <map>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using namespace optimal_policy;
 
 // The Expert's play: the table the build solved against states solved here
@@ -249,44 +254,97 @@ void TestPolicy::tableFileRoundTrip()
     QVERIFY(policy_table_file::write(path, table_));
     const policy_table_file::Loaded loaded = policy_table_file::read(path);
     QVERIFY(loaded.table);
-    QVERIFY(loaded.table->values == table_.values);
+    QVERIFY(std::equal(table_.values, table_.values + states::count, loaded.table->values));
 }
+
+namespace {
+
+enum class Damage { missing, cutShort, bitFlipped, appended, directory, namedPipe, unreadable };
+
+// While it lives, this thread opens files as their permissions say, even as
+// root: it gives up the capabilities that override them, then takes them back.
+class PermissionsHeld {
+public:
+    PermissionsHeld()
+    {
+        __user_cap_data_struct fewer[2];
+        held_ = ::syscall(SYS_capget, &head_, saved_) == 0;
+        std::copy(std::begin(saved_), std::end(saved_), fewer);
+        fewer[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        held_ = held_ && ::syscall(SYS_capset, &head_, fewer) == 0;
+    }
+    ~PermissionsHeld()
+    {
+        if (held_)
+            ::syscall(SYS_capset, &head_, saved_);
+    }
+    bool held() const { return held_ || ::geteuid() != 0; }
+
+private:
+    __user_cap_header_struct head_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool held_ = false;
+};
+
+void damage(const std::string& path, Damage how)
+{
+    if (how == Damage::directory) {
+        std::filesystem::create_directory(path);
+        return;
+    }
+    if (how == Damage::namedPipe) {
+        QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        return;
+    }
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    if (how == Damage::cutShort) {
+        f.close();
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) - 8);
+    } else if (how == Damage::bitFlipped) {
+        f.seekg(1000);
+        const char byte = char(f.get() ^ 0x40);
+        f.seekp(1000);
+        f.put(byte);
+    } else if (how == Damage::appended) {
+        f.seekp(0, std::ios::end);
+        f.put('x');
+    } else if (how == Damage::unreadable) {
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+    }
+}
+
+} // namespace
 
 void TestPolicy::damagedOrMissingFile_data()
 {
-    QTest::addColumn<int>("damage"); // 0: missing, 1: cut short, 2: one bit flipped, 3: appended
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << 0 << "is missing";
-    QTest::newRow("cut short") << 1 << "is damaged (wrong size)";
-    QTest::newRow("one bit flipped") << 2 << "is damaged (checksum mismatch)";
-    QTest::newRow("bytes appended") << 3 << "is damaged (wrong size)";
+    QTest::addColumn<Damage>("how");
+    QTest::addColumn<QString>("message"); // what follows the table's path
+    QTest::newRow("missing") << Damage::missing << " is missing.";
+    QTest::newRow("cut short") << Damage::cutShort << " is damaged (wrong size).";
+    QTest::newRow("one bit flipped") << Damage::bitFlipped << " is damaged (checksum mismatch).";
+    QTest::newRow("bytes appended") << Damage::appended << " is damaged (wrong size).";
+    // Refused before anything is read: a pipe with no writer would stall it.
+    QTest::newRow("a directory") << Damage::directory << " is not a file.";
+    QTest::newRow("a named pipe") << Damage::namedPipe << " is not a file.";
+    QTest::newRow("unreadable") << Damage::unreadable << " cannot be read: permission denied.";
 }
 
 void TestPolicy::damagedOrMissingFile()
 {
-    QFETCH(int, damage);
+    QFETCH(Damage, how);
     QFETCH(QString, message);
     QTemporaryDir dir;
     const std::string path = dir.filePath(policy_table_file::fileName).toStdString();
-    if (damage != 0) {
+    if (how != Damage::missing && how != Damage::directory && how != Damage::namedPipe)
         QVERIFY(policy_table_file::write(path, table_));
-        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-        if (damage == 1) {
-            f.close();
-            std::filesystem::resize_file(path, std::filesystem::file_size(path) - 8);
-        } else if (damage == 2) {
-            f.seekg(1000);
-            const char byte = char(f.get() ^ 0x40);
-            f.seekp(1000);
-            f.put(byte);
-        } else {
-            f.seekp(0, std::ios::end);
-            f.put('x');
-        }
-    }
+    damage(path, how);
+    const PermissionsHeld permissions;
+    if (!permissions.held())
+        QSKIP("running as root without the right to give up overriding file permissions");
     const policy_table_file::Loaded loaded = policy_table_file::read(path);
     QVERIFY(!loaded.table);
-    QVERIFY2(QString::fromStdString(loaded.error).contains(message), loaded.error.c_str());
+    QCOMPARE(QString::fromStdString(loaded.error),
+             QStringLiteral("The Expert computer's table ") + QString::fromStdString(path) + message);
 }
 
 QTEST_GUILESS_MAIN(TestPolicy)

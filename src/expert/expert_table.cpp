@@ -1,8 +1,16 @@
 #include "expert/expert_table.h"
 
+#include <thread>
+
 void ExpertTable::load(const QString& path)
 {
-    loading_ = std::async(std::launch::async, [file = path.toStdString()] { return policy_table_file::read(file); });
+    std::promise<policy_table_file::Loaded> reading;
+    loading_ = reading.get_future().share();
+    // Detached: the program's end never waits for a read, even one that
+    // never returns.
+    std::thread([file = path.toStdString(), reading = std::move(reading)]() mutable {
+        reading.set_value(policy_table_file::read(file));
+    }).detach();
 }
 
 const optimal_policy::Table* ExpertTable::table() const

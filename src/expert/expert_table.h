@@ -7,7 +7,8 @@
 #include <future>
 
 // The Expert computer's table, read from its file on a worker thread so
-// that the window never waits for it; checked once, then shared read-only.
+// that the window does not wait for it at start, and the program's end never
+// does; checked once, then shared read-only.
 class ExpertTable {
 public:
     // Starts reading the file at `path`; the table in use until then is dropped.

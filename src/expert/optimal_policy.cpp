@@ -1,14 +1,14 @@
 #include "expert/optimal_policy.h"
 
 #include <algorithm>
-#include <bitset>
 #include <limits>
+#include <vector>
 
 namespace optimal_policy {
 
 namespace {
 
-constexpr int upperRows = int(card::upperRows.size()); // the low bits of a filled set
+using states::upperRows; // the low bits of a filled set
 constexpr int hands = 252; // multisets of five faces
 constexpr int keeps = 462; // multisets of zero to five faces
 constexpr int codes = 6 * 6 * 6 * 6 * 6 * 6;
@@ -37,6 +37,7 @@ struct Combinatorics {
     std::array<short, codes> index{};
     std::array<double, hands> probability{};
     std::array<std::array<short, scoringRowCount>, hands> score{};
+    std::array<std::vector<int>, upperRows> upperScores; // per upper row, every score a hand makes in it
     std::vector<short> subkeeps;             // per hand, every keep it contains
     std::array<int, hands + 1> subkeepsAt{}; // hand h's run in subkeeps
 
@@ -61,6 +62,10 @@ struct Combinatorics {
             probability[h] = arrangements(keep[h]) / 7776.0;
             for (int i = 0; i < scoringRowCount; ++i)
                 score[h][i] = short(rowScore(cardRows[i], keep[h]));
+            for (int i = 0; i < upperRows; ++i) {
+                if (std::find(upperScores[i].begin(), upperScores[i].end(), score[h][i]) == upperScores[i].end())
+                    upperScores[i].push_back(score[h][i]);
+            }
             subkeepsAt[h] = int(subkeeps.size());
             Counts sub{};
             contained(keep[h], sub, 1);
@@ -116,21 +121,52 @@ int capped(int upper)
     return std::min(upper, upperCap);
 }
 
+// The open rows and what is still to come once each is committed, looked up
+// once a turn rather than once a hand: a lower row leaves the upper subtotal
+// as it is, an upper row moves it by the score it takes.
+struct Successors {
+    static constexpr int mostUpperScore = dice * faces;
+    struct Lower {
+        int row;
+        double after;
+    };
+    struct Upper {
+        int row;
+        std::array<double, mostUpperScore + 1> after; // by the score taken
+    };
+    std::vector<Upper> upper;
+    std::vector<Lower> lower;
+
+    Successors(const Table& table, unsigned filled, int subtotal)
+    {
+        for (int i = 0; i < scoringRowCount; ++i) {
+            const unsigned next = filled | (1u << i);
+            if (next == filled)
+                continue;
+            if (i >= upperRows) {
+                lower.push_back({i, table.at(next, subtotal)});
+                continue;
+            }
+            Upper& u = upper.emplace_back(Upper{i, {}});
+            for (int s : combinatorics().upperScores[i])
+                u.after[s] = table.at(next, capped(subtotal + s));
+        }
+    }
+};
+
 // The expected points to come for every keep of this turn, the five-dice
 // keeps being the final hands scored in their best open row.
 void turnValues(const Table& table, unsigned filled, int upper, std::array<double, keeps>& value)
 {
     const Combinatorics& k = combinatorics();
+    const Successors successors(table, filled, upper);
     for (int h = 0; h < hands; ++h) {
+        const auto& score = k.score[h];
         double best = -std::numeric_limits<double>::infinity();
-        for (int i = 0; i < scoringRowCount; ++i) {
-            const unsigned bit = 1u << i;
-            if (filled & bit)
-                continue;
-            const int s = k.score[h][i];
-            const int next = i < upperRows ? capped(upper + s) : upper;
-            best = std::max(best, s + table.at(filled | bit, next));
-        }
+        for (const Successors::Upper& u : successors.upper)
+            best = std::max(best, score[u.row] + u.after[score[u.row]]);
+        for (const Successors::Lower& l : successors.lower)
+            best = std::max(best, score[l.row] + l.after);
         value[h] = best;
     }
     for (int n = hands; n < keeps; ++n) {
@@ -150,26 +186,6 @@ int bestKeep(const std::array<double, keeps>& value, int hand)
             best = k.subkeeps[s];
     }
     return best;
-}
-
-// The upper subtotals that can stand once exactly these upper rows are filled.
-std::array<std::bitset<upperValues>, 1 << upperRows> reachableUppers()
-{
-    std::array<std::bitset<upperValues>, 1 << upperRows> reach{};
-    reach[0][0] = true;
-    for (unsigned set = 1; set < reach.size(); ++set) {
-        int f = 0;
-        while (!(set & (1u << f)))
-            ++f;
-        const auto& before = reach[set & ~(1u << f)];
-        for (int u = 0; u < upperValues; ++u) {
-            if (!before[u])
-                continue;
-            for (int n = 0; n <= dice; ++n)
-                reach[set][capped(u + (f + 1) * n)] = true;
-        }
-    }
-    return reach;
 }
 
 int handOf(const Hand& hand)
@@ -196,22 +212,24 @@ unsigned rowBit(int cardRow)
 Table solve()
 {
     const Combinatorics& k = combinatorics();
-    const auto reach = reachableUppers();
-    Table table;
-    table.values.assign(tableSize, 0.0);
-    for (int u = 0; u < upperValues; ++u)
-        table.values[std::size_t(allFilled) * upperValues + u] = totals::bonusFor(u);
+    const auto reach = states::reachableUppers();
+    auto values = std::make_shared<std::vector<double>>(states::count);
+    Table table{values->data(), values};
+    for (int u = 0; u < upperValues; ++u) {
+        if (reach[allFilled % states::upperSets][u])
+            (*values)[states::index(allFilled, u)] = totals::bonusFor(u);
+    }
     std::array<double, keeps> value{};
     // A filled set's successors all have more bits, so they are higher numbers.
     for (unsigned filled = allFilled; filled-- > 0;) {
         for (int u = 0; u < upperValues; ++u) {
-            if (!reach[filled & ((1u << upperRows) - 1)][u])
+            if (!reach[filled % states::upperSets][u])
                 continue;
             turnValues(table, filled, u, value);
             double expected = 0;
             for (int h = 0; h < hands; ++h)
                 expected += k.probability[h] * value[bestKeep(value, h)];
-            table.values[std::size_t(filled) * upperValues + u] = expected;
+            (*values)[states::index(filled, u)] = expected;
         }
     }
     return table;

@@ -4,9 +4,11 @@
 #include "rules/offers.h"
 #include "rules/totals.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 // The play that maximises one seat's expected OVERALL TOTAL: two throws with
 // holds between, then one open row committed ("0" where the hand scores
@@ -23,7 +25,6 @@ inline constexpr unsigned allFilled = (1u << scoringRowCount) - 1;
 // Above the highest tier's start no tier of the bonus changes any more.
 inline constexpr int upperCap = totals::bonusTiers.front().from;
 inline constexpr int upperValues = upperCap + 1;
-inline constexpr std::size_t tableSize = std::size_t(allFilled + 1) * upperValues;
 
 using evaluation::Counts;
 using evaluation::Hand;
@@ -32,15 +33,73 @@ using evaluation::Hand;
 int rowScore(int row, const Counts& c);
 unsigned rowBit(int cardRow);
 
-// The expected points still to come from the start of a turn, bonus included,
-// per (filled set, upper subtotal capped at upperCap).
-struct Table {
-    std::vector<double> values;
-    // Asked hundreds of times a decision, so inline.
-    double at(unsigned filled, int upper) const
-    {
-        return values[std::size_t(filled) * upperValues + std::size_t(upper)];
+// The table holds only the states a game can reach: the upper rows are the
+// low bits of a filled set, and each set of them allows only some subtotals.
+namespace states {
+
+inline constexpr int upperRows = int(card::upperRows.size());
+inline constexpr unsigned upperSets = 1u << upperRows;
+inline constexpr int unreachable = -1;
+
+// [set][u]: the upper subtotal u (capped) can stand once exactly the upper
+// rows of `set` are filled.
+constexpr std::array<std::array<bool, upperValues>, upperSets> reachableUppers()
+{
+    std::array<std::array<bool, upperValues>, upperSets> reach{};
+    reach[0][0] = true;
+    for (unsigned set = 1; set < upperSets; ++set) {
+        int f = 0;
+        while (!(set & (1u << f)))
+            ++f;
+        const auto& before = reach[set & ~(1u << f)];
+        for (int u = 0; u < upperValues; ++u) {
+            for (int n = 0; before[u] && n <= dice; ++n)
+                reach[set][std::min(u + (f + 1) * n, upperCap)] = true;
+        }
     }
+    return reach;
+}
+
+// Where each reachable (upper set, subtotal) stands within a block of the
+// table that shares one set of lower rows; unreachable elsewhere.
+struct Layout {
+    std::array<std::array<int, upperValues>, upperSets> offset{};
+    int block = 0; // reachable states per set of lower rows
+};
+
+constexpr Layout layout()
+{
+    const auto reach = reachableUppers();
+    Layout l;
+    for (unsigned set = 0; set < upperSets; ++set) {
+        for (int u = 0; u < upperValues; ++u)
+            l.offset[set][u] = reach[set][u] ? l.block++ : unreachable;
+    }
+    return l;
+}
+
+inline constexpr Layout stateLayout = layout();
+inline constexpr std::size_t count = std::size_t(stateLayout.block) * ((allFilled + 1) / upperSets);
+
+// The state's place in the table; only reachable states have one.
+inline std::size_t index(unsigned filled, int upper)
+{
+    const int offset = stateLayout.offset[filled % upperSets][std::size_t(upper)];
+    assert(offset != unreachable);
+    return std::size_t(filled / upperSets) * std::size_t(stateLayout.block) + std::size_t(offset);
+}
+
+} // namespace states
+
+// The expected points still to come from the start of a turn, bonus included,
+// per reachable (filled set, upper subtotal capped at upperCap). The values
+// are either solved in memory or mapped from the table's file; `storage`
+// keeps whichever alive.
+struct Table {
+    const double* values = nullptr; // states::count of them
+    std::shared_ptr<const void> storage;
+    // Asked hundreds of times a decision, so inline.
+    double at(unsigned filled, int upper) const { return values[states::index(filled, upper)]; }
 };
 
 Table solve();

@@ -6,7 +6,8 @@
 #include <string>
 
 // The Expert's table as a file beside the program: a magic word, the number
-// of values, the values as little-endian doubles and a checksum over them.
+// of values, one little-endian double per reachable state and a checksum over
+// them. Read only from a regular file, checked, then mapped read-only.
 namespace policy_table_file {
 
 inline constexpr const char* fileName = "expert_policy.bin";

@@ -2,6 +2,8 @@
 #include "options.h"
 #include "statistics.h"
 
+#include "command_line/tool_output.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -74,17 +76,11 @@ void printTable(const QJsonObject& s, std::uint64_t seed)
     }
 }
 
-} // namespace
+constexpr char program[] = "quintroll-autoplay";
 
-int main(int argc, char** argv)
+// Plays the games, or prints the Expert's expectation; the exit status.
+int run(const Options& options)
 {
-    QCoreApplication app(argc, argv);
-    const auto parsed = parseOptions(argc, argv);
-    if (const QString* refusal = std::get_if<QString>(&parsed)) {
-        std::fprintf(stderr, "quintroll-autoplay: %s\n%s\n", qPrintable(*refusal), qPrintable(usage()));
-        return 2;
-    }
-    const Options& options = std::get<Options>(parsed);
     const bool expert = options.expected || options.expert[1] || options.expert[2];
     Autoplay play(options.seed, options.expert);
     if (expert && !play.expertTable()) {
@@ -116,4 +112,23 @@ int main(int argc, char** argv)
     for (const QString& f : play.faults)
         std::fprintf(stderr, "%s\n", qPrintable(f));
     return play.faults.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    tool_output::reportClosedPipes();
+    const auto parsed = parseOptions(argc, argv);
+    if (const QString* refusal = std::get_if<QString>(&parsed)) {
+        std::fprintf(stderr, "%s: %s\n%s\n", program, qPrintable(*refusal), qPrintable(usage()));
+        return 2;
+    }
+    int status = 0;
+    if (std::holds_alternative<command_line::Help>(parsed))
+        std::printf("%s\n", qPrintable(help()));
+    else
+        status = run(std::get<Options>(parsed));
+    return tool_output::written(program) ? status : tool_output::notWritten;
 }

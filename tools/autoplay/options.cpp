@@ -1,7 +1,5 @@
 #include "options.h"
 
-#include "command_line/command_line.h"
-
 #include <limits>
 
 namespace {
@@ -12,7 +10,7 @@ using OptionLine = command_line::Line<Options>;
 QString level(const QByteArray& text, bool& expert)
 {
     if (text != "classic" && text != "expert")
-        return QStringLiteral("expected classic or expert, got '%1'").arg(QString::fromLocal8Bit(text));
+        return QStringLiteral("expected classic or expert, got %1").arg(command_line::quoted(text));
     expert = text == "expert";
     return {};
 }
@@ -33,13 +31,32 @@ const OptionLine optionLines[] = {
 
 } // namespace
 
-std::variant<Options, QString> parseOptions(int argc, const char* const* argv)
+std::variant<Options, command_line::Help, QString> parseOptions(int argc, const char* const* argv)
 {
-    // --expected plays no games, so it needs none.
-    return command_line::parse<Options>(argc, argv, optionLines, [](const Options& o) { return o.expected; });
+    // --expected plays no games, so it needs none and takes no option of theirs.
+    auto parsed = command_line::parse<Options>(argc, argv, optionLines, [](const Options& o) { return o.expected; });
+    const Options* o = std::get_if<Options>(&parsed);
+    for (int i = 1; o && o->expected && i < argc; ++i) {
+        if (QByteArray(argv[i]) != "--expected")
+            return QStringLiteral("--expected: plays no games, so it takes no other option, got %1")
+                .arg(command_line::quoted(argv[i]));
+    }
+    return parsed;
 }
 
 QString usage()
 {
     return command_line::usage<Options>("quintroll-autoplay", optionLines);
+}
+
+QString help()
+{
+    return usage()
+        + QStringLiteral("\nPlays N games of computer against computer with no windows, on virtual time, and prints\n"
+                         "statistics of the results: --seed makes the dice repeatable, --json prints them as JSON,\n"
+                         "--seat1 and --seat2 choose each seat's computer, and --expected prints the Expert's\n"
+                         "expected OVERALL TOTAL instead of playing.\n"
+                         "Exit status: 0 when every game kept the rules, 1 when one was broken or the Expert's\n"
+                         "table could not be read, 2 when the arguments were refused, 3 when the output could\n"
+                         "not be written.");
 }

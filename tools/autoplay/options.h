@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command_line/command_line.h"
 #include "state/module1.h"
 
 #include <QString>
@@ -17,7 +18,10 @@ struct Options {
     std::array<bool, Module1::seats + 1> expert{}; // seats 1 and 2: Expert, else Classic
 };
 
-// The options, or the refusal naming the argument and what was wrong with it.
-std::variant<Options, QString> parseOptions(int argc, const char* const* argv);
+// The options, a request for help, or the refusal naming the argument and
+// what was wrong with it.
+std::variant<Options, command_line::Help, QString> parseOptions(int argc, const char* const* argv);
 
 QString usage();
+// What --help prints: the usage line and what the runner does.
+QString help();

@@ -15,6 +15,29 @@
 // naming the argument and what was wrong with it.
 namespace command_line {
 
+// The longest part of a refused argument that a refusal repeats.
+inline constexpr int quotedLength = 40;
+
+// An argument as a refusal shows it: quoted, cut to quotedLength characters,
+// control characters shown as '?' so that none reaches the terminal.
+inline QString quoted(const QByteArray& text)
+{
+    QString shown = QString::fromLocal8Bit(text);
+    const bool cut = shown.size() > quotedLength;
+    if (cut) {
+        // Never half a character outside the basic plane.
+        const bool splitsPair = shown[quotedLength - 1].isHighSurrogate();
+        shown.truncate(splitsPair ? quotedLength - 1 : quotedLength);
+    }
+    for (QChar& c : shown)
+        c = c.category() == QChar::Other_Control ? QLatin1Char('?') : c;
+    return QLatin1Char('\'') + shown + (cut ? QStringLiteral("...'") : QStringLiteral("'"));
+}
+
+// Asked for by --help, which every tool takes.
+struct Help {};
+inline constexpr char helpOption[] = "--help";
+
 // Parses a whole number in [least, most] into out; returns what was wrong, or
 // nothing. Signs, spaces and overflow are all refused, so every accepted text
 // is exactly the number it names.
@@ -24,10 +47,7 @@ template <typename T> QString whole(const QByteArray& text, T least, T most, T& 
     const char* end = text.constData() + text.size();
     const auto [stop, error] = std::from_chars(text.constData(), end, n);
     if (text.isEmpty() || error != std::errc() || stop != end || n < std::uint64_t(least) || n > std::uint64_t(most))
-        return QStringLiteral("expected a whole number from %1 to %2, got '%3'")
-            .arg(least)
-            .arg(most)
-            .arg(QString::fromLocal8Bit(text));
+        return QStringLiteral("expected a whole number from %1 to %2, got %3").arg(least).arg(most).arg(quoted(text));
     out = T(n);
     return {};
 }
@@ -39,21 +59,23 @@ template <typename Options> struct Line {
     std::function<QString(Options&, const QByteArray&)> set; // what was wrong, or nothing
 };
 
-// The options, or the refusal. `waived` tells when the options given make
-// the required ones needless.
+// The options, Help, or the refusal. `waived` tells when the options given
+// make the required ones needless.
 template <typename Options>
-std::variant<Options, QString> parse(int argc, const char* const* argv, std::span<const Line<Options>> lines,
+std::variant<Options, Help, QString> parse(int argc, const char* const* argv, std::span<const Line<Options>> lines,
                                      bool (*waived)(const Options&) = nullptr)
 {
     Options o;
     std::set<const Line<Options>*> seen;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
+        if (arg == helpOption)
+            return Help{};
         const Line<Options>* line = nullptr;
         for (const Line<Options>& l : lines)
             line = arg == l.name ? &l : line;
         if (!line)
-            return QStringLiteral("%1: unknown argument").arg(QString::fromLocal8Bit(arg));
+            return QStringLiteral("unknown argument %1").arg(quoted(arg));
         if (!seen.insert(line).second)
             return QStringLiteral("%1: given more than once").arg(line->name);
         QByteArray value;
@@ -80,6 +102,7 @@ template <typename Options> QString usage(const char* program, std::span<const L
             part += QLatin1Char(' ') + QLatin1String(l.value);
         parts << (l.required ? part : QLatin1Char('[') + part + QLatin1Char(']'));
     }
+    parts << QStringLiteral("[%1]").arg(QLatin1String(helpOption));
     return parts.join(QLatin1Char(' '));
 }
 

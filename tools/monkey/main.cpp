@@ -1,6 +1,7 @@
 #include "monkey.h"
 
 #include "command_line/command_line.h"
+#include "command_line/tool_output.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,6 +13,15 @@ namespace {
 
 constexpr std::size_t kept = 1 << 16;   // the last events, from which a finding is shortened
 constexpr double shrinkSeconds = 60;
+constexpr char program[] = "quintroll-monkey";
+
+constexpr char help[] =
+    "Sends N random events (default 100000) to the game with no windows, on virtual time, and\n"
+    "checks the game's rules after every event and timer tick; --seed S (default 1) makes the\n"
+    "events repeatable. On a broken rule it prints the shortest run of events found that breaks\n"
+    "it again.\n"
+    "Exit status: 0 when every rule held, 1 when one was broken, 2 when the arguments were\n"
+    "refused, 3 when the output could not be written.\n";
 
 struct Options {
     std::uint64_t seed = 1;
@@ -83,29 +93,44 @@ void summary(const Options& o, const Monkey& monkey, double seconds)
                 monkey.restarts());
 }
 
+// Sends the events; the exit status.
+int run(const Options& options)
+{
+    Monkey monkey(options.seed);
+    std::vector<Event> ring(kept);
+    QElapsedTimer clock;
+    clock.start();
+    for (long long i = 0; i < options.events; ++i) {
+        ring[std::size_t(i) % kept] = monkey.drawAndSend();
+        if (monkey.finding()) {
+            report(options.seed, i, monkey, ring);
+            return 1;
+        }
+    }
+    summary(options, monkey, clock.nsecsElapsed() / 1e9);
+    return 0;
+}
+
+QString usage()
+{
+    return command_line::usage<Options>(program, optionLines);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    tool_output::reportClosedPipes();
     const auto parsed = command_line::parse<Options>(argc, argv, optionLines);
     if (const QString* refusal = std::get_if<QString>(&parsed)) {
-        std::fprintf(stderr, "quintroll-monkey: %s\n%s\n", qPrintable(*refusal),
-                     qPrintable(command_line::usage<Options>("quintroll-monkey", optionLines)));
+        std::fprintf(stderr, "%s: %s\n%s\n", program, qPrintable(*refusal), qPrintable(usage()));
         return 2;
     }
-    const Options* options = &std::get<Options>(parsed);
-    Monkey monkey(options->seed);
-    std::vector<Event> ring(kept);
-    QElapsedTimer clock;
-    clock.start();
-    for (long long i = 0; i < options->events; ++i) {
-        ring[std::size_t(i) % kept] = monkey.drawAndSend();
-        if (monkey.finding()) {
-            report(options->seed, i, monkey, ring);
-            return 1;
-        }
-    }
-    summary(*options, monkey, clock.nsecsElapsed() / 1e9);
-    return 0;
+    int status = 0;
+    if (std::holds_alternative<command_line::Help>(parsed))
+        std::printf("%s\n%s", qPrintable(usage()), help);
+    else
+        status = run(std::get<Options>(parsed));
+    return tool_output::written(program) ? status : tool_output::notWritten;
 }
