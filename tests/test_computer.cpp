@@ -2,8 +2,8 @@
 
 #include "classic/hold_strategy.h"
 #include "classic/row_choice.h"
-#include "rules/offers.h"
 #include "media/media_names.h"
+#include "rules/offers.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "expert/optimal_policy.h"
 #include "expert/policy_table_file.h"
-#include "rules/offers.h"
 #include "rules/card.h"
+#include "rules/offers.h"
 #include "rules/totals.h"
 
 #include <QTemporaryDir>

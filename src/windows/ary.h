@@ -1,7 +1,6 @@
 #pragma once
 
 #include "expert/expert_table.h"
-#include "windows/pacing.h"
 #include "media/media_names.h"
 #include "media/media_player.h"
 #include "platform/controls.h"
@@ -15,6 +14,7 @@
 #include "windows/frmAbout.h"
 #include "windows/main_window_controls.h"
 #include "windows/p_setup.h"
+#include "windows/pacing.h"
 #include "windows/turn_timing.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "windows/frmAbout.h"
 
-#include "windows/release.h"
 #include "windows/ary.h"
 #include "windows/pictures.h"
+#include "windows/release.h"
 
 #include <algorithm>
 

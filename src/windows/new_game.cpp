@@ -1,5 +1,5 @@
-#include "rules/offers.h"
 #include "media/media_names.h"
+#include "rules/offers.h"
 #include "windows/ary.h"
 
 void ary::newgamex_Click()
