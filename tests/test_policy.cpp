@@ -78,14 +78,25 @@ void everyThrow(int count, const std::function<void(const std::vector<int>&, dou
     }
 }
 
+// The orders in which the dice can show these sorted faces.
 double orders(const std::vector<int>& sorted)
 {
-    double n = 120; // 5!
+    double n = 1;
     for (std::size_t i = 0, run = 1; i < sorted.size(); ++i) {
         run = i > 0 && sorted[i] == sorted[i - 1] ? run + 1 : 1;
-        n /= double(run);
+        n *= double(i + 1) / double(run);
     }
     return n;
+}
+
+// Calls visit(faces, probability) once for each throw of `count` dice as a
+// set of faces, sorted, with the probability of all its orders together.
+void everySortedThrow(int count, const std::function<void(const std::vector<int>&, double)>& visit)
+{
+    everyThrow(count, [&](const std::vector<int>& f, double p) {
+        if (std::is_sorted(f.begin(), f.end()))
+            visit(f, p * orders(f));
+    });
 }
 
 // The expected rest of the game from a turn's start, by trying every
@@ -98,11 +109,7 @@ double bruteTurn(const std::function<double(const Counts&)>& score)
         return at != scored.end() ? at->second : scored[c] = score(c);
     };
     double total = 0;
-    everyThrow(dice, [&](const std::vector<int>& first, double p) {
-        // Each sorted throw stands for all its orders, so the others are skipped.
-        if (!std::is_sorted(first.begin(), first.end()))
-            return;
-        p *= orders(first);
+    everySortedThrow(dice, [&](const std::vector<int>& first, double p) {
         double best = 0;
         for (int mask = 0; mask < 1 << dice; ++mask) {
             Counts kept{};
@@ -114,7 +121,7 @@ double bruteTurn(const std::function<double(const Counts&)>& score)
                     ++free;
             }
             double e = 0;
-            everyThrow(free, [&](const std::vector<int>& second, double q) {
+            everySortedThrow(free, [&](const std::vector<int>& second, double q) {
                 Counts c = kept;
                 for (int f : second)
                     ++c[f];
