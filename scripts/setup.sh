@@ -7,6 +7,8 @@ readonly quintroll_packages=(
   # Qt's media player cannot even be constructed without the base plugins.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   pulseaudio pulseaudio-utils xvfb xdotool fonts-liberation2 fonts-noto-color-emoji cmake make g++
+  # A window manager stacks and focuses the windows of the tests on real X.
+  openbox x11-utils
   # The package and its checks: dpkg-shlibdeps and file find its Depends.
   dpkg-dev file lintian desktop-file-utils appstream strace
   # The screen reader's view, read on a private accessibility bus.

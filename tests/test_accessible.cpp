@@ -1,4 +1,5 @@
 #include "game.h"
+#include "platform/input_gate.h"
 
 #include "windows/accessible_texts.h"
 
@@ -64,7 +65,12 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
     QCOMPARE(tray(w), QStringLiteral("Die 1: 3, held|Die 2: 3, held|Die 3: 3, held|Die 4: 6|Die 5: 2|"
                                      "Hold lamp 1: flashing|THROW DICE: throw 2 of 2"));
 
-    g.throwDice({6, 6});
+    // While the second throw rolls, the button names that throw.
+    g.random.faces({6, 6});
+    w.roller_Click();
+    accessible_texts::describe(w);
+    QCOMPARE(w.roller.accessibleName(), QStringLiteral("THROW DICE: throw 2 of 2"));
+    g.advance(turn_timing::rollMs);
     accessible_texts::describe(w);
     QCOMPARE(tray(w), QStringLiteral("Die 1: 3|Die 2: 3|Die 3: 3|Die 4: 6|Die 5: 6|Hold lamp 1: off|"
                                      "THROW DICE: throw 1 of 2"));
@@ -97,13 +103,13 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
 
     // Four sixes: the policy keeps exactly them.
     g.throwDice({6, 6, 2, 6, 6});
-    w.hintx.choose();
+    input_gate::choose(w.hintx);
     accessible_texts::describe(w);
     QCOMPARE(tray(w), QStringLiteral("Die 1: 6, keep|Die 2: 6, keep|Die 3: 2|Die 4: 6, keep|Die 5: 6, keep|"
                                      "Hold lamp 1: flashing|THROW DICE: throw 2 of 2"));
     QVERIFY(w.hintText.accessibleName().startsWith(QStringLiteral("Keep the framed dice: expected final score ")));
 
-    g.hold({1});
+    input_gate::click(w.die(1));
     accessible_texts::describe(w);
     QCOMPARE(w.die(1).accessibleName(), QStringLiteral("Die 1: 6, held"));
 
@@ -113,11 +119,11 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     accessible_texts::describe(w);
     QCOMPARE(row(w, card::fiveOfAKind), QStringLiteral("Quintroll (5 of a kind): 50, offered, framed"));
     QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered"));
-    w.keyDown(keycodes::up, 0);
+    input_gate::key(w, keycodes::up, 0);
     accessible_texts::describe(w);
     QCOMPARE(row(w, card::fiveOfAKind), QStringLiteral("Quintroll (5 of a kind): 50, offered"));
     QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered, framed"));
-    w.hintx.choose();
+    input_gate::choose(w.hintx);
     accessible_texts::describe(w);
     const int hinted = w.framedRow;
     QVERIFY(hinted != card::chance);
@@ -125,7 +131,7 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered"));
     QVERIFY(w.hintText.accessibleName().startsWith(QStringLiteral("Take the framed row: expected final score ")));
 
-    w.keyDown(keycodes::enter, 0);
+    input_gate::key(w, keycodes::enter, 0);
     accessible_texts::describe(w);
     QCOMPARE(row(w, hinted), card::captions[std::size_t(hinted)] + QStringLiteral(": 30"));
 }

@@ -1,4 +1,5 @@
 #include "game.h"
+#include "platform/input_gate.h"
 #include "snapshot.h"
 
 #include "expert/seat_state.h"
@@ -28,10 +29,15 @@ private slots:
     void badTable();
     void hintChangesNothing_data();
     void hintChangesNothing();
+    void hintGoesAtTheNextAction_data();
     void hintGoesAtTheNextAction();
+    void hintOnTheRowGoesWithTheCommit();
     void hintWithNothingToDecide();
     void hintWithoutTheTable();
 };
+
+using Act = std::function<void(ary&)>;
+Q_DECLARE_METATYPE(Act)
 
 namespace {
 
@@ -77,9 +83,9 @@ void everyInput(ary& w)
         w.Image1.onMouseDown(1, 0, 1, w.t(card::chance).top() - row_choice::pressOffset);
     for (int code : {keycodes::digit0 + 1, keycodes::digit0 + 3, keycodes::digit0 + 5, keycodes::space,
                      keycodes::up, keycodes::down, keycodes::enter})
-        w.keyDown(code, 0);
-    w.hintx.choose();
-    w.expertx.choose();
+        input_gate::key(w, code, 0);
+    input_gate::choose(w.hintx);
+    input_gate::choose(w.expertx);
 }
 
 // Seat 1 plays a turn; seat 2, also a person, has the dice.
@@ -120,7 +126,7 @@ void TestExpert::statusLineNamesTheLevel()
     Game g;
     g.window.expertTable.load(tablePath);
     if (expert)
-        g.window.expertx.choose();
+        input_gate::choose(g.window.expertx);
     QCOMPARE(g.window.expertx.checked(), expert);
     g.newGame(seat1, seat2);
     QCOMPARE(g.window.player_stp.caption(), status);
@@ -134,13 +140,13 @@ void TestExpert::choiceAppliesToTheNextGame()
     Game g;
     g.window.expertTable.load(tablePath);
     g.newGame(false, true);
-    g.window.expertx.choose();
+    input_gate::choose(g.window.expertx);
     QVERIFY(g.window.expertx.checked());
     QVERIFY(!g.window.state.is_expert[2]);
     g.dialogs.answers.push_back(true);
     g.newGame(false, true);
     QVERIFY(g.window.state.is_expert[2]);
-    g.window.expertx.choose();
+    input_gate::choose(g.window.expertx);
     QVERIFY(!g.window.expertx.checked());
     QVERIFY(g.window.state.is_expert[2]);
 }
@@ -153,7 +159,7 @@ void TestExpert::expertTurnThroughTheHandlers()
 {
     Game g;
     g.window.expertTable.load(tablePath);
-    g.window.expertx.choose();
+    input_gate::choose(g.window.expertx);
     const long long change = computerTurnInSeat2(g);
     const ary& w = g.window;
     script(g, QStringLiteral("66662") + QStringLiteral("6"));
@@ -191,7 +197,7 @@ void TestExpert::inputDuringAComputerTurn()
         Game g;
         g.window.expertTable.load(tablePath);
         if (expert)
-            g.window.expertx.choose();
+            input_gate::choose(g.window.expertx);
         const long long change = computerTurnInSeat2(g);
         script(g, QStringLiteral("12356") + QStringLiteral("44444"));
         QStringList trace;
@@ -238,8 +244,8 @@ void TestExpert::badTable()
     }
     Game g;
     g.window.expertTable.load(path);
-    g.window.expertx.choose();
-    g.window.expertx.choose();
+    input_gate::choose(g.window.expertx);
+    input_gate::choose(g.window.expertx);
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
     QVERIFY(g.dialogs.shown.front().text.contains(message));
     QVERIFY(!g.window.expertx.checked());
@@ -281,7 +287,7 @@ void TestExpert::hintChangesNothing()
     if (choosing)
         g.throwDice({6, 6, 5, 2, 6});
     const QStringList before = outsideTheHint(w);
-    w.hintx.choose();
+    input_gate::choose(w.hintx);
     QCOMPARE(outsideTheHint(w), before);
     QVERIFY(g.dialogs.shown.empty());
     QVERIFY(w.hintText.visible());
@@ -305,35 +311,50 @@ void TestExpert::hintChangesNothing()
     QVERIFY2(w.hintText.caption().endsWith(QString::number(expected, 'f', 1)), qPrintable(w.hintText.caption()));
 }
 
-// A hold, a key or a throw takes the hint away.
+// Every kind of next action takes the hint away, from the window's one
+// input hook: whether the action is taken or not, and whatever it reaches.
+void TestExpert::hintGoesAtTheNextAction_data()
+{
+    QTest::addColumn<Act>("act");
+    QTest::newRow("a click on a die") << Act([](ary& w) { input_gate::pressOn(w.die(4), 10, 10, 1, 0); });
+    QTest::newRow("a press on a die's picture") << Act([](ary& w) { input_gate::pressOn(w.die_move(2), 10, 10, 1, 0); });
+    QTest::newRow("a right click on the card") << Act([](ary& w) { input_gate::pressOn(w.Image1, 10, 10, 2, 0); });
+    QTest::newRow("a click on the status line") << Act([](ary& w) { input_gate::pressOn(w.player_stp, 10, 10, 1, 0); });
+    QTest::newRow("a game key") << Act([](ary& w) { input_gate::key(w, keycodes::up, 0); });
+    QTest::newRow("a key the game ignores") << Act([](ary& w) { input_gate::key(w, keycodes::digit0 + 9, 0); });
+    QTest::newRow("a reader's Press on THROW DICE") << Act([](ary& w) { input_gate::click(w.roller); });
+    QTest::newRow("a menu command") << Act([](ary& w) { input_gate::choose(w.expertx); });
+}
+
 void TestExpert::hintGoesAtTheNextAction()
+{
+    QFETCH(Act, act);
+    Game g;
+    ary& w = g.window;
+    w.expertTable.load(tablePath);
+    g.newGame(false, false);
+    g.throwDice({6, 6, 6, 1, 2});
+    input_gate::choose(w.hintx);
+    QVERIFY(w.hintText.visible() && w.keepFrame(1).visible());
+    act(w);
+    QVERIFY(!w.hintText.visible());
+    for (int n = 1; n <= Module1::dice; ++n)
+        QVERIFY(!w.keepFrame(n).visible());
+}
+
+// After the second throw the hint frames a row; Enter takes it, and the
+// hint and the frame go.
+void TestExpert::hintOnTheRowGoesWithTheCommit()
 {
     Game g;
     ary& w = g.window;
     w.expertTable.load(tablePath);
     g.newGame(false, false);
     g.throwDice({6, 6, 6, 1, 2});
-    auto shown = [&w] {
-        bool any = w.hintText.visible();
-        for (int n = 1; n <= Module1::dice; ++n)
-            any = any || w.keepFrame(n).visible();
-        return any;
-    };
-    const std::array<std::function<void()>, 3> actions{
-        [&w] { w.die(4).onClick(); },
-        [&w] { w.keyDown(keycodes::up, 0); },
-        [&w] { w.roller.onClick(); },
-    };
-    for (const auto& act : actions) {
-        w.hintx.choose();
-        QVERIFY(shown());
-        act();
-        QVERIFY(!shown());
-    }
-    g.advance(turn_timing::rollMs);
-    w.hintx.choose();
+    g.throwDice({6, 6, 6, 1, 2});
+    input_gate::choose(w.hintx);
     QVERIFY(w.hintText.visible());
-    w.keyDown(keycodes::enter, 0);
+    input_gate::key(w, keycodes::enter, 0);
     QVERIFY(!w.hintText.visible() && !w.rowFrame.visible());
 }
 
@@ -359,7 +380,7 @@ void TestExpert::hintWithNothingToDecide()
         moment();
         g.dialogs.shown.clear();
         const QStringList before = snapshot(w);
-        w.hintx.choose();
+        input_gate::choose(w.hintx);
         QCOMPARE(snapshot(w), before);
         QCOMPARE(g.dialogs.shown.size(), size_t(1));
         QCOMPARE(g.dialogs.shown.front().text, QStringLiteral("There is nothing to decide yet."));
@@ -373,7 +394,7 @@ void TestExpert::hintWithoutTheTable()
     g.newGame(false, false);
     g.throwDice({1, 2, 3, 4, 6});
     const QStringList before = snapshot(g.window);
-    g.window.hintx.choose();
+    input_gate::choose(g.window.hintx);
     QCOMPARE(snapshot(g.window), before);
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
     QVERIFY2(g.dialogs.shown.front().text.contains(QStringLiteral("is missing")), qPrintable(g.dialogs.shown.front().text));

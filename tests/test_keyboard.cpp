@@ -1,4 +1,5 @@
 #include "game.h"
+#include "platform/input_gate.h"
 #include "snapshot.h"
 
 #include "rules/card.h"
@@ -28,7 +29,7 @@ constexpr int digit(int n)
 
 void key(Game& g, int code, int shift = 0)
 {
-    g.window.keyDown(code, shift);
+    input_gate::key(g.window, code, shift);
 }
 
 void everyKey(Game& g)

@@ -72,8 +72,15 @@ bool rollPlayedWhole(qsizetype* alongside = nullptr)
 
 // A die on the board with its view, as the main window lays it out.
 struct Die {
+    Die()
+    {
+        window.hold({&control});
+        window.show();
+    }
+
     QWidget board;
     AnimatedPicture control{2880, 1200, 1125, 1125};
+    Form window{QString(), 9000, 6000}; // presses reach a control in a window
     MovieView view{control, binDir, &board};
 
     QMovie& movie() { return *view.findChild<QMovie*>(); }

@@ -1,4 +1,5 @@
 #include "game.h"
+#include "platform/input_gate.h"
 
 #include "media/media_player.h"
 #include "media/recording_media.h"
@@ -320,7 +321,7 @@ void TestPlatform::menuCommandsTakenOnlyWhileAllEnabled()
         item.parent()->setEnabled(false);
     else if (disabled == "command")
         item.setEnabled(false);
-    item.choose();
+    input_gate::choose(item);
     QCOMPARE(c.taken(g), taken);
 }
 

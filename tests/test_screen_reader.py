@@ -39,6 +39,11 @@ def show(heading, lines):
 
 main = sr.wait_for("the main window", lambda: sr.window(MAIN))
 show("read before a game:", sr.names(main))
+# The panel covers the dice and the card until a game begins.
+for name in ["Die 1: 1", "Full House: open", "THROW DICE: throw 1 of 2"]:
+    covered = sr.control(main, name)
+    if covered is None or sr.showing(covered):
+        fail(f"{name!r} reads as showing under the panel before the first game")
 
 sr.press(sr.wait_for("New Game", lambda: sr.control(main, "New Game")))
 setup = sr.wait_for("the setup window", lambda: sr.window(SETUP))
@@ -53,6 +58,8 @@ roller = sr.wait_for("THROW DICE enabled",
                      lambda: (lambda r: r if r is not None and sr.enabled(r) else None)(
                          sr.control(main, "THROW DICE: throw 1 of 2")))
 before = dice(main)
+if not sr.showing(sr.control(main, "Die 1: 1")):
+    fail("Die 1 does not read as showing once the game has begun")
 if None in before:
     fail(f"the dice do not all read as dice: {before}")
 for caption in ROWS:

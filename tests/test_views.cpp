@@ -100,21 +100,35 @@ private slots:
     }
 
     // A label that takes clicks is a button to a reader, whose Press clicks
-    // it only while it is enabled; other labels are text.
+    // it only where a click would reach it: enabled, in an enabled window,
+    // not under the panel. Other labels are text.
     void aClickableLabelIsPressedThroughItsAccessibleAction()
     {
         ShownGame g;
+        ary& w = g.game.window;
         int clicks = 0;
-        g.game.window.die(2).onClick = [&clicks] { ++clicks; };
-        QAccessibleInterface* die = QAccessible::queryAccessibleInterface(g.of(g.game.window.die(2)));
+        w.die(2).onClick = [&clicks] { ++clicks; };
+        QAccessibleInterface* die = QAccessible::queryAccessibleInterface(g.of(w.die(2)));
         QCOMPARE(die->role(), QAccessible::Button);
-        QCOMPARE(QAccessible::queryAccessibleInterface(g.of(g.game.window.leader))->role(), QAccessible::StaticText);
+        QCOMPARE(QAccessible::queryAccessibleInterface(g.of(w.leader))->role(), QAccessible::StaticText);
+        const auto press = [die] {
+            const bool offered = die->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+            die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            return offered;
+        };
         QVERIFY(die->state().disabled);
-        QVERIFY(!die->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!press());
+        w.die(2).setEnabled(true);
+        QVERIFY(!die->state().disabled && die->state().offscreen); // under the panel before the first game
+        QVERIFY(!press());
+        w.Picture2.setVisible(false);
+        QVERIFY(!die->state().offscreen);
+        w.setEnabled(false);
+        QVERIFY(die->state().disabled);
+        QVERIFY(!press());
         QCOMPARE(clicks, 0);
-        g.game.window.die(2).setEnabled(true);
-        die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        w.setEnabled(true);
+        QVERIFY(press());
         QCOMPARE(clicks, 1);
     }
 

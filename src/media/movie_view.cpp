@@ -3,7 +3,10 @@
 #include "media/media_names.h"
 #include "media/media_path.h"
 #include "media/picture_check.h"
+#include "platform/input_gate.h"
 #include "platform/views/placement.h"
+#include "platform/views/qt_style.h"
+#include "platform/views/twips.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -74,6 +77,7 @@ void MovieView::paintEvent(QPaintEvent*)
 
 void MovieView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && control_.enabled() && control_.onGotFocus)
-        control_.onGotFocus();
+    const QPointF at = event->position();
+    if (event->button() == Qt::LeftButton)
+        input_gate::pressOn(control_, at.x() * twipsPerPixel, at.y() * twipsPerPixel, 1, toShiftCode(event->modifiers()));
 }

@@ -106,13 +106,3 @@ MenuItem::MenuItem(const QString& caption, const QString& shortcut)
     : Control(0, 0, 0, 0), caption_(caption), shortcut_(shortcut)
 {
 }
-
-void MenuItem::choose()
-{
-    for (const Control* c = this; c; c = c->parent()) {
-        if (!c->enabled())
-            return;
-    }
-    if (onClick)
-        onClick();
-}

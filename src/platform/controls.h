@@ -66,6 +66,11 @@ public:
     void attach(ControlView* view) { view_ = view; }
     Container* parent() const { return parent_; }
 
+    // How it stands to the controls behind it, where it lies over them:
+    // whether it takes the presses there, and whether it hides them.
+    virtual bool takesPresses() const { return true; }
+    virtual bool hidesBehind() const { return true; }
+
 protected:
     void changed(Prop p) const
     {
@@ -223,12 +228,18 @@ public:
     void setPicture(const QString& name) { set(picture_, name, Prop::Picture); }
     Color backColor() const { return back_; }
     void setBackColor(Color c) { set(back_, c, Prop::Colors); }
+    // Its picture is clear where controls behind it show through (the card
+    // over its value cells): it hides none of them, and still takes the
+    // presses over them.
+    void setSeeThrough(bool on) { seeThrough_ = on; }
+    bool hidesBehind() const override { return !seeThrough_; }
 
     std::function<void(int button, int shift, double x, double y)> onMouseDown;
 
 private:
     QString picture_;
     Color back_ = default_colors::unpainted;
+    bool seeThrough_ = false;
 };
 
 class Frame : public Container {
@@ -275,8 +286,7 @@ private:
 };
 
 // A menu command. Its shortcut is written as "F2" or "Ctrl+X"; the caption
-// "-" makes it a separator line. By its menu or by its shortcut, a command is
-// taken only while it, its menu and its window are enabled.
+// "-" makes it a separator line. It is chosen through the input gate.
 class MenuItem : public Control {
 public:
     explicit MenuItem(const QString& caption, const QString& shortcut = QString());
@@ -291,8 +301,8 @@ public:
     bool checked() const { return checked_; }
     void setChecked(bool on) { set(checked_, on, Prop::Value); }
     bool isSeparator() const { return caption_ == QStringLiteral("-"); }
-    // The menu or the shortcut chose the command: Click, if it is taken.
-    void choose();
+    // It lies in its menu, which opens over the window.
+    bool hidesBehind() const override { return false; }
 
     std::function<void()> onClick;
 
@@ -346,16 +356,14 @@ public:
     void holdMenus(std::initializer_list<Menu*> leftToRight);
     // The user sized the window's client area; Resize follows.
     void resized(double clientWidth, double clientHeight);
-    // A key pressed while the window is active; KeyDown is raised only while
-    // the window is shown and enabled, as a disabled window takes no keys.
-    void keyDown(int keyCode, int shift) const
-    {
-        if (visible() && enabled() && onKeyDown)
-            onKeyDown(keyCode, shift);
-    }
 
     std::function<void()> onResize;
+    // A key of the play area, raised by the input gate while the window is
+    // shown and enabled, as a disabled window takes no keys.
     std::function<void(int keyCode, int shift)> onKeyDown;
+    // Raised by the input gate before any input of a person reaches the
+    // window or one of its controls, whether or not a control takes it.
+    std::function<void()> onInput;
     std::function<void()> onUnloaded;
 
 protected:

@@ -1,5 +1,7 @@
 #include "platform/desktop_dialogs.h"
 
+#include "platform/input_gate.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -16,6 +18,7 @@ int showBox(const QString& title, const QString& text, QMessageBox::StandardButt
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace(loneReturn, QStringLiteral("\n")));
     box.setStandardButtons(buttons);
+    const input_gate::ModalBox open;
     return box.exec();
 }
 

@@ -10,6 +10,8 @@ public:
 
     Color lineColor() const { return line_; }
     void setLineColor(Color c) { set(line_, c, Prop::Colors); }
+    bool takesPresses() const override { return false; }
+    bool hidesBehind() const override { return false; }
 
 private:
     Color line_ = default_colors::text;

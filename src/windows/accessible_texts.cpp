@@ -58,9 +58,10 @@ void describeMain(ary& w)
         read(w.h(n), QStringLiteral("Hold lamp ") + QString::number(n),
              w.hold_timer.enabled() ? QStringLiteral("flashing") : QStringLiteral("off"));
     }
-    // The throw a press makes, which the Throw label only shows once made.
-    read(w.roller, w.roller.caption(),
-         QStringLiteral("throw %1 of %2").arg(w.state.throw_count + 1).arg(Module1::throws));
+    // The throw in progress while the dice roll, else the throw a press
+    // makes, which the Throw label only shows once made.
+    const int named = w.state.throw_count + (w.Timer1.enabled() ? 0 : 1);
+    read(w.roller, w.roller.caption(), QStringLiteral("throw %1 of %2").arg(named).arg(Module1::throws));
     read(w.throw_, w.Label1.caption(), w.throw_.caption());
     for (int r = 1; r <= Module1::rows; ++r)
         read(w.t(r), card::captions[r], rowValue(w, r));

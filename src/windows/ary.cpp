@@ -51,6 +51,7 @@ ary::ary(Platform& p)
     aboutx.onClick = [this] { aboutx_Click(); };
     hintx.onClick = [this] { hintx_Click(); };
     onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
+    onInput = [this] { hideHint(); };
     onResize = [this] { Form_Resize(); };
     roller.onClick = [this] { roller_Click(); };
     die_1.onClick = [this] { die_1_Click(); };
@@ -132,6 +133,8 @@ void ary::design()
     hintText.setVisible(false);
 
     Image1.setPicture(pictures::card);
+    // The value cells show through the card's picture, which takes their presses.
+    Image1.setSeeThrough(true);
     Image1.setEnabled(false);
     transparent(player_stp, QStringLiteral("Game Setup"), colors::brightGreen, bold975);
     for (int r = 1; r <= Module1::rows; ++r)

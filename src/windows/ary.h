@@ -132,11 +132,9 @@ public:
     void frameRow(int row);
     void hideRowFrame();
     int framedRow = 0; // the card row under the frame while it shows
-    // Shown, enabled and not under the announcement's panel.
-    bool reachable(const Control& control) const;
 
     // Hint (hint.cpp): what the Expert would do now, shown until
-    // the next action.
+    // the next action: the window's input hook hides it.
     void hintx_Click();
     void hideHint();
 

@@ -5,7 +5,6 @@
 
 void ary::Image1_MouseDown(int, int, double, double Y)
 {
-    hideHint();
     const float p = float(Y) + float(card::picture.top);
     press_bands::Bands bands;
     for (int r = 1; r <= Module1::rows; ++r)

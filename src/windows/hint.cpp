@@ -16,7 +16,6 @@ QString expected(double total)
 // turn stay exactly as they are.
 void ary::hintx_Click()
 {
-    hideHint();
     const bool person = state.game_running && !isComputerTurn() && !Picture2.visible();
     const bool holding = person && state.throw_count == 1 && state.hold_enabled;
     const bool choosing = person && Image1.enabled();

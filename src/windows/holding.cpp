@@ -11,7 +11,6 @@ void ary::die_Click(int n)
 // is open.
 void ary::toggle_hold(int n)
 {
-    hideHint();
     Label& value = die(n);
     if (value.backColor() == colors::red)
         value.setBackColor(colors::white);

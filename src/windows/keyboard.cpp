@@ -1,32 +1,10 @@
+#include "platform/input_gate.h"
 #include "rules/card.h"
 #include "windows/ary.h"
 
 #include <algorithm>
 
 namespace {
-
-// A control's place in the window's client area, so that controls in
-// different containers can be compared: whether one lies under another.
-struct Area {
-    double left, top, right, bottom;
-};
-
-Area areaOf(const Control& control)
-{
-    Area a{control.left(), control.top(), control.left() + control.width(), control.top() + control.height()};
-    for (const Container* up = control.parent(); up && up->parent(); up = up->parent()) {
-        a.left += up->left();
-        a.right += up->left();
-        a.top += up->top();
-        a.bottom += up->top();
-    }
-    return a;
-}
-
-bool overlap(const Area& a, const Area& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 bool isOpen(const Label& cell)
 {
@@ -41,39 +19,30 @@ int offer(const Label& cell)
 
 } // namespace
 
-bool ary::reachable(const Control& control) const
-{
-    for (const Control* c = &control; c; c = c->parent()) {
-        if (!c->visible() || !c->enabled())
-            return false;
-    }
-    return !(Picture2.visible() && overlap(areaOf(Picture2), areaOf(control)));
-}
-
 // Modified keys belong to the menus' shortcuts and the window system.
 void ary::Form_KeyDown(int KeyCode, int Shift)
 {
-    hideHint();
+    using input_gate::takesInput;
     if (Shift != 0)
         return;
     const int n = KeyCode - keycodes::digit0;
     if (n >= 1 && n <= Module1::dice) {
-        if (reachable(die(n)) && die(n).onClick)
+        if (takesInput(die(n)) && die(n).onClick)
             die(n).onClick();
         return;
     }
     switch (KeyCode) {
     case keycodes::space:
-        if (reachable(roller))
+        if (takesInput(roller))
             roller.onClick();
         break;
     case keycodes::up:
     case keycodes::down:
-        if (rowFrame.visible() && reachable(Image1))
+        if (rowFrame.visible() && takesInput(Image1))
             moveRowFrame(KeyCode == keycodes::up ? -1 : 1);
         break;
     case keycodes::enter:
-        if (rowFrame.visible() && reachable(Image1))
+        if (rowFrame.visible() && takesInput(Image1))
             press_row(framedRow);
         break;
     default:

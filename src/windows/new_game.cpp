@@ -9,7 +9,6 @@ void ary::newgamex_Click()
             QStringLiteral("New Game"),
             QStringLiteral("You are currently playing a game, are you sure you wish to start a new one?")))
         return;
-    hideHint();
     hideRowFrame();
     // THROW DICE left live by an abandoned turn would throw, by Space, behind
     // the panel with no game running.

@@ -17,7 +17,6 @@ void ary::dice_home()
 
 void ary::roller_Click()
 {
-    hideHint();
     start_flash.setEnabled(false);
     roller.setBackColor(colors::white);
     if (state.throw_count == 1) {

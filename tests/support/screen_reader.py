@@ -68,3 +68,7 @@ def press(accessible):
 
 def enabled(accessible):
     return accessible.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)

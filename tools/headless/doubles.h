@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/input_gate.h"
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "platform/sound_device.h"
@@ -33,18 +34,23 @@ private:
     SeededRandom rest_{1};
 };
 
-// Boxes answered by whoever drives the game: `answer` sees each box and says
-// Yes (true) or No; a message's answer is not used. Without it every
-// question is answered No.
+// Boxes answered by whoever drives the game: `answer` sees each box, while
+// it is open and takes the game's input, and says Yes (true) or No; a
+// message's answer is not used. Without it every question is answered No.
 class AnsweredDialogs : public Dialogs {
 public:
     struct Box {
         QString title, text;
         bool question;
     };
-    bool askYesNo(const QString& title, const QString& text) override { return answer && answer({title, text, true}); }
+    bool askYesNo(const QString& title, const QString& text) override
+    {
+        const input_gate::ModalBox open;
+        return answer && answer({title, text, true});
+    }
     void inform(const QString& title, const QString& text) override
     {
+        const input_gate::ModalBox open;
         if (answer)
             answer({title, text, false});
     }

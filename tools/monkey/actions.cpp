@@ -3,6 +3,7 @@
 #include "clicks.h"
 #include "menu_commands.h"
 
+#include "platform/input_gate.h"
 #include "platform/views/twips.h"
 
 #include <numeric>
@@ -77,7 +78,7 @@ void drawControlClick(const ary& main, Rng& rng, Event& e)
     if (rng.percent(50)) {
         std::vector<Control*> live;
         for (Control* c : targets) {
-            if (clicks::responsive(form, *c))
+            if (clicks::responsive(*c))
                 live.push_back(c);
         }
         if (!live.empty())
@@ -175,7 +176,7 @@ void drawKey(const ary&, Rng& rng, Event& e)
 
 void sendKey(HeadlessProgram& p, const Event& e)
 {
-    p.window->keyDown(gameKeys[e.target].first, 0);
+    input_gate::key(*p.window, gameKeys[e.target].first, 0);
 }
 
 QString tellKey(const ary&, const ControlNames&, const Event& e)

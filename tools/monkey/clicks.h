@@ -4,9 +4,9 @@
 
 #include <vector>
 
-// Presses on a window as its views take them: the front-most shown control
-// under the point receives the press, in whole pixels, and acts only where
-// its view would (window and control enabled, the button it answers to).
+// Presses on a window in whole pixels, as its views take them: through the
+// input gate, which finds the control under the point and lets the press
+// through only where the game's own rule lets it.
 namespace clicks {
 
 struct Pixel {
@@ -19,7 +19,7 @@ struct Rect {
 
 enum MouseButton : int { left = 1, right = 2, middle = 4 };
 
-// Where a control lies in its window's client area, in pixels.
+// The pixels the gate places the control on in its window's client area.
 Rect placement(const Control& control);
 
 // The control a press at p lands on; null when it lands on the window itself.
@@ -29,7 +29,7 @@ Control* hit(const Form& window, Pixel p);
 std::vector<Control*> controls(const Form& window);
 
 // Whether a press with the left button would make the control act now.
-bool responsive(const Form& window, const Control& control);
+bool responsive(const Control& control);
 
 // A press and release at p with the given button and shift state.
 void click(const Form& window, Pixel p, int button, int shift);

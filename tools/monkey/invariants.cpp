@@ -2,6 +2,7 @@
 
 #include "clicks.h"
 
+#include "platform/input_gate.h"
 #include "rules/card.h"
 
 namespace {
@@ -29,14 +30,6 @@ bool isScore(const QString& text)
 QString colourName(Color c)
 {
     return QStringLiteral("RGB(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b);
-}
-
-bool reachable(const ary& w, const Control& c)
-{
-    if (!c.enabled() || !c.visible())
-        return false;
-    const clicks::Rect r = clicks::placement(c);
-    return clicks::hit(w, {r.left + r.width / 2, r.top + r.height / 2}) == &c;
 }
 
 } // namespace
@@ -255,7 +248,7 @@ bool Invariants::turns()
 bool Invariants::personCanAct() const
 {
     const ary& w = *program_.window;
-    return !w.isComputerTurn() && w.enabled() && (reachable(w, w.roller) || reachable(w, w.Image1));
+    return !w.isComputerTurn() && w.enabled() && (input_gate::takesInput(w.roller) || input_gate::takesInput(w.Image1));
 }
 
 bool Invariants::notStuck()

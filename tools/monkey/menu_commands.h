@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input_gate.h"
 #include "windows/ary.h"
 
 #include <array>
@@ -23,5 +24,5 @@ inline constexpr std::array menuCommands{
 
 inline void sendMenuCommand(ary& window, const MenuCommand& command)
 {
-    (window.*command.item).choose();
+    input_gate::choose(window.*command.item);
 }

@@ -1,58 +1,18 @@
 #include "platform/views/label_view.h"
 
+#include "platform/input_gate.h"
 #include "platform/views/classic_look.h"
+#include "platform/views/control_accessible.h"
 #include "platform/views/placement.h"
 #include "platform/views/qt_style.h"
+#include "platform/views/twips.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
-
-// A label reads as text, or as a button where it takes clicks; a reader's
-// Press is a click, taken only while the label is enabled.
-class LabelAccessible : public QAccessibleWidget {
-public:
-    LabelAccessible(QWidget* view, const Label& control)
-        : QAccessibleWidget(view, control.onClick ? QAccessible::Button : QAccessible::StaticText), control_(control)
-    {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.disabled = !control_.enabled();
-        return s;
-    }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (takesClicks())
-            names << pressAction();
-        return names;
-    }
-    void doAction(const QString& name) override
-    {
-        if (name == pressAction() && takesClicks())
-            control_.onClick();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-
-private:
-    bool takesClicks() const { return control_.enabled() && control_.onClick; }
-
-    const Label& control_;
-};
-
-QAccessibleInterface* labelAccessible(const QString&, QObject* object)
-{
-    auto* view = dynamic_cast<LabelView*>(object);
-    return view ? new LabelAccessible(view, view->label()) : nullptr;
-}
 
 constexpr int textInset = 2; // pixels
 
@@ -74,9 +34,7 @@ int alignment(Align align)
 LabelView::LabelView(Label& control, QWidget* parent) : QWidget(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
-    // Qt asks each installed factory in turn; ours goes in once.
-    static const bool readable = (QAccessible::installFactory(labelAccessible), true);
-    (void)readable;
+    control_accessible::follow(*this, control);
     refreshAll({Prop::Geometry, Prop::Visible, Prop::Style, Prop::Font});
 }
 
@@ -186,13 +144,15 @@ void LabelView::paintEvent(QPaintEvent*)
 
 void LabelView::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton && control_.enabled();
+    pressed_ = event->button() == Qt::LeftButton;
 }
 
+// A click is a press and release inside the label, handed to the gate.
 void LabelView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const QPointF at = event->position();
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(at.toPoint());
     pressed_ = false;
-    if (click && control_.enabled() && control_.onClick)
-        control_.onClick();
+    if (click)
+        input_gate::pressOn(control_, at.x() * twipsPerPixel, at.y() * twipsPerPixel, 1, toShiftCode(event->modifiers()));
 }

@@ -13,7 +13,6 @@ public:
     LabelView(Label& control, QWidget* parent);
 
     void refresh(Prop changed) override;
-    const Label& label() const { return control_; }
     // What it draws of its caption: wrapped as it stands where that fits,
     // else one line shortened with an ellipsis; the caption stays whole.
     QString shownText() const;

@@ -1,9 +1,12 @@
 #include "platform/views/main_window_view.h"
 
-#include "platform/views/key_forwarding.h"
+#include "platform/input_gate.h"
 #include "platform/views/menu_bar_view.h"
+#include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
 
@@ -13,11 +16,30 @@ MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(wi
     setWindowIcon(kit.icon);
     setCentralWidget(&client_);
     buildMenuBar(*menuBar(), window);
+    // F10 opens the first menu, as Alt and a menu's letter open that menu.
+    auto* firstMenu = new QAction(this);
+    firstMenu->setShortcut(Qt::Key_F10);
+    connect(firstMenu, &QAction::triggered, this, [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
+    addAction(firstMenu);
     // The window's size is that of its client area; the menu bar lies above it.
     resize(clientSize() + QSize(0, menuBar()->sizeHint().height()));
     client_.installEventFilter(this);
     start(client_, kit);
-    new KeyForwarding(window, *this);
+    // No control takes the focus from the play area: a focused button would
+    // click on Space by itself, even under a panel that covers it.
+    for (QWidget* view : client_.findChildren<QWidget*>())
+        view->setFocusPolicy(Qt::NoFocus);
+    client_.setFocusPolicy(Qt::StrongFocus);
+    client_.setFocus();
+}
+
+// A window disabled while another is open loses its focus; enabled again,
+// it gives the focus back to the play area.
+void MainWindowView::refresh(Prop changed)
+{
+    FormWindow::refresh(changed);
+    if ((changed == Prop::Enabled || changed == Prop::Focus) && control_.enabled())
+        client_.setFocus();
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
@@ -26,5 +48,20 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         control_.resized(size.width() * twipsPerPixel, size.height() * twipsPerPixel);
     }
+    if (watched == &client_ && event->type() == QEvent::KeyPress && playKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Keys held with Ctrl or Alt go on to the menus' shortcuts; a key held down
+// acts once, as a click does.
+bool MainWindowView::playKey(const QKeyEvent& key)
+{
+    const int code = toKeyCode(key.key());
+    const int shift = toShiftCode(key.modifiers());
+    if (code == 0 || (shift & (keycodes::ctrlKey | keycodes::altKey)))
+        return false;
+    if (!key.isAutoRepeat())
+        input_gate::key(control_, code, shift);
+    return true;
 }

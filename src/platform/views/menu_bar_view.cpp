@@ -1,11 +1,54 @@
 #include "platform/views/menu_bar_view.h"
 
+#include "platform/input_gate.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+// The keys of an open menu as in any program: Space runs the highlighted
+// command as Enter does, and Escape closes the menu and leaves the menu bar
+// as well, so the focus goes back where it was and the next key plays
+// again; Qt alone would keep the bar's title highlighted and take that key.
+class MenuKeys : public QObject {
+public:
+    explicit MenuKeys(QMenuBar& bar) : QObject(&bar), bar_(bar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (key == Qt::Key_Space) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(watched, &enter);
+            return true;
+        }
+        if (key == Qt::Key_Escape)
+            QTimer::singleShot(0, &bar_, [bar = &bar_] { leave(*bar); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void leave(QMenuBar& bar)
+    {
+        if (QApplication::activePopupWidget() || !bar.hasFocus())
+            return;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&bar, &escape);
+    }
+
+    QMenuBar& bar_;
+};
+
+} // namespace
 
 MenuItemView::MenuItemView(MenuItem& control, QObject* parent) : QAction(parent), AttachedView(control)
 {
     connect(this, &QAction::triggered, this, [this] {
-        control_.choose();
+        input_gate::choose(control_);
         setChecked(control_.checked());
     });
     refreshAll({Prop::Caption, Prop::Enabled, Prop::Visible, Prop::Value});
@@ -37,8 +80,10 @@ void MenuItemView::refresh(Prop changed)
 
 void buildMenuBar(QMenuBar& bar, const Form& form)
 {
+    auto* keys = new MenuKeys(bar);
     for (const Menu* menu : form.menus()) {
         QMenu* shown = bar.addMenu(menu->caption());
+        shown->installEventFilter(keys);
         for (Control* child : menu->children()) {
             if (auto* item = dynamic_cast<MenuItem*>(child))
                 shown->addAction(new MenuItemView(*item, shown));

@@ -1,6 +1,8 @@
 #include "platform/views/option_view.h"
 
+#include "platform/input_gate.h"
 #include "platform/views/classic_look.h"
+#include "platform/views/control_accessible.h"
 #include "platform/views/push_button_refresh.h"
 
 OptionView::OptionView(OptionButton& control, QWidget* parent) : QPushButton(parent), AttachedView(control)
@@ -10,10 +12,10 @@ OptionView::OptionView(OptionButton& control, QWidget* parent) : QPushButton(par
     setCheckable(true);
     setAutoExclusive(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (control_.enabled())
-            control_.press();
+        input_gate::click(control_);
         setChecked(control_.value());
     });
+    control_accessible::follow(*this, control);
     refreshAll({Prop::Geometry, Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Font, Prop::Colors, Prop::Value});
 }
 

@@ -1,5 +1,7 @@
 #include "platform/views/picture_view.h"
 
+#include "platform/input_gate.h"
+#include "platform/views/control_accessible.h"
 #include "platform/views/placement.h"
 #include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
@@ -30,6 +32,7 @@ PictureView::PictureView(Picture& control, const ViewKit& kit, QWidget* parent)
     : QWidget(parent), AttachedView(control), kit_(kit)
 {
     setAttribute(Qt::WA_NoMousePropagation);
+    control_accessible::follow(*this, control);
     refreshAll({Prop::Geometry, Prop::Visible});
 }
 
@@ -50,9 +53,7 @@ void PictureView::paintEvent(QPaintEvent*)
 
 void PictureView::mousePressEvent(QMouseEvent* event)
 {
-    if (!control_.enabled() || !control_.onMouseDown)
-        return;
     const QPointF at = event->position();
-    control_.onMouseDown(buttonCode(event->button()), toShiftCode(event->modifiers()), at.x() * twipsPerPixel,
-                         at.y() * twipsPerPixel);
+    input_gate::pressOn(control_, at.x() * twipsPerPixel, at.y() * twipsPerPixel, buttonCode(event->button()),
+                        toShiftCode(event->modifiers()));
 }

@@ -29,3 +29,22 @@ int toShiftCode(Qt::KeyboardModifiers modifiers)
            | (modifiers & Qt::ControlModifier ? keycodes::ctrlKey : 0)
            | (modifiers & Qt::AltModifier ? keycodes::altKey : 0);
 }
+
+int toKeyCode(int qtKey)
+{
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return keycodes::digit0 + (qtKey - Qt::Key_0);
+    switch (qtKey) {
+    case Qt::Key_Space:
+        return keycodes::space;
+    case Qt::Key_Up:
+        return keycodes::up;
+    case Qt::Key_Down:
+        return keycodes::down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return keycodes::enter;
+    default:
+        return 0;
+    }
+}

@@ -23,3 +23,7 @@ QFont toQFont(const Font& font);
 
 // The shift state of a MouseDown or KeyDown event.
 int toShiftCode(Qt::KeyboardModifiers modifiers);
+
+// The key code of KeyDown for a key the game plays by (digits, Space, Up,
+// Down, Enter), or 0 for any other.
+int toKeyCode(int qtKey);
