@@ -67,8 +67,9 @@ double longestStall(int ms)
 // A program folder whose roll sound is damaged as the case says.
 bool makeFolder(const QString& program, const QString& folder, const Case& c)
 {
-    const QString module = QStringLiteral("libquintroll_sound.so");
+    const QString module = QStringLiteral("modules/libquintroll_sound.so");
     QDir(folder).mkdir(QStringLiteral("sfx"));
+    QDir(folder).mkdir(QStringLiteral("modules"));
     QFile good(program + QStringLiteral("/sfx/QRRD.wav"));
     QFile roll(folder + QStringLiteral("/sfx/QRRD.wav"));
     return QFile::link(program + QLatin1Char('/') + module, folder + QLatin1Char('/') + module) &&

@@ -1,16 +1,29 @@
 # shellcheck shell=bash
-# Set-up shared by ./run and ./test: the Debian packages the game needs, then
-# configure and build. Sourced from the repository root with `set -euo pipefail`.
+# Set-up shared by ./run and ./test: the Debian packages the game needs (and,
+# for ./test, those its tests need), then configure and build. Sourced from
+# the repository root with `set -euo pipefail`.
 
-readonly quintroll_packages=(
-  qt6-base-dev qt6-multimedia-dev libgif-dev
+# What building, playing and packaging the game need.
+readonly player_packages=(
+  qt6-base-dev qt6-multimedia-dev libgif-dev cmake make g++
   # Qt's media player cannot even be constructed without the base plugins.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  pulseaudio pulseaudio-utils xvfb xdotool fonts-liberation2 fonts-noto-color-emoji cmake make g++
-  # A window manager stacks and focuses the windows of the tests on real X.
-  openbox x11-utils
-  # The package and its checks: dpkg-shlibdeps and file find its Depends.
-  dpkg-dev file lintian desktop-file-utils appstream strace
+  # The card's font, and the emoji a player's name may hold.
+  fonts-liberation2 fonts-noto-color-emoji
+  # The window on a Wayland desktop.
+  qt6-wayland
+  # The Debian package: dpkg-shlibdeps and file find its Depends.
+  dpkg-dev file
+)
+
+# What the tests need beside them.
+readonly test_packages=(
+  # Private X and sound servers, and the hands and eyes on their windows.
+  xvfb xdotool x11-utils pulseaudio pulseaudio-utils strace
+  # A window manager for stacking and focus, a headless Wayland compositor.
+  openbox weston
+  # The package's and the desktop files' judges.
+  lintian desktop-file-utils appstream
   # The screen reader's view, read on a private accessibility bus.
   dbus-daemon at-spi2-core python3-pyatspi
   # bench/map_watch.c watches the X server map the windows.
@@ -26,9 +39,10 @@ is_installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
 }
 
+# Of the packages given, those not installed.
 missing_packages() {
   local package
-  for package in "${quintroll_packages[@]}"; do
+  for package in "$@"; do
     is_installed "$package" || echo "$package"
   done
 }
@@ -45,12 +59,13 @@ apt_install() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "$@"
 }
 
+# Installs those of the packages given that are missing.
 install_packages() {
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     die "this set-up needs Debian 12 (dpkg-query and apt-get were not found)"
   fi
   local missing
-  mapfile -t missing < <(missing_packages)
+  mapfile -t missing < <(missing_packages "$@")
   ((${#missing[@]} == 0)) && return
   if ((EUID != 0)) && ! command -v sudo >/dev/null; then
     die "missing packages, and sudo is not installed; as root run: apt-get install ${missing[*]}"
@@ -79,9 +94,16 @@ build() {
   cmake --build --preset default --parallel "$(nproc)" "$@" || die "the build failed (see the compiler's messages above)"
 }
 
-# Takes the build's arguments, such as --target.
-quintroll_setup() {
-  install_packages
+# The player's set-up: the game's packages, then the game alone.
+quintroll_player_setup() {
+  install_packages "${player_packages[@]}"
   configure
-  build "$@"
+  build --target quintroll
+}
+
+# The tester's set-up: the game's and the tests' packages, then everything.
+quintroll_test_setup() {
+  install_packages "${player_packages[@]}" "${test_packages[@]}"
+  configure
+  build
 }

@@ -48,6 +48,8 @@ class TestHelp : public QObject {
 private slots:
     void instructionsOpenTheDocumentAndLeaveTheGame_data();
     void instructionsOpenTheDocumentAndLeaveTheGame();
+    void linkTheDesktopCannotOpenSaysSo_data();
+    void linkTheDesktopCannotOpenSaysSo();
     void aboutDisablesTheMainWindowUntilClosed_data();
     void aboutDisablesTheMainWindowUntilClosed();
     void aboutOpensInItsDesignState();
@@ -61,25 +63,62 @@ private slots:
 void TestHelp::instructionsOpenTheDocumentAndLeaveTheGame_data()
 {
     QTest::addColumn<bool>("inGame");
-    QTest::newRow("before any game") << false;
-    QTest::newRow("between two throws") << true;
+    QTest::addColumn<bool>("openerMissing");
+    QTest::newRow("before any game") << false << false;
+    QTest::newRow("between two throws") << true << false;
+    QTest::newRow("no opener, before any game") << false << true;
+    QTest::newRow("no opener, between two throws") << true << true;
 }
 
+// Where the desktop cannot open them, the game shows the instructions itself.
 void TestHelp::instructionsOpenTheDocumentAndLeaveTheGame()
 {
     QFETCH(bool, inGame);
+    QFETCH(bool, openerMissing);
     Game g;
     if (inGame) {
         g.newGame();
         g.throwDice({3, 3, 3, 6, 6});
     }
+    g.shell.openFails = openerMissing;
     const QString before = snapshot(g);
 
     g.window.instx_Click();
 
-    QCOMPARE(g.shell.opened, QStringList{g.platform.programFolder + "/Read_Me.htm"});
+    const QString instructions = g.platform.programFolder + "/Read_Me.htm";
+    QCOMPARE(g.shell.opened, QStringList{instructions});
+    QCOMPARE(g.dialogs.documents, openerMissing ? QStringList{instructions} : QStringList{});
+    QVERIFY(g.dialogs.shown.empty());
     QCOMPARE(snapshot(g), before);
     QVERIFY(g.shell.started.isEmpty());
+}
+
+void TestHelp::linkTheDesktopCannotOpenSaysSo_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("web site") << 1;
+    QTest::newRow("second web site") << 2;
+}
+
+void TestHelp::linkTheDesktopCannotOpenSaysSo()
+{
+    QFETCH(int, link);
+    Game g;
+    g.shell.openFails = true;
+    g.window.aboutx_Click();
+    frmAbout& about = g.window.about;
+    const Label& label = link == 1 ? about.Label1 : about.Label2;
+    const QString address = label.caption();
+
+    label.onClick();
+
+    QCOMPARE(g.shell.opened, QStringList{address});
+    QCOMPARE(g.dialogs.shown.size(), size_t(1));
+    QVERIFY(!g.dialogs.shown[0].question);
+    QCOMPARE(g.dialogs.shown[0].text, "This desktop could not open the address " + address + ".");
+    QVERIFY(g.dialogs.documents.isEmpty());
+    QVERIFY(!about.loaded());
+    QVERIFY(g.window.enabled());
 }
 
 void TestHelp::aboutDisablesTheMainWindowUntilClosed_data()

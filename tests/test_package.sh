@@ -1,6 +1,7 @@
 #!/bin/bash
-# Builds the Debian package from the built tree, checks its name, contents
-# and Depends, lets lintian judge it, and plays the game unpacked from it.
+# Builds the Debian package from the built tree twice and compares the two,
+# checks its name, contents, Depends and Recommends, lets lintian judge it,
+# and plays the game unpacked from it.
 # Usage: test_package.sh <build folder>
 set -euo pipefail
 
@@ -17,13 +18,21 @@ readonly needed=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# cpack first brings the tree up to date through make; the suite packages what
-# the build made and never builds, since other tests run those files meanwhile,
-# so make only reports what it would do.
-MAKEFLAGS=-n cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
-  fail "cpack: $(cat "$work/cpack.log")"
-deb=$work/quintroll_1.0_$(dpkg --print-architecture).deb
-[[ -f $deb ]] || fail "no $(basename "$deb"); cpack made: $(ls "$work")"
+deb_name=quintroll_1.0_$(dpkg --print-architecture).deb
+readonly deb_name
+# Packs the tree into the folder. cpack first brings the game up to date
+# through make; the suite packs what the build made and never builds, since
+# other tests run those files meanwhile, so make only reports what it would do.
+pack() {
+  MAKEFLAGS=-n cpack -G DEB --config "$build/CPackConfig.cmake" -B "$1" >"$1.log" || fail "cpack: $(cat "$1.log")"
+  [[ -f $1/$deb_name ]] || fail "no $deb_name; cpack made: $(ls "$1")"
+}
+
+pack "$work/first"
+deb=$work/first/$deb_name
+# Packed again, the tree gives the same package, byte for byte.
+pack "$work/second"
+cmp -s "$deb" "$work/second/$deb_name" || fail "two packages of the same tree differ"
 
 listing=$(dpkg-deb -c "$deb")
 grep -qE '^lrwxrwxrwx root/root .* \./usr/bin/quintroll -> \.\./lib/quintroll/quintroll$' <<<"$listing" ||
@@ -37,15 +46,16 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in "${needed[@]}"; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-[[ $(dpkg-deb -f "$deb" Recommends) == fonts-noto-color-emoji ]] || fail "the emoji font is not recommended"
+[[ $(dpkg-deb -f "$deb" Recommends) == "fonts-noto-color-emoji, xdg-utils, qt6-wayland" ]] ||
+  fail "the emoji font, the desktop's opener and Qt's Wayland platform are not recommended"
 
 dpkg-deb -x "$deb" "$work/root"
 check_layout "$work/root/usr"
 
-if command -v lintian >/dev/null; then
-  # lintian fails on errors only; it warns about running as root.
-  lintian "$deb" 2>/dev/null || fail "lintian found errors: $(lintian "$deb" 2>/dev/null)"
-fi
+# lintian has nothing to say: no error and no warning. (As root it says so
+# on stderr.)
+findings=$(lintian "$deb" 2>/dev/null) || fail "lintian found errors: $findings"
+[[ -z $findings ]] || fail "lintian: $findings"
 
 "$support/with_xvfb.sh" "$support/play_installed.sh" "$work/root/usr/bin/quintroll" "$work/root/usr/lib/quintroll"
 echo "PASS: $(basename "$deb"), $(stat -c %s "$deb") bytes, Depends: $depends"

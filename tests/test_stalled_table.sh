@@ -12,11 +12,6 @@ readonly end_bound_ms=1000
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/support/game_process.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 mark=$(mktemp -u)
 trap 'end_game; rm -f "$mark"' EXIT
 stalled() { [[ -e $mark ]]; }

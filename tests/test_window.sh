@@ -14,18 +14,6 @@ readonly splash_size='316x216'
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/support/game_process.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Polls until the command succeeds; fails the test after the bound.
-wait_for() {
-  local what=$1
-  shift
-  poll "$look_s" "$@" || fail "timed out waiting for $what"
-}
-
 is_running() { kill -0 "$pid" 2>/dev/null; }
 has_ended() { ! is_running; }
 

@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/game_views.h"
 #include "expert/policy_table_file.h"
 #include "media/deferred_sound_device.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 // Well inside the splash's time, and late enough that the splash is drawn first.
 constexpr int mediaStartMs = 300;
@@ -40,8 +42,15 @@ struct Windows {
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    if (const auto status = command_line::answer(argc, argv))
+        return *status;
+    std::vector<char*> arguments = command_line::toolkitArguments(argc, argv);
+    int toolkitArgc = int(arguments.size()) - 1;
+    QApplication app(toolkitArgc, arguments.data());
     QApplication::setApplicationName(QStringLiteral("Quintroll"));
+    // The desktop matches the windows to the menu entry by this name: the
+    // Wayland app ID; on X11 the window class says the same.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUINTROLL_APP_ID));
     // The main window's unload ends the program, not the last window hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -58,6 +67,7 @@ int main(int argc, char* argv[])
     ary window(platform);
     window.onUnloaded = [] { QCoreApplication::exit(0); };
     const ViewKit kit = gameViewKit(programFolder);
+    QApplication::setWindowIcon(kit.icon);
     window.expertTable.load(programFolder + QLatin1Char('/') + QLatin1String(policy_table_file::fileName));
     splash title(window);
     FormView titleView(title, WindowStyle::splash, kit);

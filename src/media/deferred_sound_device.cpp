@@ -15,7 +15,8 @@ SoundDevice* DeferredSoundDevice::device()
         return device_.get();
     tried_ = true;
     // The module stays loaded for the rest of the program.
-    QLibrary module(QDir(programFolder_).filePath(QString::fromLatin1(sound_module::fileName)));
+    QLibrary module(QDir(programFolder_).filePath(QString::fromLatin1(sound_module::folder) + QLatin1Char('/') +
+                                                 QString::fromLatin1(sound_module::fileName)));
     const auto make = reinterpret_cast<sound_module::Factory>(module.resolve(sound_module::factoryName));
     if (!make) {
         qWarning("Quintroll plays no sound: %s", qPrintable(module.errorString()));

@@ -6,6 +6,9 @@
 // loaded from the program's folder on first use.
 namespace sound_module {
 
+// It lies in a folder of its own beside the program, one the dynamic linker
+// never looks in, so that installing it asks for no ldconfig.
+inline constexpr char folder[] = "modules";
 inline constexpr char fileName[] = "quintroll_sound"; // libquintroll_sound.so
 inline constexpr char factoryName[] = "quintroll_make_sound_device";
 // Makes no device when there is nothing to play on (no sound server).

@@ -102,7 +102,7 @@ void Form::holdMenus(std::initializer_list<Menu*> leftToRight)
     }
 }
 
-MenuItem::MenuItem(const QString& caption, const QString& shortcut)
-    : Control(0, 0, 0, 0), caption_(caption), shortcut_(shortcut)
+MenuItem::MenuItem(const QString& caption, const QString& shortcut, const QStringList& alsoKeys)
+    : Control(0, 0, 0, 0), caption_(caption), shortcut_(shortcut), alsoKeys_(alsoKeys)
 {
 }

@@ -3,6 +3,7 @@
 #include "platform/color.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -160,9 +161,12 @@ public:
     void setBackColor(Color c) { set(back_, c, Prop::Colors); }
     const Font& font() const { return font_; }
     void setFont(const Font& f) { set(font_, f, Prop::Font); }
-    // The window's default button takes Enter.
+    // The window's default button takes Enter, unless another button has
+    // the focus; its cancel button takes Escape.
     bool isDefault() const { return default_; }
     void setDefault(bool on) { set(default_, on, Prop::Style); }
+    bool isCancel() const { return cancel_; }
+    void setCancel(bool on) { cancel_ = on; }
 
     std::function<void()> onClick;
 
@@ -171,6 +175,7 @@ private:
     Color back_ = default_colors::buttonFace;
     Font font_;
     bool default_ = false;
+    bool cancel_ = false;
 };
 
 // Option buttons that share a container are exclusive: selecting one clears
@@ -289,12 +294,14 @@ private:
 // "-" makes it a separator line. It is chosen through the input gate.
 class MenuItem : public Control {
 public:
-    explicit MenuItem(const QString& caption, const QString& shortcut = QString());
+    explicit MenuItem(const QString& caption, const QString& shortcut = QString(), const QStringList& alsoKeys = {});
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
     const QString& shortcut() const { return shortcut_; }
     void setShortcut(const QString& keys) { set(shortcut_, keys, Prop::Caption); }
+    // Further shortcuts that choose it; the menu shows the first only.
+    const QStringList& alsoKeys() const { return alsoKeys_; }
     // A checkable command shows its check mark, ticked or not.
     bool checkable() const { return checkable_; }
     void setCheckable(bool on) { set(checkable_, on, Prop::Value); }
@@ -309,6 +316,7 @@ public:
 private:
     QString caption_;
     QString shortcut_;
+    QStringList alsoKeys_;
     bool checkable_ = false;
     bool checked_ = false;
 };
@@ -352,6 +360,12 @@ public:
     // The window it opens centred over, if any.
     const Form* owner() const { return owner_; }
     void setOwner(const Form& owner) { owner_ = &owner; }
+    // The order Tab moves the focus in, and where the focus is when the
+    // window opens; by default, the order the toolkit gives.
+    const std::vector<const Control*>& tabOrder() const { return tabOrder_; }
+    void setTabOrder(std::initializer_list<const Control*> order) { tabOrder_ = order; }
+    const Control* openingFocus() const { return openingFocus_; }
+    void setOpeningFocus(const Control& control) { openingFocus_ = &control; }
     const std::vector<Menu*>& menus() const { return menus_; }
     void holdMenus(std::initializer_list<Menu*> leftToRight);
     // The user sized the window's client area; Resize follows.
@@ -375,5 +389,7 @@ private:
     bool loaded_ = false;
     Color back_ = default_colors::unpainted;
     const Form* owner_ = nullptr;
+    std::vector<const Control*> tabOrder_;
+    const Control* openingFocus_ = nullptr;
     std::vector<Menu*> menus_;
 };

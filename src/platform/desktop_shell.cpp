@@ -1,15 +1,53 @@
 #include "platform/desktop_shell.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
-void DesktopShell::open(const QString& documentOrAddress)
+namespace {
+
+constexpr char opener[] = "xdg-open";
+
+} // namespace
+
+// An opener still running waits on the browser it started; ending it leaves
+// the browser open.
+DesktopShell::~DesktopShell()
 {
-    const QUrl address(documentOrAddress);
-    QDesktopServices::openUrl(address.isRelative() ? QUrl::fromLocalFile(documentOrAddress) : address);
+    for (QProcess* process : openers_.findChildren<QProcess*>()) {
+        process->disconnect();
+        process->kill();
+        process->waitForFinished();
+    }
+}
+
+void DesktopShell::open(const QString& documentOrAddress, Failed failed)
+{
+    const QString program = findProgram(QString::fromLatin1(opener));
+    if (program.isEmpty()) {
+        failed();
+        return;
+    }
+    auto* process = new QProcess(&openers_);
+    process->setProgram(program);
+    process->setArguments({documentOrAddress});
+    // The browser it starts may outlive the game: it reads and writes
+    // nothing of ours.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             failed();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        failed();
+    });
+    process->start();
 }
 
 QString DesktopShell::findProgram(const QString& name)

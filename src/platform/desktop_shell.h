@@ -2,11 +2,19 @@
 
 #include "platform/shell.h"
 
-// Documents and addresses go to the desktop's own programs.
+#include <QObject>
+
+// Documents and addresses go to the desktop's opener, xdg-open, whose exit
+// status tells whether they opened.
 class DesktopShell : public Shell {
 public:
-    void open(const QString& documentOrAddress) override;
+    ~DesktopShell() override;
+
+    void open(const QString& documentOrAddress, Failed failed) override;
     QString findProgram(const QString& name) override;
     bool exists(const QString& path) override;
     bool start(const QString& program) override;
+
+private:
+    QObject openers_; // the xdg-open processes still running
 };

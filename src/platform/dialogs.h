@@ -3,10 +3,13 @@
 #include <QString>
 
 // The modal boxes: a question with Yes and No, and a message with OK. Texts
-// are shown as plain text.
+// are shown as plain text. Beside them, a document shown in a window of its
+// own, for when the desktop cannot open it.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
     virtual void inform(const QString& title, const QString& text) = 0;
+    // Shows the HTML document read only, without waiting: the game goes on.
+    virtual void showDocument(const QString& path) = 0;
 };

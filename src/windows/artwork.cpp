@@ -53,8 +53,15 @@ QFont gameFont(int pixelSize, QFont::Weight weight, bool italic = false)
     return font;
 }
 
-// Distance between neighbouring pips, as a share of the die's side.
+// Distance between neighbouring pips, and a pip's radius and a corner's, as
+// shares of the die's side.
 constexpr qreal pipSpread = 0.27;
+constexpr qreal pipRadius = 0.1;
+constexpr qreal dieCorner = 0.2;
+// The die's shadow falls this share of its side right and down.
+constexpr QPointF dieShadow{0.07, 0.09};
+// The icon's die: pips three pixels apart at 16 px.
+constexpr qreal iconPipSpacing = 3 / 16.0;
 
 // Pip positions in units of the pip spacing, centre (0, 0).
 QList<QPointF> pipSpots(int face)
@@ -76,10 +83,10 @@ void drawDie(QPainter& p, QPointF centre, qreal side, qreal angle, int face)
     p.translate(centre);
     p.rotate(angle);
     const QRectF body(-side / 2, -side / 2, side, side);
-    const qreal radius = side * 0.2;
+    const qreal radius = side * dieCorner;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 100));
-    p.drawRoundedRect(body.translated(side * 0.07, side * 0.09), radius, radius);
+    p.drawRoundedRect(body.translated(dieShadow * side), radius, radius);
     QLinearGradient ivory(body.topLeft(), body.bottomRight());
     ivory.setColorAt(0, Qt::white);
     ivory.setColorAt(1, QColor(208, 208, 200));
@@ -88,7 +95,7 @@ void drawDie(QPainter& p, QPointF centre, qreal side, qreal angle, int face)
     p.drawRoundedRect(body, radius, radius);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(24, 24, 24));
-    const qreal pip = side * 0.1;
+    const qreal pip = side * pipRadius;
     for (const QPointF spot : pipSpots(face))
         p.drawEllipse(spot * side * pipSpread, pip, pip);
     p.restore();
@@ -260,11 +267,38 @@ void drawIcon(QPainter& p, int size)
     green.setColorAt(1, QColor(0, 90, 0));
     p.setPen(QPen(QColor(0, 50, 0), 1));
     p.setBrush(green);
-    p.drawRoundedRect(ground, size * 0.2, size * 0.2);
+    p.drawRoundedRect(ground, size * dieCorner, size * dieCorner);
     // Pips three pixels apart at 16 px, centred on pixel corners, stay crisp
     // little blocks at the small sizes.
-    const qreal spacing = size * 3 / 16.0;
-    drawDie(p, QPointF(size / 2.0, size / 2.0), spacing / pipSpread, 0, 5);
+    drawDie(p, QPointF(size / 2.0, size / 2.0), size * iconPipSpacing / pipSpread, 0, 5);
+}
+
+QString svgNumber(qreal v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+// A rounded square of this side centred at (c, c), as SVG path data.
+QString svgRoundedSquare(qreal c, qreal side, qreal radius)
+{
+    const QString lo = svgNumber(c - side / 2), hi = svgNumber(c + side / 2);
+    const QString innerLo = svgNumber(c - side / 2 + radius), innerHi = svgNumber(c + side / 2 - radius);
+    const QString arc = QStringLiteral("A%1 %1 0 0 1 ").arg(svgNumber(radius));
+    return u'M' + innerLo + u' ' + lo + u'H' + innerHi + arc + hi + u' ' + innerLo + u'V' + innerHi + arc + innerHi +
+           u' ' + hi + u'H' + innerLo + arc + lo + u' ' + innerHi + u'V' + innerLo + arc + innerLo + u' ' + lo + u'Z';
+}
+
+// The five's pips of a die of this side centred at (c, c), as SVG path data.
+QString svgPips(qreal c, qreal side)
+{
+    const qreal r = side * pipRadius;
+    QString pips;
+    for (const QPointF spot : pipSpots(5)) {
+        const QPointF at = QPointF(c, c) + spot * side * pipSpread;
+        pips += QStringLiteral("M%1 %2a%3 %3 0 1 0 %4 0a%3 %3 0 1 0 -%4 0Z")
+                    .arg(svgNumber(at.x() - r), svgNumber(at.y()), svgNumber(r), svgNumber(2 * r));
+    }
+    return pips;
 }
 
 } // namespace
@@ -349,6 +383,45 @@ QImage aboutStrip(qreal dpr)
 QImage iconPicture(int size)
 {
     return drawn(QSize(size, size), 1, [size](QPainter& p) { drawIcon(p, size); });
+}
+
+// The icon as drawn above, as a vector picture on a 128-unit grid.
+QByteArray iconSvg()
+{
+    constexpr qreal size = 128, c = size / 2;
+    const qreal side = size * iconPipSpacing / pipSpread;
+    const QString shadow = svgNumber(dieShadow.x() * side), shadowDown = svgNumber(dieShadow.y() * side);
+    const QString svg =
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\" viewBox=\"0 0 128 128\">\n"
+                       "<defs>\n"
+                       "<linearGradient id=\"ground\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+                       "<stop offset=\"0\" stop-color=\"#1eaa1e\"/><stop offset=\"1\" stop-color=\"#005a00\"/>"
+                       "</linearGradient>\n"
+                       "<linearGradient id=\"ivory\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">"
+                       "<stop offset=\"0\" stop-color=\"#ffffff\"/><stop offset=\"1\" stop-color=\"#d0d0c8\"/>"
+                       "</linearGradient>\n"
+                       "</defs>\n"
+                       "<path d=\"%1\" fill=\"url(#ground)\" stroke=\"#003200\"/>\n"
+                       "<path d=\"%2\" fill=\"#000000\" fill-opacity=\"0.39\" transform=\"translate(%3 %4)\"/>\n"
+                       "<path d=\"%2\" fill=\"url(#ivory)\" stroke=\"#5a5a5a\" stroke-width=\"%5\"/>\n"
+                       "<path d=\"%6\" fill=\"#181818\"/>\n"
+                       "</svg>\n")
+            .arg(svgRoundedSquare(c, size - 1, size * dieCorner), svgRoundedSquare(c, side, side * dieCorner), shadow,
+                 shadowDown, svgNumber(side / 36), svgPips(c, side));
+    return svg.toUtf8();
+}
+
+// The die alone in one colour, its pips cut out, on the 16-unit grid of
+// symbolic icons, which the desktop recolours to its theme.
+QByteArray symbolicIconSvg()
+{
+    constexpr qreal size = 16, c = size / 2, side = 14;
+    const QString svg =
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
+                       "<path d=\"%1%2\" fill=\"#2e3436\" fill-rule=\"evenodd\"/>\n"
+                       "</svg>\n")
+            .arg(svgRoundedSquare(c, side, side * dieCorner), svgPips(c, side));
+    return svg.toUtf8();
 }
 
 QIcon icon()

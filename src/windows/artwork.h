@@ -53,5 +53,8 @@ QImage aboutStrip(qreal dpr);
 QIcon icon();
 // The icon alone at any size, for the desktop's launcher as well.
 QImage iconPicture(int size);
+// The same as SVG, scalable, and its one-colour symbolic form.
+QByteArray iconSvg();
+QByteArray symbolicIconSvg();
 
 } // namespace artwork

@@ -153,13 +153,13 @@ public:
 
     // The menus, each command with its shortcut.
     Menu filex{QStringLiteral("&File")};
-    MenuItem newgamex{QStringLiteral("New Game"), QStringLiteral("F2")};
+    MenuItem newgamex{QStringLiteral("New Game"), QStringLiteral("F2"), {QStringLiteral("Ctrl+N")}};
     MenuItem fileRule{QStringLiteral("-")};
-    MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X")};
+    MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X"), {QStringLiteral("Ctrl+Q")}};
     MenuItem expertRule{QStringLiteral("-")};
     MenuItem expertx{QStringLiteral("Expert Computer")};
     Menu helpx{QStringLiteral("&Help")};
-    MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I")};
+    MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I"), {QStringLiteral("F1")}};
     MenuItem helpRule{QStringLiteral("-")};
     MenuItem aboutx{QStringLiteral("About"), QStringLiteral("Ctrl+A")};
     MenuItem hintRule{QStringLiteral("-")};

@@ -30,6 +30,11 @@ void address(Label& label, const char* shown, Color fore, Font font)
 const QString msinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString sharedToolsKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
+QString unopenedLink(const QString& address)
+{
+    return QStringLiteral("This desktop could not open the address %1.").arg(address);
+}
+
 // A value longer than the read buffer is not read.
 constexpr qsizetype keyBufferSize = 1024;
 
@@ -47,6 +52,11 @@ frmAbout::frmAbout(ary& main)
     cmdSysInfo.onClick = [this] { cmdSysInfo_Click(); };
     Label1.onClick = [this] { Label1_Click(); };
     Label2.onClick = [this] { Label2_Click(); };
+
+    // OK has the focus, and takes Escape as well as Enter.
+    setTabOrder({&cmdSysInfo, &cmdOK});
+    setOpeningFocus(cmdOK);
+    cmdOK.setCancel(true);
 }
 
 // Every load starts from the window's design state.
@@ -92,11 +102,15 @@ void frmAbout::cmdSysInfo_Click()
     StartSysInfo();
 }
 
+// A link the desktop cannot open says so, whenever the desktop finds out.
 void frmAbout::openLink(const Label& link)
 {
-    main_.platform.shell.open(link.caption());
+    const QString address = link.caption();
+    Dialogs& dialogs = main_.platform.dialogs;
+    main_.platform.shell.open(address, [&dialogs, address] { dialogs.inform(QString(), unopenedLink(address)); });
     close();
 }
+
 
 void frmAbout::close()
 {

@@ -1,10 +1,13 @@
 #include "windows/ary.h"
 
 // The instructions lie beside the program; the desktop opens them in the
-// user's browser. The game is not touched.
+// user's browser, and where it cannot, the game shows them itself. The game
+// is not touched.
 void ary::instx_Click()
 {
-    platform.shell.open(platform.programFolder + QStringLiteral("/Read_Me.htm"));
+    const QString instructions = platform.programFolder + QStringLiteral("/Read_Me.htm");
+    Dialogs& dialogs = platform.dialogs;
+    platform.shell.open(instructions, [&dialogs, instructions] { dialogs.showDocument(instructions); });
 }
 
 // The main window takes no input until the About window gives it back.

@@ -44,6 +44,13 @@ p_setup::p_setup(ary& main)
     Option4.onClick = [this] { Option4_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
+
+    // The keys: Tab runs top to bottom, left to right; a person types a name
+    // at once; Enter continues and Escape cancels.
+    setTabOrder({&Option4, &Option1, &player_name1, &Option2, &Option3, &player_name2, &Command1, &Command2});
+    setOpeningFocus(player_name1);
+    Command2.setDefault(true);
+    Command1.setCancel(true);
 }
 
 void p_setup::loading()

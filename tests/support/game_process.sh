@@ -27,6 +27,11 @@ start_game() {
 
 now_ms() { date +%s%3N; }
 
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
 # Runs the command until it succeeds, pausing pause_s between tries (with 0,
 # as fast as the command answers); fails once bound_ms have passed.
 poll() {
@@ -37,6 +42,13 @@ poll() {
     (($(now_ms) - start < bound_ms)) || return 1
     [[ $pause_s == 0 ]] || sleep "$pause_s"
   done
+}
+
+# Polls until the command succeeds; fails the test after the bound.
+wait_for() {
+  local what=$1
+  shift
+  poll "$look_s" "$@" || fail "timed out waiting for $what"
 }
 
 # The game's shown windows, one ID a line.

@@ -2,24 +2,21 @@
 # Plays into an installed game on the current X display (run it under
 # with_xvfb.sh), from a folder of its own and with no sound server: sees the
 # main window, sets up a game with F2 and Continue, throws with Space, and
-# checks that the dice pictures came from the program's own folder, found
-# through the link's real path, and that the missing sound server was told
-# once, in one line. Usage: play_installed.sh <program or a link to it> <its real folder>
+# checks that the window's class is the menu entry's name, that the dice
+# pictures came from the program's own folder, found through the link's real
+# path, and that the missing sound server was told once, in one line. Usage: play_installed.sh <program or a link to it> <its real folder>
 set -euo pipefail
 
 readonly program=$1 folder=$2
 readonly no_sound='Quintroll plays no sound: no sound output was found (is a sound server running?)'
-# Continue's centre on the setup window, in pixels: the setup window has no
-# default button, so Enter does not press it.
+# Continue's centre on the setup window, in pixels: the installed game is
+# set up by the mouse.
 readonly continue_x=180 continue_y=180
 
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/game_process.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/installed_tree.sh"
 
 work=$(mktemp -d)
 tracer=
@@ -33,11 +30,6 @@ finish() {
 }
 trap finish EXIT
 
-wait_for() {
-  local what=$1
-  shift
-  poll "$look_s" "$@" || fail "timed out waiting for $what"
-}
 opened() { grep -qE "\"$folder/gfx/$1\", .*= [0-9]+\$" "$work/opens.log"; }
 told() { grep -qF "$no_sound" "$work/stderr.log"; }
 setup_closed() { ! has_shown_window '^QR Player Setup$'; }
@@ -47,6 +39,10 @@ cd "$work/elsewhere"
 PULSE_SERVER=unix:$work/no-sound-server XDG_RUNTIME_DIR=$work/runtime start_game "$program" 2>"$work/stderr.log"
 wait_for "the main window" has_shown_window "$main_title"
 main=$(shown_window "$main_title")
+# The window class is the menu entry's name, so the desktop matches the two.
+window_class=$(xprop -id "$main" WM_CLASS)
+[[ $window_class == "WM_CLASS(STRING) = \"$app_id\", \"Quintroll\"" ]] ||
+  fail "the window's class is not the menu entry's $app_id: $window_class"
 
 strace -f -e trace=openat -o "$work/opens.log" -p "$pid" 2>"$work/tracer.log" &
 tracer=$!

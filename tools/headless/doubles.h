@@ -55,14 +55,25 @@ public:
             answer({title, text, false});
     }
 
+    // The instructions shown in the game's own viewer.
+    void showDocument(const QString& path) override { documents << path; }
+
     std::function<bool(const Box&)> answer;
+    QStringList documents;
 };
 
 // Keeps what the game asked of the desktop; finds the programs in onPath and
 // the files that really exist.
 class RecordingShell : public Shell {
 public:
-    void open(const QString& target) override { opened << target; }
+    // Opens nothing; with openFails, says so at once, as a desktop without
+    // an opener does.
+    void open(const QString& target, Failed failed) override
+    {
+        opened << target;
+        if (openFails)
+            failed();
+    }
     QString findProgram(const QString& name) override { return onPath.value(name); }
     bool exists(const QString& path) override { return QFileInfo::exists(path); }
     bool start(const QString& program) override
@@ -72,6 +83,7 @@ public:
     }
 
     QStringList opened;
+    bool openFails = false;
     QStringList started;
     QMap<QString, QString> onPath; // program name -> full path
 };

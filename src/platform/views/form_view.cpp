@@ -11,11 +11,11 @@ Qt::WindowFlags flags(WindowStyle style)
     case WindowStyle::splash:
         return Qt::SplashScreen | Qt::FramelessWindowHint;
     case WindowStyle::sizable:
-        return Qt::Window;
+        return Qt::Dialog;
     case WindowStyle::fixedDialog:
         return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
     }
-    return Qt::Window;
+    return Qt::Dialog;
 }
 
 } // namespace
@@ -23,6 +23,10 @@ Qt::WindowFlags flags(WindowStyle style)
 FormView::FormView(Form& form, WindowStyle style, const ViewKit& kit)
     : QWidget(nullptr, flags(style)), FormWindow(form, *this)
 {
+    // A window over its owner keeps it from input while it is open; saying
+    // so lets a window manager hold the two together.
+    if (form.owner())
+        setWindowModality(Qt::WindowModal);
     setWindowTitle(form.caption());
     if (style != WindowStyle::splash)
         setWindowIcon(kit.icon);
@@ -33,10 +37,9 @@ FormView::FormView(Form& form, WindowStyle style, const ViewKit& kit)
     start(*this, kit);
 }
 
-// Keys no control took; Enter is the default button's.
+// Keys no control took: Enter and Escape go to the window's buttons.
 void FormView::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || !clickDefaultButton())
+    if (!clickButtonFor(event->key()))
         QWidget::keyPressEvent(event);
 }

@@ -7,7 +7,7 @@
 // How a window is framed.
 enum class WindowStyle {
     splash,      // no border, no caption, no taskbar entry
-    sizable,     // the default border
+    sizable,     // a border that sizes; no maximize box, as the controls keep their places
     fixedDialog, // a border that does not size
 };
 

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QHash>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -35,6 +36,7 @@ void FormWindow::start(QWidget& client, const ViewKit& kit)
 {
     client_ = &client;
     buildViews(control_, client_, kit, views_);
+    orderTabs();
     refreshAll({Prop::Colors, Prop::Enabled, Prop::Visible});
 }
 
@@ -53,6 +55,7 @@ void FormWindow::refresh(Prop changed)
         // behind the window that opened it.
         window_.raise();
         window_.activateWindow();
+        focusOnOpening();
         break;
     case Prop::Enabled:
         window_.setEnabled(control_.enabled());
@@ -77,22 +80,58 @@ void FormWindow::place()
     QRect frame(QPoint(), window_.size());
     frame.moveCenter(owner ? owner->frameGeometry().center() : window_.screen()->availableGeometry().center());
     window_.move(frame.topLeft());
+    // Owned, it stays in front of its owner, and a window manager may move
+    // it along.
     if (owner && owner->windowHandle()) {
         window_.winId();
         window_.windowHandle()->setTransientParent(owner->windowHandle());
     }
 }
 
-bool FormWindow::clickDefaultButton() const
+void FormWindow::orderTabs() const
 {
+    const auto& order = control_.tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(view(*order[i - 1]), view(*order[i]));
+}
+
+// A text there is selected, so that typing replaces it.
+void FormWindow::focusOnOpening() const
+{
+    const Control* first = control_.openingFocus();
+    if (!first)
+        return;
+    QWidget* shown = view(*first);
+    shown->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(shown))
+        edit->selectAll();
+}
+
+const Button* FormWindow::focusedButton() const
+{
+    const QWidget* focused = window_.focusWidget();
     for (auto it = views_.begin(); it != views_.end(); ++it) {
-        const auto* button = dynamic_cast<const Button*>(it.key());
-        if (button && button->isDefault()) {
-            static_cast<QPushButton*>(it.value())->click();
-            return true;
-        }
+        if (it.value() == focused)
+            return dynamic_cast<const Button*>(it.key());
     }
-    return false;
+    return nullptr;
+}
+
+bool FormWindow::clickButtonFor(int key) const
+{
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter && key != Qt::Key_Escape)
+        return false;
+    const Button* chosen = enter ? focusedButton() : nullptr;
+    for (auto it = views_.begin(); !chosen && it != views_.end(); ++it) {
+        const auto* button = dynamic_cast<const Button*>(it.key());
+        if (button && (enter ? button->isDefault() : button->isCancel()))
+            chosen = button;
+    }
+    if (!chosen)
+        return false;
+    static_cast<QPushButton*>(view(*chosen))->click();
+    return true;
 }
 
 QSize FormWindow::clientSize() const

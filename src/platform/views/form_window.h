@@ -11,8 +11,9 @@ class QWidget;
 // What every window view does with its form: it shows, hides, enables and
 // focuses the window as the form says, fills its client area with the form's
 // back colour, opens it centred (over its owner, if it has one) the first
-// time, and hands the close box to the form, which unloads itself, or not,
-// as its rules say.
+// time, in front of its owner and with the focus where the form says, and
+// hands the close box to the form, which unloads itself, or not, as its
+// rules say.
 class FormWindow : public AttachedView<Form> {
 public:
     FormWindow(Form& form, QWidget& window);
@@ -28,11 +29,15 @@ protected:
     void closeBox(QCloseEvent* event);
     // The form's size, which is that of the window's client area, in pixels.
     QSize clientSize() const;
-    // Enter clicks the window's default button, if it has one.
-    bool clickDefaultButton() const;
+    // Enter clicks the focused button, else the window's default one;
+    // Escape its cancel button. False if no button took the key.
+    bool clickButtonFor(int key) const;
 
 private:
     void place();
+    void orderTabs() const;
+    void focusOnOpening() const;
+    const Button* focusedButton() const;
 
     QWidget& window_;
     QWidget* client_ = nullptr;

@@ -61,7 +61,7 @@ void MenuItemView::refresh(Prop changed)
         // A separator draws its line only; a caption would show as a label.
         setSeparator(control_.isSeparator());
         setText(control_.isSeparator() ? QString() : control_.caption());
-        setShortcut(QKeySequence(control_.shortcut(), QKeySequence::PortableText));
+        setShortcuts(shortcuts());
         break;
     case Prop::Enabled:
         setEnabled(control_.enabled());
@@ -76,6 +76,14 @@ void MenuItemView::refresh(Prop changed)
     default:
         break;
     }
+}
+
+QList<QKeySequence> MenuItemView::shortcuts() const
+{
+    QList<QKeySequence> keys{QKeySequence(control_.shortcut(), QKeySequence::PortableText)};
+    for (const QString& also : control_.alsoKeys())
+        keys << QKeySequence(also, QKeySequence::PortableText);
+    return keys;
 }
 
 void buildMenuBar(QMenuBar& bar, const Form& form)

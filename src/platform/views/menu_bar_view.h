@@ -14,6 +14,10 @@ public:
     MenuItemView(MenuItem& control, QObject* parent);
 
     void refresh(Prop changed) override;
+
+private:
+    // The shown shortcut first, then the others.
+    QList<QKeySequence> shortcuts() const;
 };
 
 // Fills the menu bar with the form's menus and their commands.

@@ -7,9 +7,12 @@
 TextBoxView::TextBoxView(TextBox& control, QWidget* parent) : QLineEdit(parent), AttachedView(control)
 {
     setAttribute(Qt::WA_NoMousePropagation);
-    // A disabled box keeps its white ground and shows its text a readable grey.
+    // A box has a white ground with black text whatever the desktop's theme,
+    // so an enabled box looks like a disabled one beside it, which shows its
+    // text a readable grey.
     QPalette look = palette();
-    look.setColor(QPalette::Disabled, QPalette::Base, classic::highlight);
+    look.setColor(QPalette::Base, classic::highlight);
+    look.setColor(QPalette::Text, classic::darkShadow);
     look.setColor(QPalette::Disabled, QPalette::Text, classic::shadow);
     setPalette(look);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { control_.typed(text); });

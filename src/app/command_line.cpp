@@ -1,0 +1,54 @@
+#include "app/command_line.h"
+
+#include "windows/release.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr char usage[] = "Usage: quintroll [OPTION]\n"
+                         "A dice game for two, against a friend or the computer.\n"
+                         "\n"
+                         "  -h, --help     show this help and exit\n"
+                         "  -v, --version  show the version and exit\n"
+                         "\n"
+                         "Keys: F2 or Ctrl+N new game, Ctrl+X or Ctrl+Q exit, Ctrl+I or F1 instructions,\n"
+                         "Ctrl+A about, Ctrl+H hint; Space throws, 1 to 5 hold a die, Up and Down\n"
+                         "choose a row and Enter scores it.\n";
+
+constexpr char licence[] = "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n";
+
+// The option the toolkit's X11 platform takes the window's instance name from.
+constexpr char windowClassOption[] = "-name";
+constexpr char windowClass[] = QUINTROLL_APP_ID;
+
+bool is(const char* argument, const char* shortForm, const char* longForm)
+{
+    return std::strcmp(argument, shortForm) == 0 || std::strcmp(argument, longForm) == 0;
+}
+
+} // namespace
+
+std::optional<int> command_line::answer(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (is(argv[i], "-h", "--help")) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (is(argv[i], "-v", "--version")) {
+            std::printf("Quintroll %s\nCopyright (C) %s %s\n%s", release::version, release::year, release::maker, licence);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<char*> command_line::toolkitArguments(int argc, char* argv[])
+{
+    std::vector<char*> arguments{argv[0], const_cast<char*>(windowClassOption), const_cast<char*>(windowClass)};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    arguments.push_back(nullptr);
+    return arguments;
+}
