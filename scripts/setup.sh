@@ -26,6 +26,8 @@ readonly test_packages=(
   lintian desktop-file-utils appstream
   # The screen reader's view, read on a private accessibility bus.
   dbus-daemon at-spi2-core python3-pyatspi
+  # The screen reader itself, whose speech the tests read from its log.
+  orca
   # bench/map_watch.c watches the X server map the windows.
   libxcb1-dev
 )

@@ -2,6 +2,7 @@
 #include "platform/input_gate.h"
 
 #include "windows/accessible_texts.h"
+#include "windows/narration.h"
 
 #include <QTest>
 
@@ -14,8 +15,11 @@ class TestAccessible : public QObject {
 private slots:
     void aPersonsTurnAsAReaderHearsIt();
     void theKeyboardFrameAndAHintRead();
-    void theSetupWindowReadsAsItsSeatLabels();
+    void theSetupWindowReadsAsItsSeatGroups();
     void anUnchangedReadingDoesNotReachTheView();
+    void aTurnIsAnnouncedAndTheFocusFollowsIt();
+    void theFrameFollowsTheFocusOverTheRows();
+    void aHintAndTheEndAreAnnounced();
 };
 
 namespace {
@@ -39,6 +43,49 @@ struct CountingView : ControlView {
     void refresh(Prop changed) override { seen += changed == Prop::Accessible ? 1 : 0; }
     int seen = 0;
 };
+
+// What the main window announced, in order, as a reader hears it; the
+// reader's pass runs after every tick and after every action a test takes.
+struct Listener : ControlView {
+    Listener(ary& window, ManualClock& c) : w(window), clock(c)
+    {
+        w.attach(this);
+        clock.afterTick = [this] { narration.follow(w); };
+    }
+    ~Listener() override
+    {
+        w.attach(nullptr);
+        clock.afterTick = nullptr;
+    }
+    void refresh(Prop changed) override
+    {
+        if (changed == Prop::Announced)
+            heard << w.announcement();
+    }
+    template <class Action>
+    void act(Action action)
+    {
+        action();
+        narration.follow(w);
+    }
+    QStringList take() { return std::exchange(heard, {}); }
+
+    ary& w;
+    ManualClock& clock;
+    Narration narration;
+    QStringList heard;
+};
+
+void startPersonAgainstComputer(Game& g, Listener& reader)
+{
+    reader.act([&g] {
+        g.window.newgamex_Click();
+        g.window.setup.Option4.press();
+        g.window.setup.Option3.press();
+        g.window.setup.player_name1.typed(QStringLiteral("Ann"));
+        g.window.setup.Command2.onClick();
+    });
+}
 
 } // namespace
 
@@ -136,17 +183,20 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     QCOMPARE(row(w, hinted), card::captions[std::size_t(hinted)] + QStringLiteral(": 30"));
 }
 
-void TestAccessible::theSetupWindowReadsAsItsSeatLabels()
+void TestAccessible::theSetupWindowReadsAsItsSeatGroups()
 {
     Game g;
     g.window.newgamex_Click();
     accessible_texts::describe(g.window);
     const p_setup& s = g.window.setup;
-    QCOMPARE(s.Option4.accessibleName(), QStringLiteral("Player 1: Human"));
-    QCOMPARE(s.Option1.accessibleName(), QStringLiteral("Player 1: Computer"));
-    QCOMPARE(s.Option2.accessibleName(), QStringLiteral("Player 2: Human"));
-    QCOMPARE(s.Option3.accessibleName(), QStringLiteral("Player 2: Computer"));
+    QCOMPARE(s.Picture1.accessibleName(), QStringLiteral("Player 1"));
+    QCOMPARE(s.Label2.accessibleName(), QStringLiteral("Player 1"));
+    QCOMPARE(s.Option4.accessibleName(), QStringLiteral("Human"));
+    QCOMPARE(s.Option1.accessibleName(), QStringLiteral("Computer"));
     QCOMPARE(s.player_name1.accessibleName(), QStringLiteral("Player 1 name"));
+    QCOMPARE(s.Picture2.accessibleName(), QStringLiteral("Player 2"));
+    QCOMPARE(s.Option2.accessibleName(), QStringLiteral("Human"));
+    QCOMPARE(s.Option3.accessibleName(), QStringLiteral("Computer"));
     QCOMPARE(s.player_name2.accessibleName(), QStringLiteral("Player 2 name"));
 }
 
@@ -156,12 +206,117 @@ void TestAccessible::anUnchangedReadingDoesNotReachTheView()
     CountingView view;
     g.window.die(3).attach(&view);
     accessible_texts::describe(g.window);
+    const int first = view.seen; // the name, the toggle's role and its use
     accessible_texts::describe(g.window);
-    QCOMPARE(view.seen, 1);
+    QCOMPARE(view.seen, first);
     g.window.die(3).setCaption(QStringLiteral("6"));
     accessible_texts::describe(g.window);
-    QCOMPARE(view.seen, 2);
+    QCOMPARE(view.seen, first + 1);
     g.window.die(3).attach(nullptr);
+}
+
+// One person's turn and the computer's after it, by what is announced and
+// where the focus goes, with no move of the person's own.
+void TestAccessible::aTurnIsAnnouncedAndTheFocusFollowsIt()
+{
+    Game g;
+    ary& w = g.window;
+    Listener reader(w, g.clock);
+    startPersonAgainstComputer(g, reader);
+    QCOMPARE(reader.take(), QStringList{QStringLiteral("Ann's turn")});
+    g.advance(turn_timing::announcementMs + turn_timing::handOverMs);
+    QCOMPARE(w.focused(), &w.roller);
+
+    g.throwDice({5, 5, 2, 6, 1});
+    QCOMPARE(reader.take(), QStringList{QStringLiteral("5, 5, 2, 6, 1")});
+    QCOMPARE(w.focused(), &w.die(1));
+    reader.act([&g] { g.hold({1, 2}); });
+    reader.act([&g] { g.hold({2}); });
+    reader.act([&g] { g.hold({2}); });
+    QCOMPARE(reader.take(), (QStringList{QStringLiteral("Die 1: 5, held. Die 2: 5, held"),
+                                         QStringLiteral("Die 2: 5, not held"), QStringLiteral("Die 2: 5, held")}));
+
+    g.throwDice({3, 3, 3});
+    QCOMPARE(reader.take(), QStringList{QStringLiteral("5, 5, 3, 3, 3. Offers: Full House 25, Three of a Kind 19, "
+                                                       "Chance 19, Fives 10, Threes 9")});
+    QCOMPARE(w.focused(), &w.t(card::fullHouse));
+    reader.act([&w] { input_gate::key(w, keycodes::down, 0); });
+    QCOMPARE(w.focused(), &w.t(card::lowStraight));
+    QVERIFY(reader.take().isEmpty());
+    reader.act([&w] { input_gate::key(w, keycodes::up, 0); });
+    reader.act([&w] { input_gate::key(w, keycodes::enter, 0); });
+    QCOMPARE(reader.take(), QStringList{QStringLiteral("Ann scores Full House: 25. TOTAL 0, BONUS 0, OVERALL TOTAL 25")});
+
+    // The computer's turn: its throws, its holds and its commit; then the
+    // focus is back on THROW DICE for the person.
+    for (int draw = 0; draw < 10; ++draw)
+        g.random.faces({6});
+    g.advance(20000);
+    const QStringList computer = reader.take();
+    const QString name = w.state.player_names[2];
+    QCOMPARE(computer.first(), name + QStringLiteral("'s turn"));
+    QVERIFY2(computer.contains(QStringLiteral("6, 6, 6, 6, 6")), qPrintable(computer.join(u'|')));
+    QVERIFY2(computer.filter(name + QStringLiteral(" scores ")).size() == 1, qPrintable(computer.join(u'|')));
+    QCOMPARE(computer.last(), QStringLiteral("Ann's turn"));
+    QCOMPARE(w.focused(), &w.roller);
+}
+
+// A reader's Tab moves the focus over the rows; the frame, and so Enter,
+// goes with it.
+void TestAccessible::theFrameFollowsTheFocusOverTheRows()
+{
+    Game g;
+    ary& w = g.window;
+    Listener reader(w, g.clock);
+    g.newGame();
+    g.lockRow(card::aces, QStringLiteral(" 3"));
+    reader.act([] {});
+    g.throwDice({2, 2, 2, 2, 5});
+    g.hold({1, 2, 3, 4, 5});
+    g.throwDice({});
+    QCOMPARE(w.focused(), &w.t(card::threeOfAKind));
+    // A row scored in an earlier turn takes no frame.
+    reader.act([&w] { w.t(card::aces).focusTaken(); });
+    QCOMPARE(w.framedRow, card::threeOfAKind);
+    reader.act([&w] { w.t(card::twos).focusTaken(); });
+    QCOMPARE(w.framedRow, card::twos);
+    QCOMPARE(w.focused(), &w.t(card::twos));
+    reader.act([&w] { input_gate::key(w, keycodes::enter, 0); });
+    QCOMPARE(w.t(card::twos).caption(), QStringLiteral(" 8"));
+}
+
+void TestAccessible::aHintAndTheEndAreAnnounced()
+{
+    Game g;
+    ary& w = g.window;
+    w.expertTable.load(QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin"));
+    Listener reader(w, g.clock);
+    g.newGame();
+    g.throwDice({6, 6, 2, 6, 6});
+    reader.take();
+    reader.act([&w] { input_gate::choose(w.hintx); });
+    const QStringList hint = reader.take();
+    QCOMPARE(hint.size(), 1);
+    QVERIFY2(hint.first().startsWith(QStringLiteral("Keep the framed dice: expected final score ")), qPrintable(hint.first()));
+
+    // The last row of the second seat ends the game.
+    const QStringList full{QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4"),
+                           QStringLiteral(" 5"), QString(), QStringLiteral("15"), QStringLiteral("0"),
+                           QStringLiteral("15"), QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40"),
+                           QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("50"),
+                           QStringLiteral("15"), QStringLiteral("205"), QStringLiteral("220")};
+    g.storeColumn(1, full);
+    g.storeColumn(2, full);
+    w.state.current_player = 2;
+    g.storeColumn(2, full);
+    g.throwDice({6, 6, 6, 6, 6});
+    g.throwDice({});
+    reader.take();
+    reader.act([&g] { g.pressRow(card::sixes); });
+    g.advance(turn_timing::turnChangeMs);
+    const QStringList end = reader.take();
+    QVERIFY2(end.last().startsWith(QStringLiteral("Congratulations ")), qPrintable(end.join(u'|')));
+    QVERIFY2(end.last().contains(QStringLiteral("End scores: Player 1 220, ")), qPrintable(end.last()));
 }
 
 QTEST_APPLESS_MAIN(TestAccessible)

@@ -46,6 +46,17 @@ case "$a" in *'"policy":"expert"'*) fail "a default seat played Expert: $a" ;; e
 expected=$("$runner" --expected) || fail "--expected failed"
 [[ "$expected" =~ ^1[0-9]{2}\.[0-9]+$ ]] || fail "--expected printed '$expected'"
 
+# --review weighs every decision against the Expert's: an Expert seat loses
+# nothing in any game, the usual computer loses points; the same games as
+# without it, and the readable table gives each seat's figures.
+r=$(results --games 20 --seed 7 --seat2 expert --review --json) || fail "games with --review did not end cleanly"
+case "$r" in *'"policy":"classic","review":{"games":20,'*) ;; *) fail "seat 1's review is missing: $r" ;; esac
+case "$r" in *'"holds":0,"most_in_a_game":0,"rows":0'*) ;; *) fail "the Expert seat lost points: $r" ;; esac
+plain=$(results --games 20 --seed 7 --seat2 expert --json)
+[ "$(sed -E 's/,"review":\{[^}]*\{[^}]*\}\}//g' <<< "$r")" = "$plain" ] || fail "--review changed the games"
+"$runner" --games 3 --review | grep -qE '^seat 2 lost against the Expert, a game: [0-9.]+ by holds, [0-9.]+ by rows' ||
+    fail "the table does not give the review"
+
 # Each refusal exits 2 and names the argument and what was wrong with it.
 games_range="--games: expected a whole number from 1 to 2147483647"
 seed_range="--seed: expected a whole number from 0 to 18446744073709551615"
@@ -78,5 +89,6 @@ done <<EOF_CASES
 --expected --seat1 expert|--expected: plays no games, so it takes no other option, got '--seat1'
 --games 2 --seat1|--seat1: expected a value after it (--seat1 classic|expert)
 --games 2 --seat2 perfect|--seat2: expected classic or expert, got 'perfect'
+--games 2 --review --review|--review: given more than once
 EOF_CASES
 echo "1 passed, 0 failed"

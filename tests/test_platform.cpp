@@ -264,8 +264,9 @@ void TestPlatform::menusHoldTheCommandsWithTheirShortcuts()
         }
     }
     // The described commands first; the game's own additions follow them.
-    QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Exit Ctrl+X", "- ", "Expert Computer ", "&Help",
-                                 "Instructions Ctrl+I", "- ", "About Ctrl+A", "- ", "Hint Ctrl+H"}));
+    QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Exit Ctrl+X", "- ", "Expert Computer ",
+                                 "Score Sheet F3", "&Help", "Instructions Ctrl+I", "- ", "About Ctrl+A", "- ",
+                                 "Hint Ctrl+H"}));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 """The running game as a screen reader reads it: the dice, THROW DICE and the
 score rows by name, a game started and a throw made through their actions,
-and the dice read afresh once the throw lands.
+the dice read afresh once the throw lands, and the Score Sheet opened from
+its menu item with its cards, its review and its chart read by name.
 Usage: test_screen_reader.py  (run by test_screen_reader.sh)"""
 
 import re
@@ -48,7 +49,7 @@ for name in ["Die 1: 1", "Full House: open", "THROW DICE: throw 1 of 2"]:
 sr.press(sr.wait_for("New Game", lambda: sr.control(main, "New Game")))
 setup = sr.wait_for("the setup window", lambda: sr.window(SETUP))
 show("the setup window:", sr.names(setup))
-for name in ["Player 1: Human", "Player 1: Computer", "Player 1 name", "Player 2: Human", "Player 2 name",
+for name in ["Player 1", "Human", "Computer", "Player 1 name", "Player 2", "Player 2 name",
              "Continue", "Cancel"]:
     if sr.control(setup, name) is None:
         fail(f"the setup window has no control read as {name!r}")
@@ -82,7 +83,9 @@ after = dice(main)
 die = sr.control(main, after[0])
 print(f"{after[0]!r} is a {die.getRoleName()}")
 sr.press(die)
-sr.wait_for("die 1 held", lambda: sr.control(main, after[0] + ", held"))
+held = sr.wait_for("die 1 held", lambda: sr.control(main, after[0] + ", held"))
+if not held.getState().contains(sr.pyatspi.STATE_PRESSED):
+    fail(f"{held.name!r} is not reported pressed")
 after = dice(main)
 # A throw may land every die on the face it showed; then the second (1 in
 # 7776 of games) must change one. It lands when the card offers its rows.
@@ -95,4 +98,15 @@ if None in after:
     fail(f"the dice do not all read as dice after the throw: {after}")
 if faces(after) == faces(before):
     fail(f"no die's name changed after two throws: {after}")
-print(f"PASS: the dice read {before} before the throw and {after} after it")
+
+sr.press(sr.control(main, "Score Sheet"))
+sheet = sr.wait_for("the Score Sheet", lambda: sr.window("Score Sheet"))
+show("the Score Sheet:", sr.names(sheet)[:12])
+for name in ["Cards", "Review", "Both cards", "Every decision against the Expert's",
+             "Chart of the expected final total after each decision"]:
+    if sr.control(sheet, name) is None:
+        fail(f"the Score Sheet has no part read as {name!r}")
+for name in ["Player 1 (to play)", "Aces", "OVERALL TOTAL"]:
+    if sr.control(sheet, name) is None:
+        fail(f"the Score Sheet's cards have no heading read as {name!r}")
+print(f"PASS: the dice read {before} before the throw and {after} after it; the Score Sheet reads by name")

@@ -73,7 +73,7 @@ private slots:
                                               : item->text() + u' ' + item->shortcut().toString());
         }
         QCOMPARE(shown, QStringList({"&File", "New Game F2", "----", "Exit Ctrl+X", "----", "Expert Computer ",
-                                     "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
+                                     "Score Sheet F3", "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
                                      "Hint Ctrl+H"}));
         const QAction* expert = view.menuBar()->actions().at(0)->menu()->actions().at(4);
         QVERIFY(expert->isCheckable());

@@ -13,7 +13,9 @@
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
 #include "windows/accessible_texts.h"
+#include "windows/narration.h"
 #include "windows/ary.h"
+#include "windows/score_sheet_view.h"
 #include "windows/splash.h"
 
 #include <QAbstractEventDispatcher>
@@ -31,13 +33,15 @@ constexpr int mediaStartMs = 300;
 struct Windows {
     Windows(ary& main, const ViewKit& kit)
         : main(main, kit), setup(main.setup, WindowStyle::sizable, kit),
-          about(main.about, WindowStyle::fixedDialog, kit)
+          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet)
     {
+        sheet.setWindowIcon(kit.icon);
     }
 
     MainWindowView main;
     FormView setup;
     FormView about;
+    ScoreSheetView sheet;
 };
 
 int main(int argc, char* argv[])
@@ -76,10 +80,13 @@ int main(int argc, char* argv[])
     // Whatever the events just handled changed, a screen reader hears it once
     // the game waits for the next. Each reading is made whole from the game,
     // so with no reader listening there is nothing to keep up.
+    Narration narration;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
-                     [&window] {
-                         if (QAccessible::isActive())
+                     [&window, &narration] {
+                         if (QAccessible::isActive()) {
                              accessible_texts::describe(window);
+                             narration.follow(window);
+                         }
                      });
 
     std::unique_ptr<Windows> windows;

@@ -27,3 +27,8 @@ QString ExpertTable::error() const
         return QStringLiteral("The Expert computer's table was never loaded.");
     return QString::fromStdString(loading_.get().error);
 }
+
+bool ExpertTable::reading() const
+{
+    return loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}

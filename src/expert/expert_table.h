@@ -18,6 +18,8 @@ public:
     const optimal_policy::Table* table() const;
     // Why there is no table, for the player.
     QString error() const;
+    // The read is still running: table() would wait for it.
+    bool reading() const;
 
 private:
     std::shared_future<policy_table_file::Loaded> loading_;

@@ -193,6 +193,27 @@ int handOf(const Hand& hand)
     return combinatorics().index[code(evaluation::count(hand))];
 }
 
+// The dice of the best keep for this first throw, and what it is worth.
+Hold holdOf(const std::array<double, keeps>& value, const SeatState& seat, const Hand& first)
+{
+    const int keep = bestKeep(value, handOf(first));
+    Counts left = combinatorics().keep[keep];
+    Hold hold;
+    for (int n = 1; n <= dice; ++n) {
+        hold.keep[n] = left[first[n]] > 0;
+        left[first[n]] -= hold.keep[n] ? 1 : 0;
+    }
+    hold.expected = seat.points + value[keep];
+    return hold;
+}
+
+// The final total expected after scoring s in the open row at bit i.
+double afterRow(const Table& table, const SeatState& seat, int s, int i)
+{
+    const int next = i < upperRows ? capped(seat.upper + s) : capped(seat.upper);
+    return seat.points + s + table.at(seat.filled | (1u << i), next);
+}
+
 } // namespace
 
 int rowScore(int row, const Counts& c)
@@ -239,15 +260,18 @@ Hold bestHold(const Table& table, const SeatState& seat, const Hand& first)
 {
     std::array<double, keeps> value{};
     turnValues(table, seat.filled, capped(seat.upper), value);
-    const int keep = bestKeep(value, handOf(first));
-    Counts left = combinatorics().keep[keep];
-    Hold hold;
-    for (int n = 1; n <= dice; ++n) {
-        hold.keep[n] = left[first[n]] > 0;
-        left[first[n]] -= hold.keep[n] ? 1 : 0;
-    }
-    hold.expected = seat.points + value[keep];
-    return hold;
+    return holdOf(value, seat, first);
+}
+
+WeighedHold weighHold(const Table& table, const SeatState& seat, const Hand& first,
+                      const std::array<bool, dice + 1>& kept)
+{
+    std::array<double, keeps> value{};
+    turnValues(table, seat.filled, capped(seat.upper), value);
+    Counts made{};
+    for (int n = 1; n <= dice; ++n)
+        made[first[n]] += kept[n] ? 1 : 0;
+    return {holdOf(value, seat, first), seat.points + value[combinatorics().index[code(made)]]};
 }
 
 Row bestRow(const Table& table, const SeatState& seat, const Hand& final)
@@ -255,16 +279,20 @@ Row bestRow(const Table& table, const SeatState& seat, const Hand& final)
     const auto& scores = combinatorics().score[handOf(final)];
     Row best{0, -std::numeric_limits<double>::infinity()};
     for (int i = 0; i < scoringRowCount; ++i) {
-        const unsigned bit = 1u << i;
-        if (seat.filled & bit)
+        if (seat.filled & (1u << i))
             continue;
-        const int s = scores[i];
-        const int next = i < upperRows ? capped(seat.upper + s) : capped(seat.upper);
-        const double expected = seat.points + s + table.at(seat.filled | bit, next);
+        const double expected = afterRow(table, seat, scores[i], i);
         if (expected > best.expected)
             best = {cardRows[i], expected};
     }
     return best;
+}
+
+WeighedRow weighRow(const Table& table, const SeatState& seat, const Hand& final, int row)
+{
+    const int i = int(std::find(cardRows.begin(), cardRows.end(), row) - cardRows.begin());
+    const auto& scores = combinatorics().score[handOf(final)];
+    return {bestRow(table, seat, final), afterRow(table, seat, scores[i], i)};
 }
 
 double expectedTotal(const Table& table)

@@ -113,7 +113,7 @@ struct SeatState {
 
 struct Hold {
     std::array<bool, dice + 1> keep{}; // die 1 to die 5, as the hand counts them
-    double expected = 0;           // the final OVERALL TOTAL, holding these
+    double expected = 0;               // the final OVERALL TOTAL, holding these
 };
 // After the first throw: the dice to keep for the second.
 Hold bestHold(const Table& table, const SeatState& seat, const Hand& first);
@@ -124,6 +124,23 @@ struct Row {
 };
 // After the second throw: the open row to commit.
 Row bestRow(const Table& table, const SeatState& seat, const Hand& final);
+
+// A decision weighed against the best one: the final OVERALL TOTAL expected
+// after each, so that best - made is what the decision cost.
+struct WeighedHold {
+    Hold best;
+    double made = 0;
+};
+// Keeping the dice marked in `kept` (die 1 to die 5, as `first` counts
+// them) against bestHold.
+WeighedHold weighHold(const Table& table, const SeatState& seat, const Hand& first,
+                      const std::array<bool, dice + 1>& kept);
+struct WeighedRow {
+    Row best;
+    double made = 0;
+};
+// Committing the open row `row` with this hand against bestRow.
+WeighedRow weighRow(const Table& table, const SeatState& seat, const Hand& final, int row);
 
 // A fresh card's expected OVERALL TOTAL under this play.
 double expectedTotal(const Table& table);

@@ -21,10 +21,38 @@ void Control::setSize(double width, double height)
 
 void Control::setAccessibleName(const QString& name)
 {
-    if (name == accessibleName_)
-        return;
-    accessibleName_ = name;
-    changed(Prop::Accessible);
+    setAccessible(accessibleName_, name);
+}
+
+namespace {
+
+// The window a control lies in: the top of its containers.
+template <class C>
+C* topOf(C* control)
+{
+    while (control->parent())
+        control = control->parent();
+    return control;
+}
+
+} // namespace
+
+void Control::setFocus()
+{
+    focusTaken();
+    changed(Prop::Focus);
+}
+
+void Control::focusTaken() const
+{
+    if (const auto* window = dynamic_cast<const Form*>(topOf<const Control>(this)); window && window != this)
+        window->focused_ = this;
+}
+
+bool Control::hasFocus() const
+{
+    const auto* window = dynamic_cast<const Form*>(topOf<const Control>(this));
+    return window && window->focused_ == this;
 }
 
 void Container::hold(std::initializer_list<Control*> frontToBack)
@@ -85,6 +113,12 @@ bool Form::unload()
     if (onUnloaded)
         onUnloaded();
     return true;
+}
+
+void Form::announce(const QString& text)
+{
+    announcement_ = text;
+    changed(Prop::Announced);
 }
 
 void Form::resized(double clientWidth, double clientHeight)

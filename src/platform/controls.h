@@ -15,8 +15,9 @@
 
 // What changed: Caption covers a menu command's shortcut, Value a selected
 // option or a checked command, Style a label's alignment, border and cursor
-// and a text box's border, Accessible what a screen reader reads.
-enum class Prop { Geometry, Visible, Enabled, Caption, Colors, Font, Style, Picture, Value, Focus, Accessible };
+// and a text box's border, Accessible what a screen reader reads, Announced
+// what a window says to it.
+enum class Prop { Geometry, Visible, Enabled, Caption, Colors, Font, Style, Picture, Value, Focus, Accessible, Announced };
 
 class ControlView {
 public:
@@ -63,6 +64,27 @@ public:
     const QString& accessibleName() const { return accessibleName_; }
     // Tells the view only of a real change, so a reader hears each change once.
     void setAccessibleName(const QString& name);
+    // What the control is to a reader where its kind alone does not say:
+    // a toggle button (a die), an item a reader presses as a click at its
+    // middle presses there (a card row under the card's picture), a link,
+    // or a group named for the controls it holds (a seat's box).
+    enum class Role { ofKind, toggle, pressItem, link, group };
+    Role accessibleRole() const { return role_; }
+    void setAccessibleRole(Role role) { setAccessible(role_, role); }
+    // A toggle's pressed state (a held die).
+    bool accessiblePressed() const { return pressed_; }
+    void setAccessiblePressed(bool on) { setAccessible(pressed_, on); }
+    // Whether the game has a use for the control now, beyond its taking
+    // input (a die while holds are allowed); a reader hears it unavailable.
+    bool accessibleAvailable() const { return available_; }
+    void setAccessibleAvailable(bool on) { setAccessible(available_, on); }
+
+    // Takes the keyboard focus within its window; the window itself takes
+    // it when the form is asked.
+    void setFocus();
+    // The keyboard moved the focus here (a Tab, or a reader's own move).
+    void focusTaken() const;
+    bool hasFocus() const;
 
     void attach(ControlView* view) { view_ = view; }
     Container* parent() const { return parent_; }
@@ -85,6 +107,13 @@ protected:
         property = value;
         changed(p);
     }
+    // A reader's property reaches the view only when it changes.
+    template <class T>
+    void setAccessible(T& property, const T& value)
+    {
+        if (property != value)
+            set(property, value, Prop::Accessible);
+    }
 
 private:
     friend class Container;
@@ -92,6 +121,9 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     QString accessibleName_;
+    Role role_ = Role::ofKind;
+    bool pressed_ = false;
+    bool available_ = true;
     ControlView* view_ = nullptr;
     Container* parent_ = nullptr;
 };
@@ -351,7 +383,6 @@ public:
     bool loaded() const { return loaded_; }
     void show();
     bool unload();
-    void setFocus() const { changed(Prop::Focus); }
     // The close box, the system menu or Alt+F4.
     virtual void closeBox() { unload(); }
 
@@ -361,13 +392,21 @@ public:
     const Form* owner() const { return owner_; }
     void setOwner(const Form& owner) { owner_ = &owner; }
     // The order Tab moves the focus in, and where the focus is when the
-    // window opens; by default, the order the toolkit gives.
+    // window opens; by default, the order the toolkit gives. A control of
+    // the order that takes no focus of its own (a label) takes it from the
+    // keyboard, never from a click.
     const std::vector<const Control*>& tabOrder() const { return tabOrder_; }
     void setTabOrder(std::initializer_list<const Control*> order) { tabOrder_ = order; }
     const Control* openingFocus() const { return openingFocus_; }
     void setOpeningFocus(const Control& control) { openingFocus_ = &control; }
     const std::vector<Menu*>& menus() const { return menus_; }
     void holdMenus(std::initializer_list<Menu*> leftToRight);
+    // The control holding the window's focus, if the game knows of one.
+    const Control* focused() const { return focused_; }
+    // Says the text to a screen reader at once, wherever the focus is; the
+    // window shows nothing of it.
+    void announce(const QString& text);
+    const QString& announcement() const { return announcement_; }
     // The user sized the window's client area; Resize follows.
     void resized(double clientWidth, double clientHeight);
 
@@ -392,4 +431,8 @@ private:
     std::vector<const Control*> tabOrder_;
     const Control* openingFocus_ = nullptr;
     std::vector<Menu*> menus_;
+    // Where the focus went, which a view reports of any control it shows.
+    mutable const Control* focused_ = nullptr;
+    QString announcement_;
+    friend class Control;
 };

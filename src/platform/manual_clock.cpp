@@ -49,6 +49,8 @@ void ManualClock::fire(Slot& slot)
     now_ = std::max(now_, slot.due);
     slot.start(slot.interval); // the next countdown begins at the tick
     slot.timer_.tick();
+    if (afterTick)
+        afterTick();
 }
 
 void ManualClock::advance(long long ms)

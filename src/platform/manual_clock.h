@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 
+#include <functional>
 #include <vector>
 
 // Virtual time: nothing happens until advance() moves time forward. Each tick
@@ -15,6 +16,9 @@ public:
     void advance(long long ms);
     // Fires the next due tick, whenever it is; false when no timer runs.
     bool step();
+    // Runs after each tick is handled, as the desktop's idle does once an
+    // event is: a test's screen reader pass.
+    std::function<void()> afterTick;
 
 private:
     class Slot;

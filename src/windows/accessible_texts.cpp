@@ -53,8 +53,13 @@ void describeMain(ary& w)
 {
     for (int n = 1; n <= Module1::dice; ++n) {
         // The die's picture holds as its value label does; the label alone
-        // reads, so a reader meets each die once.
-        read(w.die(n), QStringLiteral("Die ") + QString::number(n), dieValue(w, n));
+        // reads, so a reader meets each die once: a toggle, pressed while
+        // held, of no use while holds are not taken.
+        Label& die = w.die(n);
+        read(die, QStringLiteral("Die ") + QString::number(n), dieValue(w, n));
+        die.setAccessibleRole(Control::Role::toggle);
+        die.setAccessiblePressed(die.backColor() == colors::red);
+        die.setAccessibleAvailable(w.state.hold_enabled);
         read(w.h(n), QStringLiteral("Hold lamp ") + QString::number(n),
              w.hold_timer.enabled() ? QStringLiteral("flashing") : QStringLiteral("off"));
     }
@@ -65,6 +70,9 @@ void describeMain(ary& w)
     read(w.throw_, w.Label1.caption(), w.throw_.caption());
     for (int r = 1; r <= Module1::rows; ++r)
         read(w.t(r), card::captions[r], rowValue(w, r));
+    // A scoring row is pressed as a click on its band of the card is.
+    for (int r : card::scoringRows)
+        w.t(r).setAccessibleRole(Control::Role::pressItem);
     read(w.Image1, QStringLiteral("Score card"), w.player_name.caption());
     read(w.leader, QStringLiteral("Leading Player"),
          w.leader.caption() == notShown ? QStringLiteral("none") : w.leader.caption());
@@ -73,21 +81,35 @@ void describeMain(ary& w)
     w.hintText.setAccessibleName(w.hintText.caption());
 }
 
-// The setup window's controls read as their seat's label.
+// A seat of the setup window is a group named by its heading, holding the
+// heading, its two options by their captions and its name box.
 void describeSetup(p_setup& s)
 {
     struct Seat {
-        const Label& title;
+        Picture& box;
+        Label& title;
         OptionButton& computer;
         OptionButton& person;
         TextBox& name;
     };
-    for (const Seat& seat : {Seat{s.Label2, s.Option1, s.Option4, s.player_name1},
-                             Seat{s.Label4, s.Option3, s.Option2, s.player_name2}}) {
+    for (const Seat& seat : {Seat{s.Picture1, s.Label2, s.Option1, s.Option4, s.player_name1},
+                             Seat{s.Picture2, s.Label4, s.Option3, s.Option2, s.player_name2}}) {
         const QString& title = seat.title.caption();
-        read(seat.computer, title, seat.computer.caption());
-        read(seat.person, title, seat.person.caption());
+        seat.box.setAccessibleRole(Control::Role::group);
+        seat.box.setAccessibleName(title);
+        seat.title.setAccessibleName(title);
+        seat.computer.setAccessibleName(seat.computer.caption());
+        seat.person.setAccessibleName(seat.person.caption());
         seat.name.setAccessibleName(title + QStringLiteral(" name"));
+    }
+}
+
+// The About window's links read as their text.
+void describeAbout(frmAbout& a)
+{
+    for (Label* link : {&a.Label1, &a.Label2}) {
+        link->setAccessibleRole(Control::Role::link);
+        link->setAccessibleName(link->caption());
     }
 }
 
@@ -99,6 +121,7 @@ void describe(ary& window)
 {
     describeMain(window);
     describeSetup(window.setup);
+    describeAbout(window.about);
 }
 
 } // namespace accessible_texts

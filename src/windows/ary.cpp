@@ -38,9 +38,12 @@ ary::ary(Platform& p)
       platform(p)
 {
     holdMenus({&filex, &helpx});
-    filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx});
+    filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx, &sheetx});
     helpx.hold({&instx, &helpRule, &aboutx, &hintRule, &hintx});
     holdControls();
+    // The dice as they lie, THROW DICE beside them, then the card's rows.
+    setTabOrder({&die_1, &die_2, &die_3, &die_4, &die_5, &roller, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6, &t_10, &t_11,
+                 &t_12, &t_13, &t_14, &t_15, &t_16});
     design();
 
     newgamex.onClick = [this] { newgamex_Click(); };
@@ -50,6 +53,7 @@ ary::ary(Platform& p)
     instx.onClick = [this] { instx_Click(); };
     aboutx.onClick = [this] { aboutx_Click(); };
     hintx.onClick = [this] { hintx_Click(); };
+    sheetx.onClick = [this] { sheetx_Click(); };
     onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
     onInput = [this] { hideHint(); };
     onResize = [this] { Form_Resize(); };

@@ -9,12 +9,14 @@
 #include "platform/timer.h"
 #include "platform/views/twips.h"
 #include "rules/card.h"
+#include "state/game_record.h"
 #include "state/module1.h"
 #include "windows/colors.h"
 #include "windows/frmAbout.h"
 #include "windows/main_window_controls.h"
 #include "windows/p_setup.h"
 #include "windows/pacing.h"
+#include "windows/score_sheet.h"
 #include "windows/turn_timing.h"
 
 #include <array>
@@ -138,6 +140,14 @@ public:
     void hintx_Click();
     void hideHint();
 
+    // The game record and the Score Sheet (windows/game_keeping.cpp): each
+    // throw and commit is kept as it happens, and a shown sheet follows.
+    void sheetx_Click();
+    void record_throw();
+    void record_commit(int row);
+    void new_record();
+    GameRecord record;
+
     // Controls by number, as the game counts them.
     Label& die(int n) const { return *dice_[n]; }
     AnimatedPicture& die_move(int n) const { return *pictures_[n]; }
@@ -158,6 +168,7 @@ public:
     MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X"), {QStringLiteral("Ctrl+Q")}};
     MenuItem expertRule{QStringLiteral("-")};
     MenuItem expertx{QStringLiteral("Expert Computer")};
+    MenuItem sheetx{QStringLiteral("Score Sheet"), QStringLiteral("F3")};
     Menu helpx{QStringLiteral("&Help")};
     MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I"), {QStringLiteral("F1")}};
     MenuItem helpRule{QStringLiteral("-")};
@@ -180,6 +191,7 @@ public:
 
     p_setup setup{*this};
     frmAbout about{*this};
+    ScoreSheet sheet{*this};
 
 private:
     static constexpr card::Box die_1Box{120, 4920, 615, 615};

@@ -19,6 +19,7 @@ void ary::Image1_MouseDown(int, int, double, double Y)
         go_next.setEnabled(true);
         Image1.setEnabled(false);
         hideRowFrame();
+        record_commit(row);
     }
     sound(media_names::cardSound);
 }

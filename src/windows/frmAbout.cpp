@@ -53,8 +53,9 @@ frmAbout::frmAbout(ary& main)
     Label1.onClick = [this] { Label1_Click(); };
     Label2.onClick = [this] { Label2_Click(); };
 
-    // OK has the focus, and takes Escape as well as Enter.
-    setTabOrder({&cmdSysInfo, &cmdOK});
+    // OK has the focus, and takes Escape as well as Enter; Tab goes on to
+    // System Info, then to the links, for the keyboard and a screen reader.
+    setTabOrder({&cmdOK, &cmdSysInfo, &Label1, &Label2});
     setOpeningFocus(cmdOK);
     cmdOK.setCancel(true);
 }

@@ -10,6 +10,7 @@ void ary::newgamex_Click()
             QStringLiteral("You are currently playing a game, are you sure you wish to start a new one?")))
         return;
     hideRowFrame();
+    new_record();
     // THROW DICE left live by an abandoned turn would throw, by Space, behind
     // the panel with no game running.
     roller.setEnabled(false);
@@ -63,6 +64,7 @@ void ary::startGame(bool firstComputer, const QString& firstName, bool secondCom
     state.player_names[1] = firstName;
     state.player_names[2] = secondName;
     state.current_player = 1;
+    new_record();
     player_name.setCaption(firstName);
     player_nameA.setCaption(firstName);
     // New Game left THROW DICE disabled and still, as a computer's turn needs it.

@@ -68,6 +68,7 @@ void ary::Timer1_Timer()
             die(n).setCaption(evaluation::faceText(int(platform.random.next() * 6 + 1)));
     }
     die_check();
+    record_throw();
     for (int n = 1; n <= Module1::dice; ++n) {
         die_move(n).setPictureFile(media_names::facePictures[state.dice_values[n]]);
         platform.doEvents();

@@ -7,6 +7,7 @@ void ary::go_next_Timer()
     win_reset();
     next_player();
     go_next.setEnabled(false);
+    sheet.follow();
     if (state.game_over)
         return;
     if (const int seat = card::leadingSeat(state.score_sheet))

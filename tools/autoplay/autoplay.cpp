@@ -1,5 +1,6 @@
 #include "autoplay.h"
 
+#include "expert/game_review.h"
 #include "rules/card.h"
 
 #include <QCoreApplication>
@@ -24,10 +25,10 @@ Autoplay::Autoplay(std::uint64_t seed, const std::array<bool, Module1::seats + 1
     window_.show();
 }
 
-GameRecord Autoplay::play()
+GameResult Autoplay::play(bool review)
 {
     ++gameNumber_;
-    GameRecord game;
+    GameResult game;
     ended_ = false;
     lastColumn_ = {};
     window_.newgamex_Click();
@@ -62,11 +63,22 @@ GameRecord Autoplay::play()
         game.grand[seat] = game.rows[seat][card::grandTotal];
         game.bonus[seat] = game.rows[seat][card::bonus];
     }
+    if (review && game.finished)
+        game.lost = lost();
     return game;
 }
 
+std::array<GameResult::Lost, Module1::seats + 1> Autoplay::lost() const
+{
+    const game_review::Review review = game_review::reckon(*expertTable(), window_.record);
+    std::array<GameResult::Lost, Module1::seats + 1> lost{};
+    for (int seat = 1; seat <= Module1::seats; ++seat)
+        lost[seat] = {review[seat].lostByHolds, review[seat].lostByRows};
+    return lost;
+}
+
 // Every turn fills exactly one scoring row of its seat and changes no other.
-void Autoplay::turnEnded(GameRecord&, long long sinceLast)
+void Autoplay::turnEnded(GameResult&, long long sinceLast)
 {
     minTurnMs = minTurnMs < 0 ? sinceLast : std::min(minTurnMs, sinceLast);
     maxTurnMs = std::max(maxTurnMs, sinceLast);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_record.h"
+#include "game_result.h"
 #include "headless_platform.h"
 
 #include "windows/ary.h"
@@ -14,7 +14,8 @@ public:
     // expert[seat]: that computer seat plays the Expert's table.
     Autoplay(std::uint64_t seed, const std::array<bool, Module1::seats + 1>& expert);
 
-    GameRecord play();
+    // review: weigh every decision of the game against the Expert's table.
+    GameResult play(bool review = false);
 
     long long minTurnMs = -1, maxTurnMs = 0;
     int fallbackChoices() const { return window_.fallbackChoices; }
@@ -23,7 +24,8 @@ public:
     QString expertError() const { return window_.expertTable.error(); }
 
 private:
-    void turnEnded(GameRecord& game, long long sinceLast);
+    std::array<GameResult::Lost, Module1::seats + 1> lost() const;
+    void turnEnded(GameResult& game, long long sinceLast);
     void checkInvariants();
     void checkColumn(int seat);
     void fault(const QString& what);

@@ -31,6 +31,8 @@ QJsonObject seat(const Statistics& st, const Options& o, int n)
 {
     QJsonObject seat = st.seats[n].json(st.games);
     seat["policy"] = o.expert[n] ? "expert" : "classic";
+    if (o.review)
+        seat["review"] = st.seats[n].reviewJson();
     return seat;
 }
 
@@ -74,6 +76,15 @@ void printTable(const QJsonObject& s, std::uint64_t seed)
             out << (b ? '/' : ' ') << bonus[QString::number(bonuses[b])].toInt();
         out << '\n';
     }
+    if (!seats[0].toObject().contains("review"))
+        return;
+    for (int i = 0; i < seats.size(); ++i) {
+        const QJsonObject review = seats[i].toObject()["review"].toObject();
+        out << "seat " << i + 1 << " lost against the Expert, a game: "
+            << QString::number(review["holds"].toDouble(), 'f', 3) << " by holds, "
+            << QString::number(review["rows"].toDouble(), 'f', 3) << " by rows, at most "
+            << QString::number(review["most_in_a_game"].toDouble(), 'f', 2) << " in one\n";
+    }
 }
 
 constexpr char program[] = "quintroll-autoplay";
@@ -81,7 +92,7 @@ constexpr char program[] = "quintroll-autoplay";
 // Plays the games, or prints the Expert's expectation; the exit status.
 int run(const Options& options)
 {
-    const bool expert = options.expected || options.expert[1] || options.expert[2];
+    const bool expert = options.expected || options.review || options.expert[1] || options.expert[2];
     Autoplay play(options.seed, options.expert);
     if (expert && !play.expertTable()) {
         std::fprintf(stderr, "%s\n", qPrintable(play.expertError()));
@@ -96,7 +107,7 @@ int run(const Options& options)
     clock.start();
     long long lastProgress = 0;
     for (int g = 0; g < options.games; ++g) {
-        st.add(play.play());
+        st.add(play.play(options.review));
         if (!options.json && clock.elapsed() - lastProgress >= 1000) {
             lastProgress = clock.elapsed();
             std::fprintf(stderr, "\r%d of %d games", g + 1, options.games);

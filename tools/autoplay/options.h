@@ -15,6 +15,7 @@ struct Options {
     std::uint64_t seed = 1;
     bool json = false;
     bool expected = false;                          // print the Expert's expectation instead of playing
+    bool review = false;                            // weigh every decision against the Expert's
     std::array<bool, Module1::seats + 1> expert{}; // seats 1 and 2: Expert, else Classic
 };
 

@@ -25,7 +25,7 @@ std::map<int, int> Statistics::Seat::noBonusesYet()
 
 #include <cmath>
 
-void Statistics::add(const GameRecord& game)
+void Statistics::add(const GameResult& game)
 {
     ++games;
     if (!game.finished) {
@@ -45,16 +45,48 @@ void Statistics::add(const GameRecord& game)
         for (int r : card::scoringRows)
             seat.rowSums[r] += game.rows[s][r];
         ++seat.bonus[game.bonus[s]];
+        if (!game.lost)
+            continue;
+        const GameResult::Lost& lost = (*game.lost)[s];
+        const double recovered = game.grand[s] + lost.holds + lost.rows;
+        ++seat.reviewed;
+        seat.lostByHolds += lost.holds;
+        seat.lostByRows += lost.rows;
+        seat.mostLost = std::max(seat.mostLost, lost.holds + lost.rows);
+        seat.recovered += recovered;
+        seat.recoveredSquares += recovered * recovered;
     }
 }
 
-// The population standard deviation of the grand totals.
-double Statistics::Seat::sd(int n) const
+namespace {
+
+// The population standard deviation from a count, a sum and a sum of squares.
+double deviation(int n, double sum, double squares)
 {
     if (n == 0)
         return 0;
     const double m = sum / n;
-    return std::sqrt(std::max(0.0, sumSquares / n - m * m));
+    return std::sqrt(std::max(0.0, squares / n - m * m));
+}
+
+} // namespace
+
+double Statistics::Seat::sd(int n) const
+{
+    return deviation(n, sum, sumSquares);
+}
+
+QJsonObject Statistics::Seat::reviewJson() const
+{
+    const int n = reviewed;
+    return QJsonObject{
+        {"games", n},
+        {"holds", n ? lostByHolds / n : 0},
+        {"rows", n ? lostByRows / n : 0},
+        {"most_in_a_game", mostLost},
+        {"total_plus_lost",
+         QJsonObject{{"mean", n ? recovered / n : 0}, {"sd", deviation(n, recovered, recoveredSquares)}}},
+    };
 }
 
 QJsonObject Statistics::Seat::json(int n) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_record.h"
+#include "game_result.h"
 
 #include "rules/totals.h"
 
@@ -15,7 +15,7 @@ std::vector<int> bonusValues();
 // Running sums over many games, per seat.
 class Statistics {
 public:
-    void add(const GameRecord& game);
+    void add(const GameResult& game);
 
     int games = 0;
     int draws = 0;
@@ -27,6 +27,13 @@ public:
         int wins = 0;
         std::array<double, Module1::rows + 1> rowSums{};
         std::map<int, int> bonus = noBonusesYet();
+        // Over the reviewed games: the points lost by holds and by rows, the
+        // most lost in one game, and the final total plus the points lost,
+        // whose mean is the Expert's expected total.
+        int reviewed = 0;
+        double lostByHolds = 0, lostByRows = 0, mostLost = 0;
+        double recovered = 0, recoveredSquares = 0;
+        QJsonObject reviewJson() const;
 
         double mean(int games) const { return games ? sum / games : 0; }
         double sd(int games) const;

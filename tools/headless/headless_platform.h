@@ -10,7 +10,10 @@
 // The services of a headless game: virtual time, one seeded generator,
 // every question answered Yes, nothing shown and nothing played.
 struct HeadlessPlatform {
-    explicit HeadlessPlatform(std::uint64_t seed) : random(seed) {}
+    explicit HeadlessPlatform(std::uint64_t seed) : random(seed)
+    {
+        dialogs.answer = [](const AnsweredDialogs::Box&) { return true; };
+    }
 
     ManualClock clock;
     SeededRandom random;

@@ -18,6 +18,17 @@ QHash<const QObject*, Control*>& controls()
 
 QAccessible::Role roleOf(const Control& control)
 {
+    switch (control.accessibleRole()) {
+    case Control::Role::toggle:
+    case Control::Role::pressItem:
+        return QAccessible::Button;
+    case Control::Role::link:
+        return QAccessible::Link;
+    case Control::Role::group:
+        return QAccessible::Grouping;
+    case Control::Role::ofKind:
+        break;
+    }
     if (dynamic_cast<const OptionButton*>(&control))
         return QAccessible::RadioButton;
     if (dynamic_cast<const Button*>(&control) || input_gate::answersClick(control))
@@ -27,6 +38,29 @@ QAccessible::Role roleOf(const Control& control)
     return QAccessible::StaticText;
 }
 
+// An item pressed where it lies: a click at its middle, on whatever the
+// gate finds there (a card row under the card's picture).
+struct Middle {
+    const Form* window = nullptr;
+    double x = 0, y = 0;
+};
+
+Middle middleOf(const Control& control)
+{
+    const input_gate::Area a = input_gate::areaInWindow(control);
+    return {input_gate::windowOf(control), (a.left + a.right) / 2, (a.top + a.bottom) / 2};
+}
+
+// What a press at the item's middle reaches, where it takes one.
+const Control* pressedAt(const Control& control)
+{
+    const Middle m = middleOf(control);
+    const Control* target = m.window ? input_gate::controlAt(*m.window, m.x, m.y) : nullptr;
+    const auto* picture = dynamic_cast<const Picture*>(target);
+    const bool answers = picture ? bool(picture->onMouseDown) : target && input_gate::answersClick(*target);
+    return answers && input_gate::takesInput(*target) ? target : nullptr;
+}
+
 class ControlAccessible : public QAccessibleWidget {
 public:
     ControlAccessible(QWidget* view, Control& control)
@@ -34,21 +68,31 @@ public:
     {
     }
 
+    // The game sets a control's role after its view is read at first.
+    QAccessible::Role role() const override { return roleOf(control_); }
+    // With no name of its own, a button reads its caption, a label its text.
     QString text(QAccessible::Text t) const override
     {
-        const auto* button = qobject_cast<const QAbstractButton*>(widget());
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && button)
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget()))
             return button->text().remove(u'&');
+        if (const auto* label = dynamic_cast<const Label*>(&control_))
+            return label->caption();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.disabled = !input_gate::enabled(control_);
+        s.disabled = !taken() || !control_.accessibleAvailable();
         s.offscreen = s.offscreen || !input_gate::showing(control_);
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget()); button && button->isCheckable()) {
             s.checkable = true;
             s.checked = button->isChecked();
+        }
+        if (control_.accessibleRole() == Control::Role::toggle) {
+            s.checkable = true;
+            s.checked = s.pressed = control_.accessiblePressed();
         }
         return s;
     }
@@ -61,14 +105,33 @@ public:
     }
     void doAction(const QString& name) override
     {
-        if (name == pressAction())
-            input_gate::click(control_);
-        else
+        if (name != pressAction()) {
             QAccessibleWidget::doAction(name);
+        } else if (pressesWhereItLies()) {
+            const Middle m = middleOf(control_);
+            if (m.window)
+                input_gate::press(*m.window, m.x, m.y, 1, 0);
+        } else {
+            input_gate::click(control_);
+        }
     }
 
 private:
-    bool pressable() const { return input_gate::answersClick(control_) && input_gate::takesInput(control_); }
+    bool pressesWhereItLies() const { return control_.accessibleRole() == Control::Role::pressItem; }
+    // The input rule, for the control or for what a press on the item reaches.
+    bool taken() const
+    {
+        return pressesWhereItLies() ? pressedAt(control_) != nullptr : input_gate::enabled(control_);
+    }
+    // A control of no use now offers no Press, as it reads unavailable.
+    bool pressable() const
+    {
+        if (!control_.accessibleAvailable())
+            return false;
+        if (pressesWhereItLies())
+            return pressedAt(control_) != nullptr;
+        return input_gate::answersClick(control_) && input_gate::takesInput(control_);
+    }
 
     Control& control_;
 };

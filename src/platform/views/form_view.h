@@ -18,6 +18,8 @@ class FormView : public QWidget, public FormWindow {
 public:
     FormView(Form& form, WindowStyle style, const ViewKit& kit);
 
+    const Form& form() const { return control_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override { closeBox(event); }
     void keyPressEvent(QKeyEvent* event) override;

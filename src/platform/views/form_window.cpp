@@ -1,15 +1,19 @@
 #include "platform/views/form_window.h"
 
+#include "platform/views/notice_view.h"
 #include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPushButton>
 #include <QHash>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +23,25 @@ QHash<const Form*, QWidget*>& windows()
     static QHash<const Form*, QWidget*> all;
     return all;
 }
+
+// Tells a control that the keyboard gave its view the focus.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QWidget& view, const Control& control) : QObject(&view), control_(control)
+    {
+        view.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            control_.focusTaken();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const Control& control_;
+};
 
 } // namespace
 
@@ -37,6 +60,8 @@ void FormWindow::start(QWidget& client, const ViewKit& kit)
     client_ = &client;
     buildViews(control_, client_, kit, views_);
     orderTabs();
+    for (NoticeView*& notice : notices_)
+        notice = new NoticeView(client_);
     refreshAll({Prop::Colors, Prop::Enabled, Prop::Visible});
 }
 
@@ -68,6 +93,12 @@ void FormWindow::refresh(Prop changed)
         window_.raise();
         window_.activateWindow();
         break;
+    case Prop::Announced:
+        if (NoticeView* notice = notices_[nextNotice_]) {
+            notice->say(control_.announcement());
+            nextNotice_ = (nextNotice_ + 1) % notices_.size();
+        }
+        break;
     default:
         break;
     }
@@ -88,11 +119,26 @@ void FormWindow::place()
     }
 }
 
-void FormWindow::orderTabs() const
+bool FormWindow::inTabOrder(const QWidget& view) const
 {
     const auto& order = control_.tabOrder();
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(view(*order[i - 1]), view(*order[i]));
+    return std::any_of(order.begin(), order.end(), [&](const Control* c) { return views_.value(c) == &view; });
+}
+
+// A control of the order that takes no focus of its own (a label) takes it
+// from the keyboard only, so a click focuses nothing it did not before; each
+// tells its control when the focus comes.
+void FormWindow::orderTabs()
+{
+    const auto& order = control_.tabOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QWidget* shown = view(*order[i]);
+        if (shown->focusPolicy() == Qt::NoFocus)
+            shown->setFocusPolicy(Qt::TabFocus);
+        new FocusWatch(*shown, *order[i]);
+        if (i > 0)
+            QWidget::setTabOrder(view(*order[i - 1]), shown);
+    }
 }
 
 // A text there is selected, so that typing replaces it.

@@ -4,6 +4,9 @@
 #include "platform/views/attached_view.h"
 #include "platform/views/view_builder.h"
 
+#include <array>
+
+class NoticeView;
 class QCloseEvent;
 class QSize;
 class QWidget;
@@ -13,7 +16,7 @@ class QWidget;
 // back colour, opens it centred (over its owner, if it has one) the first
 // time, in front of its owner and with the focus where the form says, and
 // hands the close box to the form, which unloads itself, or not, as its
-// rules say.
+// rules say. What the form announces reaches a screen reader.
 class FormWindow : public AttachedView<Form> {
 public:
     FormWindow(Form& form, QWidget& window);
@@ -32,15 +35,20 @@ protected:
     // Enter clicks the focused button, else the window's default one;
     // Escape its cancel button. False if no button took the key.
     bool clickButtonFor(int key) const;
+    bool inTabOrder(const QWidget& view) const;
 
 private:
     void place();
-    void orderTabs() const;
+    void orderTabs();
     void focusOnOpening() const;
     const Button* focusedButton() const;
 
     QWidget& window_;
     QWidget* client_ = nullptr;
     ViewMap views_;
+    // Announcements take turns among a few notices: a reader that falls
+    // behind drops an appearance a later one on the same notice overtakes.
+    std::array<NoticeView*, 4> notices_{};
+    std::size_t nextNotice_ = 0;
     bool placed_ = false;
 };

@@ -25,10 +25,14 @@ MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(wi
     resize(clientSize() + QSize(0, menuBar()->sizeHint().height()));
     client_.installEventFilter(this);
     start(client_, kit);
-    // No control takes the focus from the play area: a focused button would
-    // click on Space by itself, even under a panel that covers it.
+    // Only the play area takes the focus, and from the keyboard the controls
+    // of the tab order; the game's keys pressed on those are the play area's:
+    // a focused button would otherwise click on Space by itself, even under
+    // a panel that covers it.
     for (QWidget* view : client_.findChildren<QWidget*>())
-        view->setFocusPolicy(Qt::NoFocus);
+        view->setFocusPolicy(inTabOrder(*view) ? Qt::TabFocus : Qt::NoFocus);
+    for (const Control* control : window.tabOrder())
+        view(*control)->installEventFilter(this);
     client_.setFocusPolicy(Qt::StrongFocus);
     client_.setFocus();
 }
@@ -48,7 +52,8 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         control_.resized(size.width() * twipsPerPixel, size.height() * twipsPerPixel);
     }
-    if (watched == &client_ && event->type() == QEvent::KeyPress && playKey(*static_cast<QKeyEvent*>(event)))
+    // Watched for its keys: the play area and the controls of the tab order.
+    if (event->type() == QEvent::KeyPress && playKey(*static_cast<QKeyEvent*>(event)))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }

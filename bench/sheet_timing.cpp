@@ -1,0 +1,106 @@
+// The Score Sheet's cost to the user-interface thread: opening the window
+// from the menu in the middle of a game until it is painted, and following
+// a whole game's review (the reckoning alone, and reckoning with the
+// window's tables and chart refilled). The game is the usual computer
+// against the Expert on virtual time, with no main window shown.
+#include "headless_platform.h"
+#include "expert/policy_table_file.h"
+#include "platform/input_gate.h"
+#include "windows/ary.h"
+#include "windows/score_sheet_view.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Figures {
+    std::vector<double> ms;
+    void add(const QElapsedTimer& t) { ms.push_back(t.nsecsElapsed() / 1e6); }
+    void print(const char* what)
+    {
+        std::sort(ms.begin(), ms.end());
+        std::printf("%s: median %.3f ms, max %.3f ms over %zu\n", what, ms[ms.size() / 2], ms.back(), ms.size());
+    }
+};
+
+void startGame(ary& w)
+{
+    w.newgamex_Click();
+    w.setup.Option1.press();
+    w.setup.Option3.press();
+    w.setup.Command2.onClick();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fputs("usage: sheet_timing TABLE RUNS\n", stderr);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[2]));
+    HeadlessPlatform services(1);
+    ary window(services.platform);
+    window.expertTable.load(QString::fromLocal8Bit(argv[1]));
+    if (!window.expertTable.table()) {
+        std::fprintf(stderr, "%s\n", qPrintable(window.expertTable.error()));
+        return 1;
+    }
+    window.expertSeats = {false, false, true};
+    ScoreSheetView view(window.sheet);
+    window.show();
+    startGame(window);
+    // Halfway: thirteen turns played.
+    services.clock.advance(2500 + 6500 + 12 * 9000);
+
+    Figures first, open, openReview, follow, reckon;
+    auto opening = [&](Figures& figures) {
+        QElapsedTimer t;
+        t.start();
+        input_gate::choose(window.sheetx);
+        view.repaint();
+        QCoreApplication::processEvents();
+        figures.add(t);
+        window.sheet.closeBox();
+        QCoreApplication::processEvents();
+    };
+    opening(first);
+    for (int r = 1; r < runs; ++r)
+        opening(open);
+    view.pages().setCurrentIndex(1);
+    for (int r = 0; r < runs; ++r)
+        opening(openReview);
+    services.clock.advance(13 * 9000 + 60000);
+    if (!window.state.game_over) {
+        std::fputs("the game did not end\n", stderr);
+        return 1;
+    }
+    input_gate::choose(window.sheetx);
+    QCoreApplication::processEvents();
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        const auto review = game_review::reckon(*window.expertTable.table(), window.record);
+        reckon.add(t);
+        t.start();
+        window.sheet.follow();
+        view.repaint();
+        follow.add(t);
+    }
+    std::printf("turns in the record: %zu\n", window.record.turns.size());
+    first.print("first opening during the game, until painted");
+    if (runs > 1)
+        open.print("opening again during the game, until painted");
+    openReview.print("opening on the review page during the game, until painted");
+    reckon.print("review of a whole game, reckoned");
+    follow.print("review of a whole game, reckoned and shown in the window");
+    return 0;
+}

@@ -1,0 +1,151 @@
+#include "windows/review_chart.h"
+
+#include "windows/colors.h"
+#include "platform/views/qt_style.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int decisionsPerTurn = 2;
+constexpr int turns = 13;
+constexpr int lastDecision = decisionsPerTurn * turns;
+constexpr double markRadius = 2.5, finalRadius = 5;
+// Seat 1 solid navy, seat 2 dashed red: told apart without colour too.
+const std::array<QColor, 2> seatColours{toQColor(colors::navy), QColor(190, 0, 0)};
+const std::array<Qt::PenStyle, 2> seatStyles{Qt::SolidLine, Qt::DashLine};
+
+// Grid steps of 1, 2 or 5 times a power of ten, about five lines high.
+double gridStep(double span)
+{
+    const double raw = span / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0}) {
+        if (m * power >= raw)
+            return m * power;
+    }
+    return 10 * power;
+}
+
+} // namespace
+
+ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Chart of the expected final total after each decision"));
+    setFocusPolicy(Qt::TabFocus);
+    setMinimumHeight(180);
+}
+
+void ReviewChart::setLines(const std::array<Line, 2>& lines, double start)
+{
+    lines_ = lines;
+    start_ = start;
+    QStringList told;
+    for (const Line& line : lines_) {
+        if (line.path.size() < 2)
+            continue;
+        const auto lowest = std::min_element(line.path.begin(), line.path.end());
+        told << QStringLiteral("%1 from %2 to %3%4, lowest %5")
+                    .arg(line.name)
+                    .arg(line.path.front(), 0, 'f', 1)
+                    .arg(line.path.back(), 0, 'f', 1)
+                    .arg(line.finished ? QStringLiteral(" (final total)") : QString())
+                    .arg(*lowest, 0, 'f', 1);
+    }
+    setAccessibleDescription(told.isEmpty() ? QStringLiteral("No decisions yet.") : told.join(QStringLiteral("; ")));
+    update();
+}
+
+void ReviewChart::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), palette().base());
+    p.setPen(palette().text().color());
+    const QFontMetrics fm = fontMetrics();
+    const int line = fm.height();
+    const QRectF plot = QRectF(rect()).adjusted(fm.horizontalAdvance(QStringLiteral("0000")) + 8, line + 8,
+                                                -fm.horizontalAdvance(QStringLiteral("0000")) - 14, -line - 8);
+    double low = start_, high = start_;
+    bool any = false;
+    for (const Line& l : lines_) {
+        for (double v : l.path) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+            any = any || l.path.size() > 1;
+        }
+    }
+    if (!any) {
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No decisions yet."));
+        return;
+    }
+    const double step = gridStep(std::max(high - low, 10.0));
+    low = std::floor(low / step) * step;
+    high = std::ceil(high / step) * step;
+    auto at = [&](int decision, double value) {
+        return QPointF(plot.left() + plot.width() * decision / lastDecision,
+                       plot.bottom() - plot.height() * (value - low) / (high - low));
+    };
+
+    // The grid, the totals up the side and the rounds along the foot.
+    const QColor grid = palette().mid().color();
+    for (double v = low; v <= high + step / 2; v += step) {
+        p.setPen(grid);
+        p.drawLine(at(0, v), at(lastDecision, v));
+        p.setPen(palette().text().color());
+        p.drawText(QRectF(0, at(0, v).y() - line / 2.0, plot.left() - 6, line), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(v, 'f', 0));
+    }
+    for (int round = 1; round <= turns; ++round) {
+        const QPointF foot = at(decisionsPerTurn * round, low);
+        p.drawText(QRectF(foot.x() - 20, plot.bottom() + 2, 40, line), Qt::AlignCenter, QString::number(round));
+    }
+    p.setPen(QPen(grid, 1, Qt::DotLine));
+    p.drawLine(at(0, start_), at(lastDecision, start_));
+
+    // The legend across the top, then each seat's line with its final total.
+    double x = plot.left();
+    for (int s = 0; s < 2; ++s) {
+        p.setPen(QPen(seatColours[s], 2, seatStyles[s]));
+        p.drawLine(QPointF(x, line / 2.0 + 2), QPointF(x + 24, line / 2.0 + 2));
+        p.setPen(palette().text().color());
+        const QString name = fm.elidedText(lines_[s].name, Qt::ElideRight, int(plot.width() / 3));
+        p.drawText(QPointF(x + 30, fm.ascent() + 2), name);
+        x += 30 + fm.horizontalAdvance(name) + 24;
+    }
+    p.drawText(QPointF(x, fm.ascent() + 2),
+               QStringLiteral("dotted: a fresh card's expectation, %1; rounds along the foot").arg(start_, 0, 'f', 1));
+    for (int s = 0; s < 2; ++s) {
+        const Line& l = lines_[s];
+        if (l.path.empty())
+            continue;
+        QPainterPath path(at(0, l.path.front()));
+        for (std::size_t i = 1; i < l.path.size(); ++i)
+            path.lineTo(at(int(i), l.path[i]));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(seatColours[s], 2, seatStyles[s]));
+        p.drawPath(path);
+        p.setPen(Qt::NoPen);
+        p.setBrush(seatColours[s]);
+        for (std::size_t i = 0; i < l.path.size(); ++i)
+            p.drawEllipse(at(int(i), l.path[i]), markRadius, markRadius);
+        if (!l.finished)
+            continue;
+        const QPointF end = at(int(l.path.size()) - 1, l.path.back());
+        p.drawEllipse(end, finalRadius, finalRadius);
+        // Two final totals close together: the second's label stands clear of the first's.
+        double labelY = end.y();
+        if (s == 1 && lines_[0].finished) {
+            const double firstY = at(0, lines_[0].path.back()).y();
+            if (std::abs(labelY - firstY) < line)
+                labelY = labelY < firstY ? firstY - line : firstY + line;
+        }
+        p.setPen(seatColours[s]);
+        p.drawText(QRectF(end.x() + 8, labelY - line / 2.0, width() - end.x() - 8, line),
+                   Qt::AlignLeft | Qt::AlignVCenter, QString::number(l.path.back(), 'f', 0));
+    }
+}

@@ -1,0 +1,83 @@
+#include "windows/score_sheet.h"
+
+#include "rules/recorded_card.h"
+#include "windows/ary.h"
+
+ScoreSheet::ScoreSheet(const ary& game) : Form(QStringLiteral("Score Sheet"), 11700, 9000), game_(game) {}
+
+// From Continue until the next New Game.
+bool ScoreSheet::onSheet() const
+{
+    return game_.state.game_running || !game_.record.turns.empty();
+}
+
+QString ScoreSheet::name(int seat) const
+{
+    return onSheet() ? game_.state.player_names[seat] : QStringLiteral("Seat %1").arg(seat);
+}
+
+card::Column ScoreSheet::column(int seat) const
+{
+    return recorded_card::column(game_.record, seat);
+}
+
+int ScoreSheet::passingRow(int seat) const
+{
+    const auto& turns = game_.record.turns;
+    if (!game_.go_next.enabled() || turns.empty() || turns.back().seat != seat)
+        return 0;
+    return turns.back().row;
+}
+
+int ScoreSheet::seatAtPlay() const
+{
+    return game_.state.game_running ? game_.state.current_player : 0;
+}
+
+bool ScoreSheet::over() const
+{
+    return game_.state.game_over && !game_.record.turns.empty();
+}
+
+int ScoreSheet::leader() const
+{
+    return card::leadingSeat({card::Column{}, column(1), column(2)});
+}
+
+QString ScoreSheet::standing() const
+{
+    if (over()) {
+        const int first = card::grandTotalOf(column(1)), second = card::grandTotalOf(column(2));
+        if (const int seat = leader())
+            return QStringLiteral("Game over: %1 wins, %2 to %3.")
+                .arg(name(seat))
+                .arg(std::max(first, second))
+                .arg(std::min(first, second));
+        return QStringLiteral("Game over: a draw at %1.").arg(first);
+    }
+    if (const int seat = seatAtPlay()) {
+        const int round = card::filledScoringRows(column(seat)) + (game_.go_next.enabled() ? 0 : 1);
+        return QStringLiteral("Round %1 of %2: %3 to play.")
+            .arg(std::min(round, int(card::scoringRows.size())))
+            .arg(card::scoringRows.size())
+            .arg(name(seat));
+    }
+    return QStringLiteral("No game in play: File > New Game starts one.");
+}
+
+// Never waits for the table: the sheet shows the cards while it is read.
+std::optional<game_review::Review> ScoreSheet::review() const
+{
+    if (game_.expertTable.reading())
+        return std::nullopt;
+    if (const optimal_policy::Table* table = game_.expertTable.table())
+        return game_review::reckon(*table, game_.record);
+    return std::nullopt;
+}
+
+QString ScoreSheet::reviewUnavailable() const
+{
+    if (game_.expertTable.reading())
+        return QStringLiteral("The Expert computer's table is still being read; the review shows once it is.");
+    return game_.expertTable.error() + QStringLiteral(" The review needs it; the score sheet works without it.");
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "expert/game_review.h"
+#include "platform/controls.h"
+#include "rules/card.h"
+
+#include <optional>
+
+class ary;
+
+// The Score Sheet window: both seats' cards side by side and every decision
+// of the game weighed against the Expert's, read from the game record. It
+// shows the game and never changes it; it stays open while the game goes on.
+class ScoreSheet : public Form {
+public:
+    explicit ScoreSheet(const ary& game);
+
+    // The game moved on: a shown sheet follows it at once.
+    void follow() const
+    {
+        if (visible())
+            changed(Prop::Value);
+    }
+
+    // The seat's name, or "Seat n" while no game is on the sheet.
+    QString name(int seat) const;
+    card::Column column(int seat) const;
+    // The row the seat committed in the turn now passing, green on the card
+    // until the turn changes; 0 when there is none.
+    int passingRow(int seat) const;
+    // The seat whose turn it is, 0 when no game is in play.
+    int seatAtPlay() const;
+    // The game on the sheet has ended.
+    bool over() const;
+    // The seat ahead on the grand totals, 0 when they are level.
+    int leader() const;
+    // Where the game stands, in one line.
+    QString standing() const;
+    // The review, or nothing while the Expert's table is read or when it is missing.
+    std::optional<game_review::Review> review() const;
+    QString reviewUnavailable() const;
+
+private:
+    bool onSheet() const;
+
+    const ary& game_;
+};

@@ -1,0 +1,243 @@
+#include "windows/score_sheet_view.h"
+
+#include "platform/views/qt_style.h"
+#include "windows/colors.h"
+#include "windows/review_chart.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { roundColumn, seatColumn, thrownColumn, heldColumn, expertHeldColumn, holdLostColumn, rowColumn,
+              expertRowColumn, rowLostColumn, columnCount };
+const QStringList decisionHeaders{QStringLiteral("Round"),       QStringLiteral("Player"),
+                                  QStringLiteral("Thrown"),      QStringLiteral("Held"),
+                                  QStringLiteral("Expert held"), QStringLiteral("Lost"),
+                                  QStringLiteral("Row taken"),   QStringLiteral("Expert's row"),
+                                  QStringLiteral("Lost")};
+// A long name is cut short in the review's table, whose other columns fit
+// their contents.
+constexpr int nameColumnWidth = 100;
+constexpr int rowPadding = 4; // pixels above and below a row's line together
+// A decision that cost this much or more is tinted fully.
+constexpr double heavyLoss = 10;
+const QColor lossTint = toQColor(colors::pink);
+
+QTableWidgetItem* item(const QString& text)
+{
+    auto* cell = new QTableWidgetItem(text);
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return cell;
+}
+
+QString facesText(const TurnRecord::Faces& faces, const TurnRecord::Dice& which, bool all)
+{
+    QStringList shown;
+    for (int n = 0; n < Module1::dice; ++n) {
+        if (all || which[n])
+            shown << QString::number(faces[n]);
+    }
+    return shown.isEmpty() ? QStringLiteral("none") : shown.join(u' ');
+}
+
+QString lossText(double lost)
+{
+    return lost == 0 ? QStringLiteral("0") : QString::number(lost, 'f', 2);
+}
+
+QTableWidgetItem* lossItem(double lost)
+{
+    QTableWidgetItem* cell = item(lossText(lost));
+    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (lost > 0) {
+        // From white towards the tint, the more the decision cost.
+        const float share = float(std::min(lost / heavyLoss, 1.0));
+        auto towards = [share](float tint) { return 1 - (1 - tint) * share; };
+        cell->setBackground(
+            QColor::fromRgbF(towards(lossTint.redF()), towards(lossTint.greenF()), towards(lossTint.blueF())));
+        cell->setForeground(Qt::black);
+    }
+    return cell;
+}
+
+QTableWidget* table(int columns, const QString& name, QWidget* parent)
+{
+    auto* t = new QTableWidget(0, columns, parent);
+    t->setAccessibleName(name);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setTabKeyNavigation(false);
+    // One line of text a row, at the font's height, whatever the style's default.
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + rowPadding);
+    return t;
+}
+
+} // namespace
+
+ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
+    : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), standing_(new QLabel(this)),
+      pages_(new QTabWidget(this)), cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)),
+      lost_(new QLabel), decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
+      chart_(new ReviewChart)
+{
+    setWindowTitle(sheet.caption());
+    resize(clientSize());
+    standing_->setTextFormat(Qt::PlainText);
+    lost_->setTextFormat(Qt::PlainText);
+    lost_->setWordWrap(true);
+    QFont bold = standing_->font();
+    bold.setBold(true);
+    standing_->setFont(bold);
+
+    cards_->setRowCount(Module1::rows);
+    QStringList captions;
+    for (int r = 1; r <= Module1::rows; ++r)
+        captions << card::captions[r];
+    cards_->setVerticalHeaderLabels(captions);
+    cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    decisions_->setHorizontalHeaderLabels(decisionHeaders);
+    decisions_->verticalHeader()->hide();
+    decisions_->setWordWrap(false);
+
+    auto* review = new QWidget;
+    auto* reviewLayout = new QVBoxLayout(review);
+    reviewLayout->addWidget(lost_);
+    reviewLayout->addWidget(decisions_, 3);
+    reviewLayout->addWidget(chart_, 2);
+    pages_->addTab(cards_, QStringLiteral("&Cards"));
+    pages_->addTab(review, QStringLiteral("&Review"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(standing_);
+    layout->addWidget(pages_);
+
+    refresh(Prop::Enabled);
+    refresh(Prop::Visible);
+    // Styled, laid out and given its native window now, while the game
+    // starts, so that opening it from the menu costs only its filling.
+    fill();
+    ensurePolished();
+    winId();
+    grab();
+}
+
+void ScoreSheetView::refresh(Prop changed)
+{
+    FormWindow::refresh(changed);
+    if (changed == Prop::Value || (changed == Prop::Visible && sheet_.visible()))
+        fill();
+}
+
+void ScoreSheetView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        sheet_.closeBox();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ScoreSheetView::fill()
+{
+    setUpdatesEnabled(false);
+    standing_->setText(sheet_.standing());
+    fillCards();
+    fillReview();
+    setUpdatesEnabled(true);
+}
+
+// Values in the card's colours: gold for a row filled in an earlier turn,
+// green for the one just committed, white for the open and computed rows.
+void ScoreSheetView::fillCards()
+{
+    const int atPlay = sheet_.seatAtPlay();
+    const int leader = sheet_.over() ? sheet_.leader() : -1;
+    for (int seat = 1; seat <= Module1::seats; ++seat) {
+        QString header = sheet_.name(seat);
+        if (seat == atPlay)
+            header += QStringLiteral(" (to play)");
+        if (leader == seat)
+            header += QStringLiteral(" (winner)");
+        if (leader == 0)
+            header += QStringLiteral(" (draw)");
+        QTableWidgetItem* head = item(header);
+        QFont font = head->font();
+        font.setBold(seat == atPlay || leader == seat || leader == 0);
+        head->setFont(font);
+        cards_->setHorizontalHeaderItem(seat - 1, head);
+        const card::Column column = sheet_.column(seat);
+        const int passing = sheet_.passingRow(seat);
+        for (int r = 1; r <= Module1::rows; ++r) {
+            QTableWidgetItem* cell = item(column[r].trimmed());
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            const bool filled = !card::isComputed(r) && !column[r].isEmpty();
+            const Color back = r == passing ? colors::committedGreen : filled ? colors::gold : colors::white;
+            cell->setBackground(toQColor(back));
+            cell->setForeground(toQColor(colors::black));
+            QFont value = cell->font();
+            value.setBold(card::isComputed(r));
+            cell->setFont(value);
+            cards_->setItem(r - 1, seat - 1, cell);
+        }
+    }
+}
+
+void ScoreSheetView::fillReview()
+{
+    const auto review = sheet_.review();
+    decisions_->setVisible(bool(review));
+    chart_->setVisible(bool(review));
+    if (!review) {
+        lost_->setText(sheet_.reviewUnavailable());
+        decisions_->setRowCount(0);
+        return;
+    }
+    QStringList totals;
+    std::array<ReviewChart::Line, 2> lines;
+    std::vector<const game_review::Turn*> inPlay;
+    for (int seat = 1; seat <= Module1::seats; ++seat) {
+        const game_review::Seat& s = (*review)[seat];
+        totals << QStringLiteral("%1 lost %2 points by holds and %3 by rows.")
+                      .arg(sheet_.name(seat), lossText(s.lostByHolds), lossText(s.lostByRows));
+        lines[seat - 1] = {sheet_.name(seat), s.path,
+                           s.turns.size() == card::scoringRows.size() && s.turns.back().rowKnown};
+        for (const game_review::Turn& turn : s.turns)
+            inPlay.push_back(&turn);
+    }
+    // In the order the turns were played: round by round, seat 1 first.
+    std::stable_sort(inPlay.begin(), inPlay.end(),
+                     [](const auto* a, const auto* b) { return a->round < b->round; });
+    lost_->setText(totals.join(u' '));
+    chart_->setLines(lines, (*review)[1].start);
+    decisions_->setRowCount(int(inPlay.size()));
+    for (int i = 0; i < int(inPlay.size()); ++i)
+        showDecision(i, *inPlay[std::size_t(i)]);
+    // Sized once the table is full: sizing to the contents at every cell
+    // set would measure the whole table again for each.
+    decisions_->resizeColumnsToContents();
+    decisions_->setColumnWidth(seatColumn, nameColumnWidth);
+}
+
+// A turn's line: blank where its decision is still to come.
+void ScoreSheetView::showDecision(int line, const game_review::Turn& turn)
+{
+    const TurnRecord& played = turn.played;
+    auto put = [this, line](int column, QTableWidgetItem* cell) { decisions_->setItem(line, column, cell); };
+    auto dice = [&](const TurnRecord::Dice& which) {
+        return item(turn.holdKnown ? facesText(played.first, which, false) : QString());
+    };
+    auto row = [&](int r) { return item(turn.rowKnown ? QString(card::captions[r]) : QString()); };
+    put(roundColumn, item(QString::number(turn.round)));
+    put(seatColumn, item(sheet_.name(played.seat)));
+    put(thrownColumn, item(facesText(played.first, {}, true)));
+    put(heldColumn, dice(played.held));
+    put(expertHeldColumn, dice(turn.bestHeld));
+    put(holdLostColumn, turn.holdKnown ? lossItem(turn.hold.lost()) : item(QString()));
+    put(rowColumn, row(played.row));
+    put(expertRowColumn, row(turn.bestRow));
+    put(rowLostColumn, turn.rowKnown ? lossItem(turn.row.lost()) : item(QString()));
+}

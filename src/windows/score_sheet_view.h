@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/views/form_window.h"
+#include "windows/score_sheet.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+class QTabWidget;
+class ReviewChart;
+
+// The Score Sheet as a plain Qt window: the two cards side by side on one
+// page, the review with its chart on the other, and a line saying where the
+// game stands. Rebuilt from the sheet whenever the sheet says the game moved.
+class ScoreSheetView : public QWidget, public FormWindow {
+public:
+    explicit ScoreSheetView(ScoreSheet& sheet);
+
+    void refresh(Prop changed) override;
+
+    QTableWidget& cards() const { return *cards_; }
+    QTableWidget& decisions() const { return *decisions_; }
+    QTabWidget& pages() const { return *pages_; }
+    ReviewChart& chart() const { return *chart_; }
+    QLabel& lost() const { return *lost_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override { closeBox(event); }
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void fill();
+    void fillCards();
+    void fillReview();
+    void showDecision(int line, const game_review::Turn& turn);
+
+    ScoreSheet& sheet_;
+    QLabel* standing_;
+    QTabWidget* pages_;
+    QTableWidget* cards_;
+    QLabel* lost_;
+    QTableWidget* decisions_;
+    ReviewChart* chart_;
+};

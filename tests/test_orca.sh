@@ -1,0 +1,88 @@
+#!/bin/bash
+# A whole turn played by keys as a person who cannot see the game plays it,
+# and a computer turn after it, with Orca listening (run it under
+# with_xvfb.sh, with_atspi.sh and with_orca.sh): what Orca speaks must carry
+# the faces of each throw, the dice held, an offer with its value, the row
+# committed, the next player's name and the computer's commit. Prints what
+# Orca spoke, step by step.
+# Usage: test_orca.sh <path of the quintroll program>
+set -euo pipefail
+
+readonly program=$1
+readonly speech_bound_s=30 # for Orca to speak what a step makes; a computer turn takes about 10 s
+
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/support/game_process.sh"
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "Orca spoke:" >&2
+  spoken_since 0 >&2
+  exit 1
+}
+
+# What Orca spoke after the log's first <line> lines, one utterance a line.
+spoken_since() {
+  tail -n "+$(($1 + 1))" "$ORCA_LOG" | sed -En "s/^.* - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\{.*\}$/\1/p"
+}
+
+log_lines() { wc -l <"$ORCA_LOG"; }
+
+mark=0
+# Waits until Orca has spoken a line matching the pattern since the last
+# step began, and prints it.
+wait_spoken() {
+  local what=$1 pattern=$2 tenths
+  for ((tenths = 0; tenths < speech_bound_s * 10; ++tenths)); do
+    if spoken_since "$mark" | grep -E -m 1 -- "$pattern"; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "Orca did not speak $what (/$pattern/) within $speech_bound_s s"
+}
+
+# One step: the key pressed on the focused window, then what it must make
+# Orca speak.
+step() {
+  local title=$1 key=$2
+  shift 2
+  echo "== $title ($key)"
+  mark=$(log_lines)
+  xdotool key "$key"
+  while (($# >= 2)); do
+    wait_spoken "$1" "$2"
+    shift 2
+  done
+  sleep 0.3
+  spoken_since "$mark" | sed 's/^/   /'
+}
+
+readonly face='[1-6]'
+readonly faces="$face, $face, $face, $face, $face"
+
+mark=$(log_lines)
+start_game_at_rest "$main_title" "$program"
+wait_spoken "the main window" "^Quintroll - v1.0 - Orvandel Software"
+
+step "New Game" F2 "the setup window" "Player Setup"
+# Tab to Continue, as a person who hears the buttons does, and press it.
+readonly control_spoken='(button|box|text)( [a-z ]+)?\.?$'
+for ((tabs = 0; tabs < 10; ++tabs)); do
+  spoken_since "$mark" | grep -q "^Continue push button" && break
+  step "next control" Tab "the control with the focus" "$control_spoken"
+done
+step "Continue" space "the first player's turn" "Player 1's turn" \
+  "THROW DICE with the focus" "^THROW DICE"
+step "first throw" space "the faces" "^(notification )?$faces"
+step "hold die 1" 1 "die 1 held" "Die 1: $face, held"
+step "hold die 2" 2 "die 2 held" "Die 2: $face, held"
+step "second throw" space "the faces" "^(notification )?$faces" \
+  "an offer with its value" "Offers: .*[A-Za-z] [0-9]+"
+step "next open row" Down "the row under the focus" "^[A-Z][A-Za-z ()0-9]*: "
+step "commit" Return "the committed row" "Player 1 scores [A-Za-z ()0-9]+: [0-9]+" \
+  "the totals" "OVERALL TOTAL [0-9]+" \
+  "the next player's name" "^(notification )?[A-Z][a-z]+'s turn" \
+  "a computer's hold or throw" "^(notification )?$faces" \
+  "the computer's commit" "[A-Z][a-z]+ scores [A-Za-z ()0-9]+: [0-9]+"
+echo "PASS: Orca spoke every throw, hold, offer and commit of the turn"

@@ -1,0 +1,204 @@
+// The Score Sheet window as a person sees it and a screen reader reads it,
+// at the screen's pixel ratio (run at 1 and at 2).
+
+#include "game.h"
+
+#include "platform/input_gate.h"
+#include "platform/views/qt_style.h"
+#include "windows/review_chart.h"
+#include "windows/score_sheet_view.h"
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+class TestSheetView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cardsFollowTheGame();
+    void reviewShowsEachDecision();
+    void namesArePlainText();
+    void screenReaderNamesEveryPart();
+    void escapeAndTheCloseBoxCloseIt();
+    void withoutTheTableTheCardsWorkOn();
+    void wholeCardFitsAndTheChartIsSharp();
+};
+
+namespace {
+
+const QString tablePath = QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin");
+const QString markedName = QStringLiteral("<b>Ann</b> & <i>co</i>");
+
+// Seat 1, a person named in markup, against the computer; seat 1 has thrown
+// 6 6 6 2 3, kept the 2 and the 3 and taken the straight it rolled as Chance.
+struct SheetOnScreen {
+    explicit SheetOnScreen(const QString& table = tablePath)
+    {
+        g.window.expertTable.load(table);
+        // Read to the end, as it is long before a person opens the sheet.
+        g.window.expertTable.table();
+        g.window.newgamex_Click();
+        g.window.setup.Option4.press();
+        g.window.setup.player_name1.typed(markedName);
+        g.window.setup.Option3.press();
+        g.window.setup.Command2.onClick();
+        g.throwDice({6, 6, 6, 2, 3});
+        g.hold({4, 5});
+        g.throwDice({1, 4, 5});
+        g.pressRow(card::chance);
+        input_gate::choose(g.window.sheetx);
+    }
+
+    QTableWidgetItem& cell(int row, int seat) const { return *view.cards().item(row - 1, seat - 1); }
+    QString header(int seat) const { return view.cards().horizontalHeaderItem(seat - 1)->text(); }
+    QString decision(int column) const { return view.decisions().item(0, column)->text(); }
+    // Seat 1 scores each hand it is dealt in its first open row.
+    void finishGame()
+    {
+        ary& w = g.window;
+        while (!w.state.game_over) {
+            if (!w.isComputerTurn() && w.roller.enabled() && w.state.throw_count == 0) {
+                const int* open = std::find_if(card::scoringRows.begin(), card::scoringRows.end(),
+                                               [&w](int r) { return w.t(r).caption().isEmpty(); });
+                g.playHand({1, 2, 3, 3, 5}, *open);
+            }
+            g.advance(500);
+        }
+    }
+
+    Game g;
+    ScoreSheetView view{g.window.sheet};
+};
+
+QString accessibleName(QWidget& widget)
+{
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+void TestSheetView::cardsFollowTheGame()
+{
+    SheetOnScreen s;
+    QVERIFY(s.view.isVisible());
+    QCOMPARE(s.view.cards().rowCount(), Module1::rows);
+    QCOMPARE(s.view.cards().verticalHeaderItem(card::fiveOfAKind - 1)->text(),
+             QString(card::captions[card::fiveOfAKind]));
+    QCOMPARE(s.cell(card::chance, 1).text(), QStringLiteral("15"));
+    QCOMPARE(s.cell(card::chance, 1).background().color(), toQColor(colors::committedGreen));
+    QCOMPARE(s.cell(card::grandTotal, 1).text(), QStringLiteral("15"));
+    QCOMPARE(s.cell(card::aces, 1).background().color(), toQColor(colors::white));
+    QVERIFY(s.header(1).endsWith(QStringLiteral(" (to play)")));
+
+    s.g.advance(turn_timing::turnChangeMs);
+    QCOMPARE(s.cell(card::chance, 1).background().color(), toQColor(colors::gold));
+    QVERIFY(!s.header(1).contains(QStringLiteral("(to play)")));
+    QVERIFY(s.header(2).endsWith(QStringLiteral(" (to play)")));
+
+    // To the end of the game and past it: both cards kept, the winner marked.
+    s.finishGame();
+    const int winner = s.g.window.sheet.leader();
+    for (int seat = 1; seat <= Module1::seats; ++seat) {
+        QCOMPARE(s.cell(card::grandTotal, seat).text(), s.g.window.state.score_sheet[seat][card::grandTotal]);
+        QCOMPARE(s.header(seat).endsWith(QStringLiteral(" (winner)")), seat == winner);
+    }
+}
+
+void TestSheetView::reviewShowsEachDecision()
+{
+    SheetOnScreen s;
+    s.view.pages().setCurrentIndex(1);
+    QCOMPARE(s.view.decisions().rowCount(), 1);
+    QCOMPARE(s.decision(2), QStringLiteral("6 6 6 2 3"));
+    QCOMPARE(s.decision(3), QStringLiteral("2 3"));
+    QCOMPARE(s.decision(4), QStringLiteral("6 6 6"));
+    QCOMPARE(s.decision(6), QStringLiteral("Chance"));
+    const auto review = *s.g.window.sheet.review();
+    const game_review::Turn& turn = review[1].turns[0];
+    QCOMPARE(s.decision(5), QString::number(turn.hold.lost(), 'f', 2));
+    QCOMPARE(s.decision(7), QString(card::captions[turn.bestRow]));
+    QCOMPARE(s.decision(8), QString::number(turn.row.lost(), 'f', 2));
+    QVERIFY(s.view.decisions().item(0, 5)->background().color() != QColor(Qt::white));
+
+    // The computer's turn joins the table as it is played, round by round.
+    s.g.advance(turn_timing::turnChangeMs + 9000);
+    QCOMPARE(s.view.decisions().rowCount(), 2);
+    QCOMPARE(s.view.decisions().item(1, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(s.view.decisions().item(1, 1)->text(), s.g.window.state.player_names[2]);
+}
+
+// A name in markup shows as typed, in the card's heading, the review's
+// totals, the table and the chart's reading.
+void TestSheetView::namesArePlainText()
+{
+    SheetOnScreen s;
+    QCOMPARE(s.header(1), markedName + QStringLiteral(" (to play)"));
+    QCOMPARE(s.view.lost().textFormat(), Qt::PlainText);
+    QVERIFY(s.view.lost().text().startsWith(markedName + QStringLiteral(" lost ")));
+    QCOMPARE(s.view.decisions().item(0, 1)->text(), markedName);
+    QVERIFY(s.view.chart().accessibleDescription().startsWith(markedName + QStringLiteral(" from ")));
+    for (const QLabel* label : s.view.findChildren<QLabel*>())
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+void TestSheetView::screenReaderNamesEveryPart()
+{
+    SheetOnScreen s;
+    QCOMPARE(accessibleName(s.view.cards()), QStringLiteral("Both cards"));
+    QCOMPARE(accessibleName(s.view.decisions()), QStringLiteral("Every decision against the Expert's"));
+    QCOMPARE(accessibleName(s.view.chart()),
+             QStringLiteral("Chart of the expected final total after each decision"));
+    QAccessibleInterface* cards = QAccessible::queryAccessibleInterface(&s.view.cards());
+    QAccessibleTableInterface* table = cards->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(card::chance - 1, 0)->text(QAccessible::Name), QStringLiteral("15"));
+    QVERIFY(s.view.chart().focusPolicy() & Qt::TabFocus);
+}
+
+void TestSheetView::escapeAndTheCloseBoxCloseIt()
+{
+    SheetOnScreen s;
+    QTest::keyClick(&s.view, Qt::Key_Escape);
+    QVERIFY(!s.g.window.sheet.visible());
+    QVERIFY(!s.view.isVisible());
+    input_gate::choose(s.g.window.sheetx);
+    QVERIFY(s.view.isVisible());
+    s.view.close();
+    QVERIFY(!s.g.window.sheet.visible());
+    QVERIFY(!s.view.isVisible());
+}
+
+void TestSheetView::withoutTheTableTheCardsWorkOn()
+{
+    SheetOnScreen s(QStringLiteral("/nonexistent/expert_policy.bin"));
+    QCOMPARE(s.cell(card::chance, 1).text(), QStringLiteral("15"));
+    QVERIFY(s.view.lost().text().contains(QStringLiteral("the score sheet works without it")));
+    QVERIFY(s.view.decisions().isHidden());
+    QVERIFY(s.view.chart().isHidden());
+}
+
+// At the window's first size every row of both cards shows without
+// scrolling, and the chart is drawn at the screen's pixel ratio.
+void TestSheetView::wholeCardFitsAndTheChartIsSharp()
+{
+    SheetOnScreen s;
+    s.finishGame();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QVERIFY(!s.view.cards().verticalScrollBar()->isVisible());
+    const QHeaderView& header = *s.view.cards().horizontalHeader();
+    for (int seat = 1; seat <= Module1::seats; ++seat)
+        QVERIFY(header.sectionSize(seat - 1) > header.fontMetrics().horizontalAdvance(s.header(seat)));
+    s.view.pages().setCurrentIndex(1);
+    const QPixmap chart = s.view.chart().grab();
+    QCOMPARE(chart.devicePixelRatio(), s.view.devicePixelRatioF());
+    QCOMPARE(chart.width(), qRound(s.view.chart().width() * s.view.devicePixelRatioF()));
+    QVERIFY(s.view.chart().height() >= s.view.chart().minimumHeight());
+}
+
+QTEST_MAIN(TestSheetView)
+#include "test_sheet_view.moc"
