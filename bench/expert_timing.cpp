@@ -1,8 +1,8 @@
 // The Expert's table: how long the window's thread waits to start reading
 // it and to get it, how long until it is ready, and how long each decision
 // takes over solitaire games played from it.
-#include "computer/expert_table.h"
-#include "scoring/totals.h"
+#include "expert/expert_table.h"
+#include "rules/totals.h"
 
 #include <chrono>
 #include <cstdio>
@@ -58,18 +58,18 @@ int main(int argc, char** argv)
     for (long g = 0; g < games; ++g) {
         optimal_policy::SeatState seat;
         for (int turn = 0; turn < optimal_policy::scoringRowCount; ++turn) {
-            optimal_policy::Faces f;
-            for (int& face : f)
-                face = die(random);
+            optimal_policy::Hand f{};
+            for (int n = 1; n <= optimal_policy::dice; ++n)
+                f[std::size_t(n)] = short(die(random));
             auto t0 = Clock::now();
             const optimal_policy::Hold hold = optimal_policy::bestHold(*table, seat, f);
             holds.add(Clock::now() - t0);
-            for (int n = 0; n < optimal_policy::dice; ++n)
-                f[std::size_t(n)] = hold.keep[std::size_t(n)] ? f[std::size_t(n)] : die(random);
+            for (int n = 1; n <= optimal_policy::dice; ++n)
+                f[std::size_t(n)] = hold.keep[std::size_t(n)] ? f[std::size_t(n)] : short(die(random));
             t0 = Clock::now();
             const optimal_policy::Row row = optimal_policy::bestRow(*table, seat, f);
             rows.add(Clock::now() - t0);
-            const int s = optimal_policy::rowScore(row.row, optimal_policy::count(f));
+            const int s = optimal_policy::rowScore(row.row, evaluation::count(f));
             seat.filled |= optimal_policy::rowBit(row.row);
             seat.points += s;
             seat.upper += row.row <= optimal_policy::faces ? s : 0;

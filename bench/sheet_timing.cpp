@@ -4,7 +4,7 @@
 // window's tables and chart refilled). The game is the usual computer
 // against the Expert on virtual time, with no main window shown.
 #include "headless_platform.h"
-#include "computer/policy_table_file.h"
+#include "expert/policy_table_file.h"
 #include "platform/input_gate.h"
 #include "windows/ary.h"
 #include "windows/score_sheet_view.h"

@@ -92,9 +92,13 @@ configure() {
   fi
 }
 
+# Two compilers more than there are cores, so no core idles while a job
+# reads, writes or links.
+build_jobs() { echo $(($(nproc) + 2)); }
+
 # Builds the given targets, or everything.
 build() {
-  cmake --build --preset default "$@" || die "the build failed (see the compiler's messages above)"
+  cmake --build --preset default --parallel "$(build_jobs)" "$@" || die "the build failed (see the compiler's messages above)"
 }
 
 # The player's set-up: the game's packages, then the game alone.

@@ -1,7 +1,7 @@
 #include "game.h"
 
-#include "scoring/card.h"
-#include "scoring/press_bands.h"
+#include "rules/card.h"
+#include "rules/press_bands.h"
 
 #include <QTest>
 

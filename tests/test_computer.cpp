@@ -1,10 +1,9 @@
 #include "game.h"
 
-#include "computer/hold_strategy.h"
-#include "computer/row_choice.h"
-#include "dice/evaluation.h"
+#include "classic/hold_strategy.h"
+#include "classic/row_choice.h"
 #include "media/media_names.h"
-#include "scoring/press_bands.h"
+#include "rules/offers.h"
 
 #include <QTest>
 
@@ -29,9 +28,9 @@ private slots:
 
 namespace {
 
-hold_strategy::Faces facesOf(const QString& hand)
+evaluation::Hand facesOf(const QString& hand)
 {
-    hold_strategy::Faces v{};
+    evaluation::Hand v{};
     for (int n = 1; n <= Module1::dice; ++n)
         v[n] = short(hand[n - 1].digitValue());
     return v;
@@ -193,7 +192,7 @@ void TestComputer::holds()
     QFETCH(QList<int>, filled);
     QFETCH(QList<int>, clicks);
     QFETCH(QList<int>, held);
-    const hold_strategy::Faces v = facesOf(hand);
+    const evaluation::Hand v = facesOf(hand);
     const hold_strategy::OpenRows open{!filled.contains(10), !filled.contains(11), !filled.contains(12),
                                        !filled.contains(16)};
     const std::vector<int> made = hold_strategy::clicks(v, evaluation::count(v), open);
@@ -312,10 +311,11 @@ void TestComputer::pressFallsInsideTheChosenCell()
     QFETCH(double, y);
     Game g;
     QCOMPARE(g.window.t(row).top() - row_choice::pressOffset, y);
-    press_bands::Bands bands;
-    for (int r = 1; r <= Module1::rows; ++r)
-        bands[r] = {g.window.t(r).top(), g.window.t(r).height(), false};
-    QCOMPARE(press_bands::rowAt(y + card::picture.top, bands), row);
+    g.newGame();
+    g.throwDice({2, 2, 3, 4, 5});
+    g.throwDice({2, 2, 3, 4, 5});
+    g.window.Image1_MouseDown(1, 0, 1, y);
+    QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
 }
 
 void TestComputer::timelineOfOneTurn()

@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "dice/evaluation.h"
+#include "rules/offers.h"
 
 #include <QTest>
 

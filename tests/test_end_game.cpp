@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "scoring/card.h"
+#include "rules/card.h"
 
 #include <QTest>
 

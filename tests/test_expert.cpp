@@ -2,10 +2,10 @@
 #include "platform/input_gate.h"
 #include "snapshot.h"
 
-#include "computer/seat_state.h"
+#include "expert/seat_state.h"
 
-#include "computer/row_choice.h"
-#include "scoring/card.h"
+#include "classic/row_choice.h"
+#include "rules/card.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -293,7 +293,7 @@ void TestExpert::hintChangesNothing()
     QVERIFY(w.hintText.visible());
 
     const auto state = seat_state::of(w.state.score_sheet[std::size_t(seat)]);
-    const auto faces = seat_state::faces(w.state);
+    const evaluation::Hand& faces = w.state.dice_values;
     double expected = 0;
     if (choosing) {
         const optimal_policy::Row row = optimal_policy::bestRow(*w.expertTable.table(), state, faces);
@@ -304,8 +304,8 @@ void TestExpert::hintChangesNothing()
         const optimal_policy::Hold hold = optimal_policy::bestHold(*w.expertTable.table(), state, faces);
         QVERIFY(!w.rowFrame.visible());
         for (int n = 1; n <= Module1::dice; ++n)
-            QCOMPARE(w.keepFrame(n).visible(), hold.keep[std::size_t(n - 1)]);
-        QVERIFY(hold.keep[0] || hold.keep[1] || hold.keep[4]);
+            QCOMPARE(w.keepFrame(n).visible(), hold.keep[std::size_t(n)]);
+        QVERIFY(hold.keep[1] || hold.keep[2] || hold.keep[5]);
         expected = hold.expected;
     }
     QVERIFY2(w.hintText.caption().endsWith(QString::number(expected, 'f', 1)), qPrintable(w.hintText.caption()));

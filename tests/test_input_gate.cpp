@@ -1,9 +1,9 @@
 #include "game.h"
 #include "snapshot.h"
 
-#include "computer/pacing.h"
-#include "computer/row_choice.h"
+#include "classic/row_choice.h"
 #include "platform/input_gate.h"
+#include "windows/pacing.h"
 
 #include <QTest>
 

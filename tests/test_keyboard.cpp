@@ -2,7 +2,7 @@
 #include "platform/input_gate.h"
 #include "snapshot.h"
 
-#include "scoring/card.h"
+#include "rules/card.h"
 
 #include <QTest>
 

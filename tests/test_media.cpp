@@ -22,8 +22,6 @@ namespace {
 
 const QString binDir = QStringLiteral(QUINTROLL_BIN_DIR);
 
-// Longer than the roll sound, so a Done it would raise has come by then.
-constexpr int pastTheEndMs = 2500;
 constexpr int startBoundMs = 5000;
 constexpr int frameBoundMs = 2000;
 
@@ -34,13 +32,42 @@ QImage firstFrame(const QString& file)
     return movie.currentImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// A stream of ours is playing on the sound server (not paused or ended).
-bool streamPlaying()
+// How many streams of ours play on the sound server (not paused or ended).
+qsizetype streamsPlaying()
 {
     QProcess pactl;
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
     pactl.waitForFinished();
-    return pactl.readAllStandardOutput().contains("Corked: no");
+    return pactl.readAllStandardOutput().count("Corked: no");
+}
+
+bool streamPlaying()
+{
+    return streamsPlaying() > 0;
+}
+
+const QString rollSound = QStringLiteral("sfx\\QRRD.wav");
+
+// Plays the roll sound whole on a device of its own until its Done, which
+// comes as soon as the sound has ended. A Done that a device under test
+// would raise for a sound opened or started before has come by then, and
+// anything that device plays sounds beside this one: `alongside` says how
+// many other streams played at most meanwhile.
+bool rollPlayedWhole(qsizetype* alongside = nullptr)
+{
+    QtSoundDevice reference(binDir);
+    bool done = false;
+    reference.onDone = [&] { done = true; };
+    reference.open(rollSound);
+    reference.play();
+    qsizetype most = 0;
+    const bool ended = QTest::qWaitFor([&] {
+        most = std::max(most, streamsPlaying());
+        return done;
+    }, 2 * startBoundMs);
+    if (alongside)
+        *alongside = std::max<qsizetype>(most - 1, 0);
+    return ended;
 }
 
 // A die on the shown board with its view, as the main window lays it out.
@@ -309,8 +336,8 @@ private slots:
         QtSoundDevice device(binDir);
         int done = 0;
         device.onDone = [&] { ++done; };
-        device.open(QStringLiteral("sfx\\QRRD.wav"));
-        QTest::qWait(pastTheEndMs);
+        device.open(rollSound);
+        QVERIFY(rollPlayedWhole());
         QCOMPARE(done, 0);
     }
 
@@ -327,14 +354,14 @@ private slots:
         QtSoundDevice device(binDir);
         int done = 0;
         device.onDone = [&] { ++done; };
-        device.open(QStringLiteral("sfx\\QRRD.wav"));
+        device.open(rollSound);
         device.play();
         QVERIFY(QTest::qWaitFor(streamPlaying, startBoundMs));
         if (command == QStringLiteral("close"))
             device.close();
         else
             device.stop();
-        QTest::qWait(pastTheEndMs);
+        QVERIFY(rollPlayedWhole());
         QCOMPARE(done, 0);
     }
 
@@ -361,9 +388,10 @@ private slots:
         device.sound(QStringLiteral("sfx\\bad.wav"));
         device.open(QStringLiteral("sfx\\bad.wav"));
         device.play();
-        QTest::qWait(pastTheEndMs);
+        qsizetype alongside = -1;
+        QVERIFY(rollPlayedWhole(&alongside));
         QCOMPARE(done, 0);
-        QVERIFY(!streamPlaying());
+        QCOMPARE(alongside, 0);
     }
 
     // A program folder without the sound module: the game goes on silent.
@@ -380,9 +408,10 @@ private slots:
         device.play();
         device.stop();
         device.close();
-        QTest::qWait(pastTheEndMs);
+        qsizetype alongside = -1;
+        QVERIFY(rollPlayedWhole(&alongside));
         QCOMPARE(done, 0);
-        QVERIFY(!streamPlaying());
+        QCOMPARE(alongside, 0);
     }
 };
 

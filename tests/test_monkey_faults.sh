@@ -12,7 +12,9 @@ trap 'rm -rf "$work"' EXIT
 
 mkdir "$work/tree"
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/tree" -xf -
-cmake -S "$work/tree" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/configure.log"
+# Built only to run the monkey: light optimisation and no debug information
+# build in two thirds of the time.
+cmake -S "$work/tree" -B "$work/build" -DCMAKE_BUILD_TYPE=Quick -DCMAKE_CXX_FLAGS_QUICK=-O1 >"$work/configure.log"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -34,8 +36,8 @@ finds() {
   cp "$work/mended" "$file"
 }
 
-finds src/scoring/commit.cpp 's/        Image1.setEnabled\(false\);\n//' \
+finds src/windows/commit.cpp 's/        Image1.setEnabled\(false\);\n//' \
   "a person's input never acts in a computer's turn"
-finds src/dice/throwing.cpp 's/    if \(!isComputerTurn\(\)\)\n        roller.setEnabled\(true\);/    roller.setEnabled(true);/' \
+finds src/windows/throwing.cpp 's/    if \(!isComputerTurn\(\)\)\n        roller.setEnabled\(true\);/    roller.setEnabled(true);/' \
   "a person's input never acts in a computer's turn"
-finds src/dice/holding.cpp 's/    else if \(state.hold_enabled\)/    else/' "game-state record"
+finds src/windows/holding.cpp 's/    else if \(state.hold_enabled\)/    else/' "game-state record"

@@ -19,9 +19,11 @@ trap 'rm -rf "$work"' EXIT
 
 deb_name=quintroll_1.0_$(dpkg --print-architecture).deb
 readonly deb_name
-# Packs the tree into the folder.
+# Packs the tree into the folder. cpack first brings the game up to date
+# through make; the suite packs what the build made and never builds, since
+# other tests run those files meanwhile, so make only reports what it would do.
 pack() {
-  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$1" >"$1.log" || fail "cpack: $(cat "$1.log")"
+  MAKEFLAGS=-n cpack -G DEB --config "$build/CPackConfig.cmake" -B "$1" >"$1.log" || fail "cpack: $(cat "$1.log")"
   [[ -f $1/$deb_name ]] || fail "no $deb_name; cpack made: $(ls "$1")"
 }
 

@@ -1,8 +1,8 @@
-#include "computer/optimal_policy.h"
-#include "computer/policy_table_file.h"
-#include "dice/evaluation.h"
-#include "scoring/card.h"
-#include "scoring/totals.h"
+#include "expert/optimal_policy.h"
+#include "expert/policy_table_file.h"
+#include "rules/card.h"
+#include "rules/offers.h"
+#include "rules/totals.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,8 +20,9 @@
 
 using namespace optimal_policy;
 
-// The Expert's play: the solved table against brute force, decisions every
-// strong player makes, its scoring against the game's own, and the table file.
+// The Expert's play: the table the build solved against states solved here
+// by brute force, decisions every strong player makes, its scoring against
+// the game's own, and the table file.
 class TestPolicy : public QObject {
     Q_OBJECT
 
@@ -45,11 +46,11 @@ private:
 
 namespace {
 
-Faces facesOf(const char* hand)
+Hand facesOf(const char* hand)
 {
-    Faces f{};
-    for (int n = 0; n < dice; ++n)
-        f[n] = hand[n] - '0';
+    Hand f{};
+    for (int n = 1; n <= dice; ++n)
+        f[n] = short(hand[n - 1] - '0');
     return f;
 }
 
@@ -77,14 +78,25 @@ void everyThrow(int count, const std::function<void(const std::vector<int>&, dou
     }
 }
 
+// The orders in which the dice can show these sorted faces.
 double orders(const std::vector<int>& sorted)
 {
-    double n = 120; // 5!
+    double n = 1;
     for (std::size_t i = 0, run = 1; i < sorted.size(); ++i) {
         run = i > 0 && sorted[i] == sorted[i - 1] ? run + 1 : 1;
-        n /= double(run);
+        n *= double(i + 1) / double(run);
     }
     return n;
+}
+
+// Calls visit(faces, probability) once for each throw of `count` dice as a
+// set of faces, sorted, with the probability of all its orders together.
+void everySortedThrow(int count, const std::function<void(const std::vector<int>&, double)>& visit)
+{
+    everyThrow(count, [&](const std::vector<int>& f, double p) {
+        if (std::is_sorted(f.begin(), f.end()))
+            visit(f, p * orders(f));
+    });
 }
 
 // The expected rest of the game from a turn's start, by trying every
@@ -97,11 +109,7 @@ double bruteTurn(const std::function<double(const Counts&)>& score)
         return at != scored.end() ? at->second : scored[c] = score(c);
     };
     double total = 0;
-    everyThrow(dice, [&](const std::vector<int>& first, double p) {
-        // Each sorted throw stands for all its orders, so the others are skipped.
-        if (!std::is_sorted(first.begin(), first.end()))
-            return;
-        p *= orders(first);
+    everySortedThrow(dice, [&](const std::vector<int>& first, double p) {
         double best = 0;
         for (int mask = 0; mask < 1 << dice; ++mask) {
             Counts kept{};
@@ -113,7 +121,7 @@ double bruteTurn(const std::function<double(const Counts&)>& score)
                     ++free;
             }
             double e = 0;
-            everyThrow(free, [&](const std::vector<int>& second, double q) {
+            everySortedThrow(free, [&](const std::vector<int>& second, double q) {
                 Counts c = kept;
                 for (int f : second)
                     ++c[f];
@@ -152,7 +160,9 @@ double bruteRest(std::vector<int> open, int upper)
 
 void TestPolicy::initTestCase()
 {
-    table_ = solve();
+    policy_table_file::Loaded built = policy_table_file::read(QUINTROLL_BIN_DIR "/" + std::string(policy_table_file::fileName));
+    QVERIFY2(built.table, built.error.c_str());
+    table_ = std::move(*built.table);
 }
 
 // The policy's scores must be the offers the card makes, no offer counting 0.
@@ -162,12 +172,11 @@ void TestPolicy::scoresAgreeWithTheCard()
     for (int r : card::scoringRows)
         open[r] = true;
     everyThrow(dice, [&](const std::vector<int>& f, double) {
-        const Faces hand{f[0], f[1], f[2], f[3], f[4]};
-        std::array<short, Module1::dice + 1> labels{0, short(f[0]), short(f[1]), short(f[2]), short(f[3]), short(f[4])};
-        const evaluation::Offers offers = evaluation::offers(evaluation::count(labels), open);
+        const Hand hand{0, short(f[0]), short(f[1]), short(f[2]), short(f[3]), short(f[4])};
+        const evaluation::Offers offers = evaluation::offers(evaluation::count(hand), open);
         for (int r : cardRows) {
             const int offered = offers[r] == evaluation::noOffer ? 0 : offers[r];
-            if (rowScore(r, count(hand)) != offered)
+            if (rowScore(r, evaluation::count(hand)) != offered)
                 QFAIL(qPrintable(QStringLiteral("row %1, hand %2%3%4%5%6").arg(r).arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]).arg(f[4])));
         }
     });
@@ -197,7 +206,7 @@ void TestPolicy::lastTurnsAgainstBruteForce()
 
 void TestPolicy::keepsFiveOfAKindWhileItsRowIsOpen()
 {
-    const std::array<bool, dice> all{true, true, true, true, true};
+    const std::array<bool, dice + 1> all{false, true, true, true, true, true};
     for (const char* hand : {"11111", "33333", "66666"}) {
         QVERIFY(bestHold(table_, {}, facesOf(hand)).keep == all);
         QVERIFY(bestHold(table_, {openOnly({16, 15, 2}), 40, 140}, facesOf(hand)).keep == all);
@@ -219,8 +228,8 @@ void TestPolicy::onlyChanceOpenKeepsTheHighDice()
     QFETCH(QByteArray, hand);
     QFETCH(QByteArray, kept);
     const Hold hold = bestHold(table_, {openOnly({15}), 70, 250}, facesOf(hand.constData()));
-    for (int n = 0; n < dice; ++n)
-        QCOMPARE(hold.keep[std::size_t(n)], kept[n] == '1');
+    for (int n = 1; n <= dice; ++n)
+        QCOMPARE(hold.keep[std::size_t(n)], kept[n - 1] == '1');
 }
 
 void TestPolicy::fiveSixesTakeTheFifty()

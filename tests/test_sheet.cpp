@@ -1,9 +1,9 @@
 #include "game.h"
 #include "snapshot.h"
 
-#include "computer/policy_table_file.h"
+#include "expert/policy_table_file.h"
 #include "platform/input_gate.h"
-#include "scoring/card.h"
+#include "rules/card.h"
 
 #include <QTest>
 
@@ -29,7 +29,7 @@ private slots:
 namespace {
 
 const QString tablePath = QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin");
-using optimal_policy::Faces;
+using Faces = TurnRecord::Faces;
 using Table = optimal_policy::Table;
 
 // Loaded and read to the end, as it is long before a person opens the sheet.
@@ -124,7 +124,7 @@ TurnRecord::Dice heldDice(const ScriptedTurn& turn)
 // the states that follow it.
 double afterRow(int row, const Faces& hand)
 {
-    const int s = optimal_policy::rowScore(row, optimal_policy::count(hand));
+    const int s = optimal_policy::rowScore(row, evaluation::count(game_review::handOf(hand)));
     const int upper = card::isUpper(row) ? std::min(s, optimal_policy::upperCap) : 0;
     return s + table().at(optimal_policy::rowBit(row), upper);
 }

@@ -5,7 +5,7 @@
 #include "media/deferred_sound_device.h"
 #include "media/qt_sound_device.h"
 
-#include "scoring/card.h"
+#include "rules/card.h"
 #include "game.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "game.h"
 
-#include "scoring/card.h"
-#include "scoring/totals.h"
+#include "rules/card.h"
+#include "rules/totals.h"
 
 #include <QTest>
 

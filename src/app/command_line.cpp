@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "windows/release.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -15,9 +17,7 @@ constexpr char usage[] = "Usage: quintroll [OPTION]\n"
                          "Ctrl+A about, Ctrl+H hint; Space throws, 1 to 5 hold a die, Up and Down\n"
                          "choose a row and Enter scores it.\n";
 
-constexpr char version[] = "Quintroll " QUINTROLL_VERSION "\n"
-                           "Copyright (C) 2026 Orvandel Software\n"
-                           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n";
+constexpr char licence[] = "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n";
 
 // The option the toolkit's X11 platform takes the window's instance name from.
 constexpr char windowClassOption[] = "-name";
@@ -38,7 +38,7 @@ std::optional<int> command_line::answer(int argc, char* argv[])
             return 0;
         }
         if (is(argv[i], "-v", "--version")) {
-            std::fputs(version, stdout);
+            std::printf("Quintroll %s\nCopyright (C) %s %s\n%s", release::version, release::year, release::maker, licence);
             return 0;
         }
     }

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/game_views.h"
-#include "computer/policy_table_file.h"
+#include "expert/policy_table_file.h"
 #include "media/deferred_sound_device.h"
 #include "media/movie_view.h"
 #include "platform/desktop_dialogs.h"

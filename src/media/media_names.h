@@ -32,6 +32,9 @@ inline const QStringList pictures{facePictures[1], facePictures[2], facePictures
                                   facePictures[4], facePictures[5], facePictures[6],
                                   spinnerPicture,  firstSeatPicture, secondSeatPicture};
 
+// A die's picture is this many pixels square on the board, still or spinning.
+inline constexpr int diePixels = 75;
+
 // Each picture is drawn again at twice its size for screens of device-pixel
 // ratio 2, beside it as "<name>@2x.gif" (Qt's own naming, so the loaded
 // frames carry that ratio). The game names only the plain file; the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colors.h"
+#include "platform/color.h"
 
 #include <QString>
 #include <QStringList>
@@ -164,13 +164,18 @@ public:
     void setBorder(bool on) { set(border_, on, Prop::Style); }
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool on) { set(handCursor_, on, Prop::Style); }
+    // A caption too long for the label keeps its tail whole from the last
+    // place this mark stands, and the text before it gives way.
+    const QString& keptTailMark() const { return keptTailMark_; }
+    void setKeptTailMark(const QString& mark) { set(keptTailMark_, mark, Prop::Caption); }
 
     std::function<void()> onClick;
 
 private:
     QString caption_;
-    Color back_ = colors::white;
-    Color fore_ = colors::black;
+    QString keptTailMark_;
+    Color back_ = default_colors::window;
+    Color fore_ = default_colors::text;
     bool transparent_ = false;
     Font font_;
     Align align_ = Align::Left;
@@ -199,7 +204,7 @@ public:
 
 private:
     QString caption_;
-    Color back_ = colors::lightGrey;
+    Color back_ = default_colors::buttonFace;
     Font font_;
     bool default_ = false;
     bool cancel_ = false;
@@ -227,7 +232,7 @@ public:
 private:
     QString caption_;
     bool value_ = false;
-    Color back_ = colors::lightGrey;
+    Color back_ = default_colors::buttonFace;
     Font font_;
 };
 
@@ -270,7 +275,7 @@ public:
 
 private:
     QString picture_;
-    Color back_ = colors::black;
+    Color back_ = default_colors::unpainted;
     bool seeThrough_ = false;
 };
 
@@ -288,7 +293,7 @@ public:
 private:
     QString caption_;
     Font font_;
-    Color back_ = colors::lightGrey;
+    Color back_ = default_colors::buttonFace;
 };
 
 class Shape : public Control {
@@ -299,7 +304,7 @@ public:
     void setFillColor(Color c) { set(fill_, c, Prop::Colors); }
 
 private:
-    Color fill_ = colors::black;
+    Color fill_ = default_colors::unpainted;
 };
 
 // A picture that plays an animated picture file, by the name the game gives it; the empty name
@@ -421,7 +426,7 @@ protected:
 private:
     QString caption_;
     bool loaded_ = false;
-    Color back_ = colors::black;
+    Color back_ = default_colors::unpainted;
     const Form* owner_ = nullptr;
     std::vector<const Control*> tabOrder_;
     const Control* openingFocus_ = nullptr;

@@ -14,5 +14,5 @@ public:
     bool hidesBehind() const override { return false; }
 
 private:
-    Color line_ = colors::black;
+    Color line_ = default_colors::text;
 };

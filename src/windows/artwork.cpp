@@ -1,5 +1,9 @@
 #include "windows/artwork.h"
 
+#include "platform/views/qt_style.h"
+#include "windows/colors.h"
+#include "windows/release.h"
+
 #include <QFont>
 #include <QLatin1String>
 #include <QLinearGradient>
@@ -16,13 +20,13 @@
 namespace artwork {
 namespace {
 
-const QColor darkBlue{0, 0, 64};
-const QColor trayGreen{0, 64, 0};
-const QColor frameGreen{0, 96, 0};
-const QColor frameEdge{0, 28, 0};
-const QColor ruleGreen{150, 188, 150};
-const QColor captionInk{28, 28, 28};
-const QColor totalInk{0, 92, 0};
+const QColor darkBlue = toQColor(colors::darkBlue);
+const QColor trayGreen = toQColor(colors::darkGreen);
+const QColor frameGreen = toQColor(colors::frameGreen);
+const QColor frameEdge = toQColor(colors::frameEdge);
+const QColor ruleGreen = toQColor(colors::ruleGreen);
+const QColor captionInk = toQColor(colors::captionInk);
+const QColor totalInk = toQColor(colors::totalInk);
 
 // The image is created at the device ratio and painted in logical pixels:
 // QPainter scales by the image's ratio itself.
@@ -349,10 +353,10 @@ QImage splash(qreal dpr)
         p.fillRect(QRectF(60, 160, 180, 1), QColor(220, 195, 85, 160));
         p.setPen(QColor(230, 230, 240));
         p.setFont(gameFont(13, QFont::Bold));
-        p.drawText(QRectF(0, 163, 300, 18), Qt::AlignCenter, QStringLiteral("Orvandel Software"));
+        p.drawText(QRectF(0, 163, 300, 18), Qt::AlignCenter, QString::fromUtf8(release::maker));
         p.setPen(QColor(170, 170, 200));
         p.setFont(gameFont(10, QFont::Normal));
-        p.drawText(QRectF(0, 180, 300, 14), Qt::AlignCenter, QStringLiteral("v1.0"));
+        p.drawText(QRectF(0, 180, 300, 14), Qt::AlignCenter, QLatin1Char('v') + QString::fromUtf8(release::version));
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/views/twips.h"
-#include "scoring/card.h"
+#include "rules/card.h"
 
 #include <QIcon>
 #include <QImage>
@@ -22,16 +22,7 @@ inline constexpr QSize splashSize{300, 200};
 inline constexpr QSize aboutStripSize{34, 191};
 inline constexpr std::array<int, 4> iconSizes{16, 32, 48, 64};
 
-// Card lengths in pixels, from the card's twips: halves round down, as the
-// views place the controls.
-constexpr int cardPixels(double twips)
-{
-    const double v = twips / twipsPerPixel - 0.5;
-    const int whole = int(v);
-    return v > whole ? whole + 1 : whole;
-}
-
-inline constexpr QSize cardSize{cardPixels(card::picture.width), cardPixels(card::picture.height)};
+inline constexpr QSize cardSize{twipsToPixels(card::picture.width), twipsToPixels(card::picture.height)};
 
 // The value labels t_1 .. t_19 that lie under the card, in the card's own
 // pixels (t_14 lies in front of t_15 where they overlap). The card leaves them
@@ -40,8 +31,8 @@ inline constexpr std::array<QRect, card::rows> cardCells = [] {
     std::array<QRect, card::rows> cells;
     for (int r = 1; r <= card::rows; ++r) {
         const card::Box& b = card::cells[std::size_t(r)];
-        cells[std::size_t(r - 1)] = QRect(cardPixels(b.left - card::picture.left), cardPixels(b.top - card::picture.top),
-                                          cardPixels(b.width), cardPixels(b.height));
+        cells[std::size_t(r - 1)] = QRect(twipsToPixels(b.left - card::picture.left), twipsToPixels(b.top - card::picture.top),
+                                          twipsToPixels(b.width), twipsToPixels(b.height));
     }
     return cells;
 }();

@@ -2,6 +2,7 @@
 
 #include "media/media_names.h"
 #include "windows/pictures.h"
+#include "windows/release.h"
 
 namespace {
 
@@ -32,26 +33,14 @@ constexpr Font nameFont{12, true, true};
 } // namespace
 
 ary::ary(Platform& p)
-    : Form(QStringLiteral("Quintroll - v1.0 - Orvandel Software"), designWidth, designHeight), platform(p)
+    : Form(QStringLiteral("Quintroll - v%1 - %2").arg(QString::fromUtf8(release::version), QString::fromUtf8(release::maker)),
+           designWidth, designHeight),
+      platform(p)
 {
-    dice_ = {nullptr, &die_1, &die_2, &die_3, &die_4, &die_5};
-    pictures_ = {nullptr, &die_move1, &die_move2, &die_move3, &die_move4, &die_move5};
-    lamps_ = {nullptr, &h1, &h2, &h3, &h4, &h5};
-    keepFrames_ = {nullptr, &keepFrame1, &keepFrame2, &keepFrame3, &keepFrame4, &keepFrame5};
-    cells_ = {nullptr, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6, &t_7, &t_8, &t_9, &t_10,
-              &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19};
-
     holdMenus({&filex, &helpx});
     filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx, &sheetx});
     helpx.hold({&instx, &helpRule, &aboutx, &hintRule, &hintx});
-    hold({&aligner});
-    aligner.hold({&Picture2, &rowFrame, &Picture1, &Picture3, &Image1, &player_stp, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6,
-                  &t_7, &t_8, &t_9, &t_10, &t_11, &t_12, &t_13, &t_14, &t_15, &t_16, &t_17, &t_18, &t_19,
-                  &Label12, &leader, &Label8, &Label2, &Label5, &player_name, &player_nameA, &Label7});
-    Picture2.hold({&player_anim, &player_det});
-    Picture3.hold({&mmc1, &keepFrame1, &keepFrame2, &keepFrame3, &keepFrame4, &keepFrame5, &roller, &die_move2,
-                   &die_move4, &die_move5, &die_move3, &die_move1, &hintText, &die_1, &die_2, &die_3, &die_4,
-                   &die_5, &Label1, &h1, &h2, &h3, &h4, &h5, &throw_, &Label9});
+    holdControls();
     // The dice as they lie, THROW DICE beside them, then the card's rows.
     setTabOrder({&die_1, &die_2, &die_3, &die_4, &die_5, &roller, &t_1, &t_2, &t_3, &t_4, &t_5, &t_6, &t_10, &t_11,
                  &t_12, &t_13, &t_14, &t_15, &t_16});
@@ -85,6 +74,29 @@ ary::ary(Platform& p)
     Picture3.onMouseDown = [this](int b, int s, double x, double y) { Picture3_MouseDown(b, s, x, y); };
     Image1.onMouseDown = [this](int b, int s, double x, double y) { Image1_MouseDown(b, s, x, y); };
     mmc1.onDone = [this] { mmc1_Done(); };
+}
+
+// Each control into its container, in the table's order, and into its
+// lookup by number.
+void ary::holdControls()
+{
+#define QUINTROLL_LOOKUP_none(number, name)
+#define QUINTROLL_LOOKUP_die(number, name) dice_[number] = &name;
+#define QUINTROLL_LOOKUP_die_move(number, name) pictures_[number] = &name;
+#define QUINTROLL_LOOKUP_h(number, name) lamps_[number] = &name;
+#define QUINTROLL_LOOKUP_t(number, name) cells_[number] = &name;
+#define QUINTROLL_LOOKUP_keepFrame(number, name) keepFrames_[number] = &name;
+#define QUINTROLL_HOLD(kind, name, container, lookup, number, ...) \
+    container.hold({&name});                                       \
+    QUINTROLL_LOOKUP_##lookup(number, name)
+    QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_HOLD)
+#undef QUINTROLL_HOLD
+#undef QUINTROLL_LOOKUP_none
+#undef QUINTROLL_LOOKUP_die
+#undef QUINTROLL_LOOKUP_die_move
+#undef QUINTROLL_LOOKUP_h
+#undef QUINTROLL_LOOKUP_t
+#undef QUINTROLL_LOOKUP_keepFrame
 }
 
 void ary::design()
@@ -135,6 +147,7 @@ void ary::design()
         t(r).setCaption(QStringLiteral("0"));
     transparent(Label12, QStringLiteral("Leading Player :"), colors::paleCyan, bold975);
     transparent(leader, QStringLiteral("-"), colors::red, bold975);
+    leader.setKeptTailMark(card::leaderTotalMark);
     band(Label8, colors::darkBlue);
     band(Label2, colors::darkBlue);
     band(Label5, colors::white);

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "computer/expert_table.h"
-#include "computer/pacing.h"
+#include "expert/expert_table.h"
+#include "media/media_names.h"
 #include "media/media_player.h"
 #include "platform/controls.h"
 #include "platform/outline.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
-#include "scoring/card.h"
+#include "platform/views/twips.h"
+#include "rules/card.h"
 #include "state/game_record.h"
 #include "state/module1.h"
+#include "windows/colors.h"
 #include "windows/frmAbout.h"
+#include "windows/main_window_controls.h"
 #include "windows/p_setup.h"
+#include "windows/pacing.h"
 #include "windows/score_sheet.h"
 #include "windows/turn_timing.h"
 
@@ -20,7 +24,8 @@
 // The main window. Its controls carry part of the game state (a die's face is
 // its label's caption, a held die is a red label, the card is nineteen
 // labels), so the handlers of every subsystem are methods of this one class,
-// each defined in the folder of its subsystem.
+// each in a file of its own beside this one, a few lines around a rule from
+// rules/, classic/ or expert/.
 class ary : public Form {
 public:
     explicit ary(Platform& platform);
@@ -30,14 +35,14 @@ public:
     };
     // Where the dice pictures rest between throws, die 1 to die 5.
     static constexpr std::array<Point, 6> home{{{0, 0}, {1680, 1200}, {2880, 1200}, {960, 2280}, {2160, 2640}, {3360, 2400}}};
-    static constexpr double dieSize = 1125;
+    static constexpr double dieSize = media_names::diePixels * twipsPerPixel;
     static constexpr double designWidth = 9480;
     static constexpr double designHeight = 6495;
 
     Platform& platform;
     Module1 state;
 
-    // Lifecycle and menus (windows/ary.cpp)
+    // Lifecycle and menus (ary.cpp)
     void Form_Load();
     void Form_Resize();
     void Form_Unload(int& Cancel) override;
@@ -52,18 +57,18 @@ public:
     void aboutx_Click();
     void instx_Click();
 
-    // New game (windows/new_game.cpp)
+    // New game (new_game.cpp)
     void newgamex_Click();
     // The setup's Continue: the seats as chosen, seat 1 to play.
     void startGame(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName);
 
-    // Throwing (dice/throwing.cpp)
+    // Throwing (throwing.cpp)
     void roller_Click();
     void Timer1_Timer();
     void start_flash_Timer();
     void dice_home();
 
-    // Holding (dice/holding.cpp)
+    // Holding (holding.cpp)
     void die_1_Click() { die_Click(1); }
     void die_2_Click() { die_Click(2); }
     void die_3_Click() { die_Click(3); }
@@ -79,20 +84,20 @@ public:
     void hold_timer_Timer();
     void Picture3_MouseDown(int Button, int Shift, double X, double Y);
 
-    // Evaluation (dice/evaluation.cpp)
+    // Evaluation (evaluation.cpp)
     void die_check();
     void win_check();
 
-    // Commit (scoring/commit.cpp)
+    // Commit (commit.cpp)
     void Image1_MouseDown(int Button, int Shift, double X, double Y);
     // A press in the row's band, as the computer and the keys make it.
     void press_row(int row);
     void win_reset();
 
-    // Totals (scoring/totals.cpp)
+    // Totals (card_totals.cpp)
     void total_up();
 
-    // Turns (scoring/turns.cpp)
+    // Turns (turns.cpp)
     void go_next_Timer();
     void next_player();
     void turn_off();
@@ -100,17 +105,17 @@ public:
     void p_anim_off_Timer();
     void closeAnnouncement();
 
-    // End of game (scoring/end_game.cpp)
+    // End of game (end_game.cpp)
     void end_game();
 
-    // Computer (computer/pacing.cpp, hold_strategy.cpp, row_choice.cpp)
+    // Computer (pacing.cpp, classic_play.cpp)
     void comp_push_Timer();
     void comp_choose_Timer();
     void hold_check();
     void win_choose();
     int fallbackChoices = 0; // choices no preference made; the headless runner reports them
 
-    // Expert computer (computer/expert_play.cpp): File > Expert Computer
+    // Expert computer (expert_play.cpp): File > Expert Computer
     // sets the level of the next game's computer seats.
     void expertx_Click();
     void expert_hold();
@@ -119,7 +124,7 @@ public:
     ExpertTable expertTable;
     std::array<bool, Module1::seats + 1> expertSeats{};
 
-    // Keyboard play (windows/keyboard.cpp): a key acts as a click on the
+    // Keyboard play (keyboard.cpp): a key acts as a click on the
     // control it stands for, only where that click would reach and be taken.
     void Form_KeyDown(int KeyCode, int Shift);
     // The frame over the card while it takes a person's press: on the
@@ -130,7 +135,7 @@ public:
     void hideRowFrame();
     int framedRow = 0; // the card row under the frame while it shows
 
-    // Hint (windows/hint.cpp): what the Expert would do now, shown until
+    // Hint (hint.cpp): what the Expert would do now, shown until
     // the next action: the window's input hook hides it.
     void hintx_Click();
     void hideHint();
@@ -172,75 +177,9 @@ public:
     MenuItem hintx{QStringLiteral("Hint"), QStringLiteral("Ctrl+H")};
 
     // The controls, front to back within their containers.
-    Picture aligner{0, 0, 9495, 6615};
-
-    Picture Picture2{0, 0, 9495, 6015};
-    AnimatedPicture player_anim{2400, 1440, 4800, 1500};
-    Label player_det{120, 3120, 9375, 375};
-
-    Outline rowFrame{0, 0, 0, 0};
-
-    Picture Picture1{5760, 6000, 3600, 495};
-
-    Picture Picture3{120, 0, 5685, 5820};
-    MediaPlayer mmc1{platform.sound, 1920, 120, 3540, 375};
-    Outline keepFrame1 = keepFrameAround(die_1Box, h_1Box);
-    Outline keepFrame2 = keepFrameAround(die_2Box, h_2Box);
-    Outline keepFrame3 = keepFrameAround(die_3Box, h_3Box);
-    Outline keepFrame4 = keepFrameAround(die_4Box, h_4Box);
-    Outline keepFrame5 = keepFrameAround(die_5Box, h_5Box);
-    Button roller{4680, 4880, 975, 955};
-    AnimatedPicture die_move2{home[2].left, home[2].top, dieSize, dieSize};
-    AnimatedPicture die_move4{home[4].left, home[4].top, dieSize, dieSize};
-    AnimatedPicture die_move5{home[5].left, home[5].top, dieSize, dieSize};
-    AnimatedPicture die_move3{home[3].left, home[3].top, dieSize, dieSize};
-    AnimatedPicture die_move1{home[1].left, home[1].top, dieSize, dieSize};
-    // On the felt inside the tray's stitching, above where the dice can come
-    // to rest, behind their pictures.
-    Label hintText{360, 360, 4965, 255};
-    Label die_1{die_1Box.left, die_1Box.top, die_1Box.width, die_1Box.height};
-    Label die_2{die_2Box.left, die_2Box.top, die_2Box.width, die_2Box.height};
-    Label die_3{die_3Box.left, die_3Box.top, die_3Box.width, die_3Box.height};
-    Label die_4{die_4Box.left, die_4Box.top, die_4Box.width, die_4Box.height};
-    Label die_5{die_5Box.left, die_5Box.top, die_5Box.width, die_5Box.height};
-    Label Label1{3840, 5040, 615, 255};
-    Label h1{h_1Box.left, h_1Box.top, h_1Box.width, h_1Box.height};
-    Label h2{h_2Box.left, h_2Box.top, h_2Box.width, h_2Box.height};
-    Label h3{h_3Box.left, h_3Box.top, h_3Box.width, h_3Box.height};
-    Label h4{h_4Box.left, h_4Box.top, h_4Box.width, h_4Box.height};
-    Label h5{h_5Box.left, h_5Box.top, h_5Box.width, h_5Box.height};
-    Label throw_{3840, 5400, 615, 255};
-    Label Label9{0, 4875, 5655, 960};
-
-    Picture Image1{card::picture.left, card::picture.top, card::picture.width, card::picture.height};
-    Label player_stp{120, 6120, 2055, 255};
-    Label t_1 = cell(1);
-    Label t_2 = cell(2);
-    Label t_3 = cell(3);
-    Label t_4 = cell(4);
-    Label t_5 = cell(5);
-    Label t_6 = cell(6);
-    Label t_7 = cell(7);
-    Label t_8 = cell(8);
-    Label t_9 = cell(9);
-    Label t_10 = cell(10);
-    Label t_11 = cell(11);
-    Label t_12 = cell(12);
-    Label t_13 = cell(13);
-    Label t_14 = cell(14);
-    Label t_15 = cell(15);
-    Label t_16 = cell(16);
-    Label t_17 = cell(17);
-    Label t_18 = cell(18);
-    Label t_19 = cell(19);
-    Label Label12{2280, 6120, 1935, 255};
-    Label leader{4080, 6120, 1815, 255};
-    Label Label8{0, 6000, 11075, 495};
-    Label Label2{0, 4875, 9700, 960};
-    Label Label5{6000, 480, 3135, 5415};
-    Label player_name{6075, 135, 3000, 315};
-    Label player_nameA{6075, 120, 3000, 315};
-    Label Label7{6000, 80, 3145, 415};
+#define QUINTROLL_DECLARE(kind, name, container, lookup, number, ...) kind name{__VA_ARGS__};
+    QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_DECLARE)
+#undef QUINTROLL_DECLARE
 
     Timer Timer1{platform.clock, turn_timing::rollTickMs, [this] { Timer1_Timer(); }};
     Timer start_flash{platform.clock, turn_timing::throwFlashMs, [this] { start_flash_Timer(); }};
@@ -273,13 +212,9 @@ private:
         constexpr double gap = 45;
         return Outline{die.left - gap, die.top - gap, die.width + 2 * gap, lamp.top + lamp.height - die.top + 2 * gap};
     }
-    // A value cell of the card, where the card's geometry puts it.
-    static Label cell(int row)
-    {
-        const card::Box& b = card::cells[row];
-        return Label{b.left, b.top, b.width, b.height};
-    }
+    Form& self() { return *this; }
     void loading() override { Form_Load(); }
+    void holdControls();
     void design();
 
     std::array<Label*, 6> dice_{};

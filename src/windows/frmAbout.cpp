@@ -1,8 +1,8 @@
 #include "windows/frmAbout.h"
 
-#include "windows/about_info.h"
 #include "windows/ary.h"
 #include "windows/pictures.h"
+#include "windows/release.h"
 
 #include <algorithm>
 
@@ -67,11 +67,11 @@ void frmAbout::design()
     cmdOK.setDefault(true);
     picIcon.setPicture(pictures::aboutStrip);
     cmdSysInfo.setCaption(QStringLiteral("&System Info..."));
-    address(Label4, about_info::email, colors::pink, Font{});
-    address(Label2, about_info::secondWebsite, colors::lavender, linkFont);
+    address(Label4, release::email, colors::pink, Font{});
+    address(Label2, release::secondWebsite, colors::lavender, linkFont);
     Shape1.setFillColor(colors::navy);
-    text(lblVersion, QString::fromUtf8(about_info::versionLine), colors::lightGrey, Font{12});
-    address(Label1, about_info::website, colors::white, linkFont);
+    text(lblVersion, QString::fromUtf8(release::versionLine), colors::lightGrey, Font{12});
+    address(Label1, release::website, colors::white, linkFont);
     lblDisclaimer.setCaption(QString());
     lblDisclaimer.setBackColor(colors::black);
     lblDisclaimer.setForeColor(colors::black);

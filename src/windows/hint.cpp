@@ -1,4 +1,4 @@
-#include "computer/seat_state.h"
+#include "expert/seat_state.h"
 #include "windows/ary.h"
 
 namespace {
@@ -29,18 +29,17 @@ void ary::hintx_Click()
         return;
     }
     const auto seat = seat_state::of(state.score_sheet[state.current_player]);
-    const auto faces = seat_state::faces(state);
     if (holding) {
-        const optimal_policy::Hold hold = optimal_policy::bestHold(*table, seat, faces);
+        const optimal_policy::Hold hold = optimal_policy::bestHold(*table, seat, state.dice_values);
         bool any = false;
         for (int n = 1; n <= Module1::dice; ++n) {
-            keepFrame(n).setVisible(hold.keep[std::size_t(n - 1)]);
-            any = any || hold.keep[std::size_t(n - 1)];
+            keepFrame(n).setVisible(hold.keep[std::size_t(n)]);
+            any = any || hold.keep[std::size_t(n)];
         }
         hintText.setCaption((any ? QStringLiteral("Keep the framed dice") : QStringLiteral("Throw all five again"))
                             + expected(hold.expected));
     } else {
-        const optimal_policy::Row row = optimal_policy::bestRow(*table, seat, faces);
+        const optimal_policy::Row row = optimal_policy::bestRow(*table, seat, state.dice_values);
         frameRow(row.row);
         hintText.setCaption(QStringLiteral("Take the framed row") + expected(row.expected));
     }

@@ -1,5 +1,5 @@
 #include "platform/input_gate.h"
-#include "scoring/card.h"
+#include "rules/card.h"
 #include "windows/ary.h"
 
 #include <algorithm>

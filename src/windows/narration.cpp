@@ -1,6 +1,6 @@
 #include "windows/narration.h"
 
-#include "scoring/card.h"
+#include "rules/card.h"
 #include "windows/ary.h"
 
 #include <algorithm>

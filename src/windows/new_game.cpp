@@ -1,5 +1,5 @@
-#include "dice/evaluation.h"
 #include "media/media_names.h"
+#include "rules/offers.h"
 #include "windows/ary.h"
 
 void ary::newgamex_Click()

@@ -1,6 +1,6 @@
 #include "windows/review_chart.h"
 
-#include "platform/colors.h"
+#include "windows/colors.h"
 #include "platform/views/qt_style.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "windows/score_sheet.h"
 
-#include "scoring/recorded_card.h"
+#include "rules/recorded_card.h"
 #include "windows/ary.h"
 
 ScoreSheet::ScoreSheet(const ary& game) : Form(QStringLiteral("Score Sheet"), 11700, 9000), game_(game) {}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "computer/game_review.h"
+#include "expert/game_review.h"
 #include "platform/controls.h"
-#include "scoring/card.h"
+#include "rules/card.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 #include "windows/score_sheet_view.h"
 
 #include "platform/views/qt_style.h"
+#include "windows/colors.h"
 #include "windows/review_chart.h"
 
 #include <QHeaderView>

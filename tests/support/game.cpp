@@ -1,5 +1,18 @@
 #include "game.h"
 
+ScriptedDialogs::ScriptedDialogs()
+{
+    answer = [this](const Box& box) {
+        shown.push_back(box);
+        if (whileOpen)
+            whileOpen();
+        if (answers.empty())
+            return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    };
+}
 
 Game::Game(SoundDevice* device) : TestServices(device)
 {

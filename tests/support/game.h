@@ -2,11 +2,25 @@
 
 #include "doubles.h"
 
+#include "media/recording_media.h"
 #include "platform/manual_clock.h"
 #include "platform/memory_registry.h"
 #include "windows/ary.h"
 
+#include <deque>
 #include <initializer_list>
+#include <vector>
+
+// Answers boxes from a script (No once it runs out) and keeps what they said.
+// whileOpen runs while a box is open, as a nested event loop would.
+class ScriptedDialogs : public AnsweredDialogs {
+public:
+    ScriptedDialogs();
+
+    std::vector<Box> shown;
+    std::deque<bool> answers;
+    std::function<void()> whileOpen;
+};
 
 // The test platform: virtual time, scripted dice and answers, recorded
 // sounds and shell requests, an empty registry.

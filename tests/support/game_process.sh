@@ -58,14 +58,21 @@ shown_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/
 has_shown_window() { [[ -n $(shown_window "$1") ]]; }
 has_no_shown_window() { ! has_shown_window "$1"; }
 
-# Starts the program, its messages unshown, and leaves it at rest: the window
-# of the title (a pattern) shown and its first paint settled.
+# Starts the program and leaves it at rest: the window of the title (a
+# pattern) shown and its first paint settled. Its messages are kept aside and
+# shown only if the window never comes.
 # Usage: start_game_at_rest <title> <command> [args...]
 start_game_at_rest() {
-  local title=$1
+  local title=$1 messages
   shift
-  start_game "$@" 2>/dev/null
-  poll "$look_s" has_shown_window "$title" ||
-    { echo "the window $title did not show within $((bound_ms / 1000)) s" >&2; exit 1; }
+  messages=$(mktemp)
+  start_game "$@" 2>"$messages"
+  if ! poll "$look_s" has_shown_window "$title"; then
+    echo "the window $title did not show within $((bound_ms / 1000)) s; the program said:" >&2
+    cat "$messages" >&2
+    rm -f "$messages"
+    exit 1
+  fi
+  rm -f "$messages"
   sleep 0.5
 }

@@ -1,7 +1,7 @@
 #include "autoplay.h"
 
-#include "computer/game_review.h"
-#include "scoring/card.h"
+#include "expert/game_review.h"
+#include "rules/card.h"
 
 #include <QCoreApplication>
 
@@ -17,7 +17,11 @@ Autoplay::Autoplay(std::uint64_t seed, const std::array<bool, Module1::seats + 1
     window_.expertTable.load(QCoreApplication::applicationDirPath() + QLatin1Char('/')
                              + QLatin1String(policy_table_file::fileName));
     window_.expertSeats = expert;
-    services_.dialogs.onInform = [this] { ended_ = true; };
+    // The end of a game is the one message; every question is answered Yes.
+    services_.dialogs.answer = [this](const AnsweredDialogs::Box& box) {
+        ended_ = ended_ || !box.question;
+        return true;
+    };
     window_.show();
 }
 

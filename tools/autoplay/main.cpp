@@ -61,15 +61,20 @@ void printTable(const QJsonObject& s, std::uint64_t seed)
         << s["fallback_choices"].toInt() << "\n"
         << "turn " << s["turn_ms"]["min"].toDouble() << ".." << s["turn_ms"]["max"].toDouble() << " ms, game "
         << s["game_ms"]["min"].toDouble() << ".." << s["game_ms"]["max"].toDouble() << " ms\n"
-        << "seat   mean     sd   wins  bonus 0/35/55/75\n";
+        << "seat   mean     sd   wins  bonus";
+    const std::vector<int> bonuses = bonusValues();
+    for (std::size_t b = 0; b < bonuses.size(); ++b)
+        out << (b ? '/' : ' ') << bonuses[b];
+    out << '\n';
     const QJsonArray seats = s["seats"].toArray();
     for (int i = 0; i < seats.size(); ++i) {
         const QJsonObject seat = seats[i].toObject();
         const QJsonObject bonus = seat["bonus"].toObject();
         out << qSetFieldWidth(4) << i + 1 << qSetFieldWidth(7) << QString::number(seat["mean"].toDouble(), 'f', 1)
-            << QString::number(seat["sd"].toDouble(), 'f', 1) << seat["wins"].toInt() << qSetFieldWidth(0) << "  "
-            << bonus["0"].toInt() << '/' << bonus["35"].toInt() << '/' << bonus["55"].toInt() << '/'
-            << bonus["75"].toInt() << '\n';
+            << QString::number(seat["sd"].toDouble(), 'f', 1) << seat["wins"].toInt() << qSetFieldWidth(0) << ' ';
+        for (std::size_t b = 0; b < bonuses.size(); ++b)
+            out << (b ? '/' : ' ') << bonus[QString::number(bonuses[b])].toInt();
+        out << '\n';
     }
     if (!seats[0].toObject().contains("review"))
         return;

@@ -1,6 +1,25 @@
 #include "statistics.h"
 
-#include "scoring/card.h"
+#include <algorithm>
+
+std::vector<int> bonusValues()
+{
+    std::vector<int> values{0};
+    for (const totals::BonusTier& tier : totals::bonusTiers)
+        values.push_back(tier.bonus);
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+std::map<int, int> Statistics::Seat::noBonusesYet()
+{
+    std::map<int, int> counts;
+    for (int value : bonusValues())
+        counts[value] = 0;
+    return counts;
+}
+
+#include "rules/card.h"
 
 #include <QJsonArray>
 

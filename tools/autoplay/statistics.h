@@ -2,9 +2,15 @@
 
 #include "game_result.h"
 
+#include "rules/totals.h"
+
 #include <QJsonObject>
 
 #include <map>
+#include <vector>
+
+// The bonuses a seat can get, lowest first: none, then each tier's.
+std::vector<int> bonusValues();
 
 // Running sums over many games, per seat.
 class Statistics {
@@ -20,7 +26,7 @@ public:
         double sum = 0, sumSquares = 0;
         int wins = 0;
         std::array<double, Module1::rows + 1> rowSums{};
-        std::map<int, int> bonus{{0, 0}, {35, 0}, {55, 0}, {75, 0}};
+        std::map<int, int> bonus = noBonusesYet();
         // Over the reviewed games: the points lost by holds and by rows, the
         // most lost in one game, and the final total plus the points lost,
         // whose mean is the Expert's expected total.
@@ -32,6 +38,7 @@ public:
         double mean(int games) const { return games ? sum / games : 0; }
         double sd(int games) const;
         QJsonObject json(int games) const;
+        static std::map<int, int> noBonusesYet();
     };
     std::array<Seat, Module1::seats + 1> seats;
 };

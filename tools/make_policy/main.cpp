@@ -1,5 +1,5 @@
-#include "computer/optimal_policy.h"
-#include "computer/policy_table_file.h"
+#include "expert/optimal_policy.h"
+#include "expert/policy_table_file.h"
 
 #include <cstdio>
 #include <string>

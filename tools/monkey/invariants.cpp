@@ -3,7 +3,7 @@
 #include "clicks.h"
 
 #include "platform/input_gate.h"
-#include "scoring/card.h"
+#include "rules/card.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ std::uint64_t mixed(std::uint64_t seed)
 
 Monkey::Monkey(std::uint64_t seed) : program_(seed), rng_(mixed(seed))
 {
-    program_.dialogs.answer = [this](bool) { return answerBox(); };
+    program_.dialogs.answer = [this](const AnsweredDialogs::Box&) { return answerBox() == Answer::Yes; };
     program_.clock.afterTick = [this](const Timer& timer) {
         const bool clean = !invariants_.finding;
         invariants_.check();

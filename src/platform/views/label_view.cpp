@@ -66,7 +66,7 @@ QRect LabelView::textArea() const
 }
 
 // A picture laid over an end of the label hides that end, so the text keeps
-// to the part that shows, or a leader's closing total would be hidden.
+// to the part that shows, or a tail it keeps whole would be hidden.
 QRect LabelView::uncovered(QRect area) const
 {
     if (!parentWidget())
@@ -112,15 +112,14 @@ QString LabelView::shownText() const
     return layout().text;
 }
 
-// A closing part in parentheses is a total or a count: it stays whole and
-// the text before it gives way.
 QString LabelView::elided(const QRect& area) const
 {
     const QString& text = control_.caption();
     const QFontMetrics metrics = fontMetrics();
     const int width = area.width();
-    const qsizetype open = text.lastIndexOf(QStringLiteral(" ("));
-    if (open > 0 && text.endsWith(u')')) {
+    const QString& mark = control_.keptTailMark();
+    const qsizetype open = mark.isEmpty() ? -1 : text.lastIndexOf(mark);
+    if (open > 0) {
         const QString kept = text.mid(open);
         return metrics.elidedText(text.left(open), Qt::ElideRight, width - metrics.horizontalAdvance(kept)) + kept;
     }

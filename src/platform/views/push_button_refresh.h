@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colors.h"
+#include "platform/color.h"
 #include "platform/controls.h"
 
 class QPushButton;

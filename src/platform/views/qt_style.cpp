@@ -4,11 +4,6 @@
 
 #include <cmath>
 
-QColor toQColor(Color c)
-{
-    return QColor(c.r, c.g, c.b);
-}
-
 void fillBackground(QWidget& widget, Color c)
 {
     QPalette back = widget.palette();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colors.h"
+#include "platform/color.h"
 #include "platform/controls.h"
 
 #include <QColor>
@@ -8,8 +8,11 @@
 
 class QWidget;
 
-// The controls' plain values in Qt's terms, for every view.
-QColor toQColor(Color c);
+// The controls' plain values in Qt's terms, for every view and picture.
+inline QColor toQColor(Color c)
+{
+    return QColor(c.r, c.g, c.b);
+}
 
 // The widget fills its background with the colour before it paints.
 void fillBackground(QWidget& widget, Color c);

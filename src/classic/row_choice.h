@@ -1,0 +1,27 @@
+#pragma once
+
+#include "rules/offers.h"
+
+// The row the computer scores its final hand in.
+namespace row_choice {
+
+struct Cell {
+    bool offered = false; // red: the hand scores here
+    bool empty = false;   // open, and the hand scores nothing here
+    int value = 0;
+};
+using Card = std::array<Cell, Module1::rows + 1>;
+
+struct Choice {
+    int row = 0;
+    bool fallback = false; // no preference held: the best offer was taken
+};
+
+// progress: the scoring rows the other seat has filled.
+Choice choose(const Card& card, const evaluation::Counts& c, int progress);
+
+// The press on the card that selects a row whose cell has this top: 40
+// twips into the cell, measured from the card picture's top.
+inline constexpr double pressOffset = card::picture.top - 40;
+
+} // namespace row_choice

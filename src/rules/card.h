@@ -1,0 +1,106 @@
+#pragma once
+
+#include "state/module1.h"
+
+#include <QString>
+
+#include <array>
+
+// The score card's vocabulary: its rows by name, which of them a player
+// scores and which the card computes, where its cells lie, how a cell's text
+// reads as a number, and who leads on the totals. Rows count from 1, top to
+// bottom, as the card shows them.
+namespace card {
+
+inline constexpr int rows = Module1::rows;
+
+inline constexpr int aces = 1, twos = 2, threes = 3, fours = 4, fives = 5, sixes = 6;
+inline constexpr int upperSum = 7;   // TOTAL
+inline constexpr int bonus = 8;      // BONUS
+inline constexpr int upperTotal = 9; // NEW TOTAL
+inline constexpr int fullHouse = 10, lowStraight = 11, highStraight = 12, threeOfAKind = 13, fourOfAKind = 14,
+                     chance = 15, fiveOfAKind = 16;
+inline constexpr int topTotal = 17;   // TOP TOTAL, NEW TOTAL again
+inline constexpr int lowTotal = 18;   // LOW TOTAL
+inline constexpr int grandTotal = 19; // OVERALL TOTAL
+
+// The upper half scores one face each: row f holds the dice showing f.
+inline constexpr std::array<int, 6> upperRows{aces, twos, threes, fours, fives, sixes};
+inline constexpr std::array<int, 7> lowerRows{fullHouse,   lowStraight, highStraight, threeOfAKind,
+                                              fourOfAKind, chance,      fiveOfAKind};
+inline constexpr std::array<int, 13> scoringRows{aces,        twos,         threes,       fours,       fives,
+                                                 sixes,       fullHouse,    lowStraight,  highStraight,
+                                                 threeOfAKind, fourOfAKind, chance,       fiveOfAKind};
+inline constexpr std::array<int, 6> computedRows{upperSum, bonus, upperTotal, topTotal, lowTotal, grandTotal};
+
+// The rows' captions as the card picture draws them, rows 1..19.
+inline constexpr std::array<QLatin1String, rows + 1> captions{
+    QLatin1String(),
+    QLatin1String("Aces"),          QLatin1String("Twos"),           QLatin1String("Threes"),
+    QLatin1String("Fours"),         QLatin1String("Fives"),          QLatin1String("Sixes"),
+    QLatin1String("TOTAL"),         QLatin1String("BONUS"),          QLatin1String("NEW TOTAL"),
+    QLatin1String("Full House"),    QLatin1String("Low Straight"),   QLatin1String("High Straight"),
+    QLatin1String("Three of a Kind"), QLatin1String("Four of a Kind"), QLatin1String("Chance"),
+    QLatin1String("Quintroll (5 of a kind)"), QLatin1String("TOP TOTAL"), QLatin1String("LOW TOTAL"),
+    QLatin1String("OVERALL TOTAL"),
+};
+
+constexpr bool isUpper(int row)
+{
+    return row >= aces && row <= sixes;
+}
+
+constexpr bool isComputed(int row)
+{
+    return (row >= upperSum && row <= upperTotal) || row >= topTotal;
+}
+
+// One seat's column as the game keeps it: the cell texts, rows 1..19.
+using Column = std::array<QString, rows + 1>;
+// Both seats' columns, seats 1 and 2.
+using Sheet = std::array<Column, Module1::seats + 1>;
+
+// A card value as the card shows it: the upper rows carry one leading space.
+QString cellText(int row, int value);
+// A card value read as a number: a leading space is allowed, "" is 0.
+int cellValue(const QString& text);
+
+// The scoring rows the seat has filled, 0 to 13.
+int filledScoringRows(const Column& column);
+int grandTotalOf(const Column& column);
+// The seat ahead on the grand totals, or 0 when they are level.
+int leadingSeat(const Sheet& sheet);
+// The leader with the grand total in parentheses after the mark, which a
+// label keeps whole when it shortens a long name.
+inline const QString leaderTotalMark = QStringLiteral(" (");
+QString leaderText(const QString& name, const Column& column);
+
+// Where things lie on the main window, in twips within the window's panel.
+struct Box {
+    double left, top, width, height;
+};
+// The card picture, which takes the presses.
+inline constexpr Box picture{6000, 480, 3150, 5460};
+// The value cells in front of the card, rows 1..19.
+inline constexpr std::array<Box, rows + 1> cells{{{0, 0, 0, 0},
+                                                  {6135, 600, 2880, 255},
+                                                  {6135, 870, 2880, 255},
+                                                  {6135, 1140, 2880, 255},
+                                                  {6135, 1410, 2880, 255},
+                                                  {6135, 1695, 2880, 255},
+                                                  {6135, 1965, 2880, 255},
+                                                  {6135, 2235, 2880, 255},
+                                                  {6135, 2505, 2880, 255},
+                                                  {6135, 2775, 2880, 255},
+                                                  {6135, 3060, 2880, 255},
+                                                  {6135, 3360, 2880, 255},
+                                                  {6135, 3630, 2880, 255},
+                                                  {6135, 3900, 2880, 255},
+                                                  {6135, 4170, 2880, 255},
+                                                  {6135, 4410, 2880, 255},
+                                                  {6135, 4680, 2880, 255},
+                                                  {6135, 4970, 2880, 255},
+                                                  {6135, 5255, 2880, 255},
+                                                  {6135, 5540, 2880, 285}}};
+
+} // namespace card

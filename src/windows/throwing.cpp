@@ -1,0 +1,104 @@
+#include "media/media_names.h"
+#include "rules/offers.h"
+#include "windows/ary.h"
+
+namespace {
+
+// How far a free die slides at each tick of a roll, die 1 to die 5.
+constexpr std::array<ary::Point, 6> slide{{{0, 0}, {-50, -50}, {50, -50}, {-60, 40}, {30, 60}, {70, 30}}};
+
+} // namespace
+
+void ary::dice_home()
+{
+    for (int n = 1; n <= Module1::dice; ++n)
+        die_move(n).move(home[n].left, home[n].top);
+}
+
+void ary::roller_Click()
+{
+    start_flash.setEnabled(false);
+    roller.setBackColor(colors::white);
+    if (state.throw_count == 1) {
+        for (int n = 1; n <= Module1::dice; ++n)
+            die(n).setEnabled(false);
+    }
+    if (Picture2.visible()) {
+        closeAnnouncement();
+        Picture2.setVisible(false);
+        p_anim_off.setInterval(turn_timing::handOverMs);
+    }
+    ++state.throw_count;
+    roller.setEnabled(false);
+    hold_timer.setEnabled(false);
+    throw_.setCaption(QString::number(state.throw_count));
+    dice_home();
+    for (int n = 1; n <= Module1::dice; ++n)
+        h(n).setBackColor(colors::grey);
+    platform.doEvents();
+    win_reset();
+    int free = 0;
+    for (int n = 1; n <= Module1::dice; ++n) {
+        if (die(n).backColor() == colors::white) {
+            die_move(n).setPictureFile(media_names::spinnerPicture);
+            ++free;
+        }
+    }
+    if (free > 0)
+        playOnDevice(media_names::rollSound);
+    Timer1.setEnabled(true);
+}
+
+void ary::Timer1_Timer()
+{
+    ++state.roll_ticks;
+    for (int n = 1; n <= Module1::dice; ++n) {
+        if (die(n).backColor() == colors::white) {
+            AnimatedPicture& picture = die_move(n);
+            picture.move(picture.left() + slide[n].left, picture.top() + slide[n].top);
+        }
+    }
+    if (state.roll_ticks != turn_timing::rollTicks)
+        return;
+    Timer1.setEnabled(false);
+    state.roll_ticks = 0;
+    platform.random.reseed();
+    for (int n = 1; n <= Module1::dice; ++n) {
+        if (die(n).backColor() == colors::white)
+            die(n).setCaption(evaluation::faceText(int(platform.random.next() * 6 + 1)));
+    }
+    die_check();
+    record_throw();
+    for (int n = 1; n <= Module1::dice; ++n) {
+        die_move(n).setPictureFile(media_names::facePictures[state.dice_values[n]]);
+        platform.doEvents();
+    }
+    for (int n = 1; n <= Module1::dice; ++n)
+        die(n).setBackColor(colors::white);
+    if (!isComputerTurn())
+        roller.setEnabled(true);
+    if (state.throw_count == 1) {
+        hold_timer.setEnabled(true);
+        if (isComputerTurn())
+            comp_push.setEnabled(true);
+        else
+            start_flash.setEnabled(true);
+    }
+    if (state.throw_count == 2) {
+        state.hold_enabled = false;
+        state.throw_count = 0;
+        win_check();
+        roller.setEnabled(false);
+        if (isComputerTurn())
+            comp_choose.setEnabled(true);
+        else
+            frameBestOffer();
+    } else {
+        state.hold_enabled = true;
+    }
+}
+
+void ary::start_flash_Timer()
+{
+    roller.setBackColor(roller.backColor() == colors::white ? colors::pink : colors::white);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/input_gate.h"
+#include "platform/random.h"
+#include "platform/shell.h"
+#include "platform/sound_device.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+
+// The platform's services without a desktop, for the tests, the headless
+// runner and the monkey.
+
+// Draws what the test scripted, then seeded draws; re-seeding is ignored.
+class ScriptedRandom : public Random {
+public:
+    double next() override;
+    void reseed() override { ++reseeds; }
+    // Scripts the draws that give these die faces (1..6) or list entries.
+    void faces(std::initializer_list<int> faces);
+    void entries(std::initializer_list<int> entries, int of);
+
+    std::deque<double> draws;
+    int reseeds = 0;
+
+private:
+    SeededRandom rest_{1};
+};
+
+// Boxes answered by whoever drives the game: `answer` sees each box, while
+// it is open and takes the game's input, and says Yes (true) or No; a
+// message's answer is not used. Without it every question is answered No.
+class AnsweredDialogs : public Dialogs {
+public:
+    struct Box {
+        QString title, text;
+        bool question;
+    };
+    bool askYesNo(const QString& title, const QString& text) override
+    {
+        const input_gate::ModalBox open;
+        return answer && answer({title, text, true});
+    }
+    void inform(const QString& title, const QString& text) override
+    {
+        const input_gate::ModalBox open;
+        if (answer)
+            answer({title, text, false});
+    }
+
+    // The instructions shown in the game's own viewer.
+    void showDocument(const QString& path) override { documents << path; }
+
+    std::function<bool(const Box&)> answer;
+    QStringList documents;
+};
+
+// Keeps what the game asked of the desktop; finds the programs in onPath and
+// the files that really exist.
+class RecordingShell : public Shell {
+public:
+    // Opens nothing; with openFails, says so at once, as a desktop without
+    // an opener does.
+    void open(const QString& target, Failed failed) override
+    {
+        opened << target;
+        if (openFails)
+            failed();
+    }
+    QString findProgram(const QString& name) override { return onPath.value(name); }
+    bool exists(const QString& path) override { return QFileInfo::exists(path); }
+    bool start(const QString& program) override
+    {
+        started << program;
+        return true;
+    }
+
+    QStringList opened;
+    bool openFails = false;
+    QStringList started;
+    QMap<QString, QString> onPath; // program name -> full path
+};
+
+// Counts the yields; during runs inside each one.
+class CountingEvents : public EventPump {
+public:
+    void doEvents() override
+    {
+        ++yields;
+        if (during)
+            during();
+    }
+
+    int yields = 0;
+    std::function<void()> during;
+};
+
+class SilentSound : public SoundDevice {
+public:
+    void sound(const QString&) override {}
+    void open(const QString&) override {}
+    void play() override {}
+    void stop() override {}
+    void close() override {}
+};
