@@ -7,8 +7,13 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/game_process.sh"
 
 # shellcheck disable=SC2034 # for the scripts that source this
-readonly game=build/bin/quintroll
+readonly game=${QUINTROLL_BENCH_GAME:-build/bin/quintroll} # another build's game, to compare
 readonly bare_window=build/bench/bench_bare_window
+readonly bare_sound_window=build/bench/bench_bare_sound_window
+readonly bare_turns=build/bench/bench_bare_turns
+readonly end_title='^End of Game!$'
+readonly turns_per_game=26
+readonly edge_turns=5 # the turns early and late in a game whose CPU is set side by side
 readonly bare_title='^Bare Qt window$'
 readonly watcher=build/bench/map_watch
 clock_ticks=$(getconf CLK_TCK)
@@ -35,7 +40,10 @@ run_on_private_servers() {
 
 # The pattern of the program's main window's title.
 title_of() {
-  if [[ $1 == "$bare_window" ]]; then echo "$bare_title"; else echo "$main_title"; fi
+  case $1 in
+    "$bare_window" | "$bare_sound_window" | "$bare_turns") echo "$bare_title" ;;
+    *) echo "$main_title" ;;
+  esac
 }
 
 need_built() {
@@ -49,15 +57,16 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # Milliseconds from exec to the first window mapped and to the main window
 # mapped, as the X server reports them: the medians of the runs, "splash main".
-# Usage: mapped_ms <runs> <program>
+# Usage: mapped_ms <runs> <program> [args...]
 mapped_ms() {
   local runs=$1 path=$2 title run times splash=() main=()
+  shift 2
   [[ $watcher -nt bench/map_watch.c ]] || cc -O2 -Wall -Wextra -Wpedantic -o "$watcher" bench/map_watch.c -lxcb
   title=$(title_of "$path")
   title=${title#^}
   title=${title%$}
   for ((run = 0; run < runs; run++)); do
-    times=$("$watcher" -t "${title//\\/}" "$path" 2>/dev/null) || fail "$path did not show its windows"
+    times=$("$watcher" -t "${title//\\/}" "$path" "$@" 2>/dev/null) || fail "$path did not show its windows"
     splash+=("${times%%$'\n'*}")
     main+=("${times##*$'\n'}")
   done
@@ -67,8 +76,10 @@ mapped_ms() {
 # Starts the program and leaves it at rest with its main window shown.
 start_at_rest() { start_game_at_rest "$(title_of "$1")" "$1"; }
 
-# Resident memory of $pid in kB: now, or at its peak.
+# Resident memory of $pid in kB: now, or at its peak; and its proportional
+# share, each shared page counted over the processes that map it.
 resident_kb() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status"; }
+proportional_kb() { awk '$1 == "Pss:" { print $2 }' "/proc/$pid/smaps_rollup"; }
 peak_resident_kb() { awk '$1 == "VmHWM:" { print $2 }' "/proc/$pid/status"; }
 
 # User and system CPU time of $pid so far, in ms.
@@ -95,12 +106,41 @@ start_computer_game() {
   poll "$look_s" has_no_shown_window "$setup_title" || fail "Continue left the setup window open"
 }
 
-# CPU ms the game uses a computer turn, over the first turns of a computer
-# game started from rest. Usage: cpu_ms_per_turn <turns>
-cpu_ms_per_turn() {
+# CPU ms the program uses a turn over the next turns, as it plays them.
+# Usage: cpu_ms_over_turns <turns>
+cpu_ms_over_turns() {
   local count=$1 before
-  start_computer_game
   before=$(cpu_ms)
   sleep $((count * turn_ms / 1000))
   echo $((($(cpu_ms) - before) / count))
+}
+
+# CPU ms the game uses a computer turn, over the first turns of a computer
+# game started from rest. Usage: cpu_ms_per_turn <turns>
+cpu_ms_per_turn() {
+  start_computer_game
+  cpu_ms_over_turns "$1"
+}
+
+# Plays computer-against-computer games one after another from rest, each
+# begun and its end message answered as a player would. For each game prints
+# "<game> <resident kB after it> <CPU ms a turn over it> <CPU ms a turn over
+# its first edge_turns> <over its last edge_turns>". Usage: play_games <games>
+play_games() {
+  local count=$1 number start waited cpu=()
+  for ((number = 1; number <= count; number++)); do
+    start_computer_game
+    cpu=("$(cpu_ms)")
+    waited=0
+    until has_shown_window "$end_title"; do
+      ((++waited < 2 * turns_per_game * turn_ms / 1000)) || fail "game $number did not end"
+      sleep 1
+      cpu+=("$(cpu_ms)")
+    done
+    start=$((edge_turns * turn_ms / 1000))
+    echo "$number $(resident_kb) $(((cpu[-1] - cpu[0]) / turns_per_game))" \
+      "$(((cpu[start] - cpu[0]) / edge_turns)) $(((cpu[-1] - cpu[-1 - start]) / edge_turns))"
+    xdotool windowfocus --sync "$(shown_window "$end_title")" key Return
+    poll "$look_s" has_no_shown_window "$end_title" || fail "the end message of game $number stayed"
+  done
 }

@@ -6,8 +6,6 @@
 # What building, playing and packaging the game need.
 readonly player_packages=(
   qt6-base-dev qt6-multimedia-dev libgif-dev cmake make g++
-  # Qt's media player cannot even be constructed without the base plugins.
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # The card's font, and the emoji a player's name may hold.
   fonts-liberation2 fonts-noto-color-emoji
   # The window on a Wayland desktop.
@@ -30,6 +28,9 @@ readonly test_packages=(
   orca
   # bench/map_watch.c watches the X server map the windows.
   libxcb1-dev
+  # The bench's bare window that plays a WAV through Qt's media player: that
+  # player cannot even be constructed without the base plugins.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
 die() {

@@ -70,12 +70,13 @@ bool rollPlayedWhole(qsizetype* alongside = nullptr)
     return ended;
 }
 
-// A die on the board with its view, as the main window lays it out.
+// A die on the shown board with its view, as the main window lays it out.
 struct Die {
     Die()
     {
         window.hold({&control});
         window.show();
+        board.show();
     }
 
     QWidget board;
@@ -83,7 +84,8 @@ struct Die {
     Form window{QString(), 9000, 6000}; // presses reach a control in a window
     MovieView view{control, binDir, &board};
 
-    QMovie& movie() { return *view.findChild<QMovie*>(); }
+    // The view waits for its next frame.
+    bool animating() { return view.findChild<QTimer*>()->isActive(); }
     QImage shot() { return view.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
     // What the view shows of a picture: its frame over what lies behind it.
     QImage showing(const QString& file)
@@ -195,26 +197,50 @@ private slots:
         die.control.setPictureFile(QStringLiteral("gfx\\3.gif"));
         QCOMPARE(die.view.geometry(), QRect(192, 80, 75, 75));
         QCOMPARE(die.shot(), expected);
-        QCOMPARE(die.movie().state(), QMovie::NotRunning);
+        QVERIFY(!die.animating());
+    }
+
+    // Kept in fewer colours than Qt decodes them to, an announcement's frames
+    // still show exactly as drawn.
+    void announcementShowsExactly()
+    {
+        Die die;
+        die.control.setSize(4800, 1500);
+        die.control.setPictureFile(QStringLiteral("gfx\\p1.gif"));
+        QCOMPARE(die.shot(), firstFrame(binDir + QStringLiteral("/gfx/p1.gif")));
+        QVERIFY(die.animating());
     }
 
     void spinnerAnimatesUntilAFaceLands()
     {
         Die die;
         die.control.setPictureFile(QStringLiteral("gfx\\spinner.gif"));
-        const int first = die.movie().currentFrameNumber();
-        QVERIFY(QTest::qWaitFor([&] { return die.movie().currentFrameNumber() != first; }, frameBoundMs));
+        const QImage first = die.shot();
+        QVERIFY(QTest::qWaitFor([&] { return die.shot() != first; }, frameBoundMs));
 
-        const int turning = die.movie().currentFrameNumber();
+        const QImage turning = die.shot();
         die.control.setPictureFile(QStringLiteral("gfx\\spinner.gif"));
-        QCOMPARE(die.movie().currentFrameNumber(), turning);
-        QCOMPARE(die.movie().state(), QMovie::Running);
+        QCOMPARE(die.shot(), turning);
+        QVERIFY(die.animating());
 
         Die still;
         const QImage expected = still.showing(QStringLiteral("/gfx/5.gif"));
         die.control.setPictureFile(QStringLiteral("gfx\\5.gif"));
-        QCOMPARE(die.movie().state(), QMovie::NotRunning);
+        QVERIFY(!die.animating());
         QCOMPARE(die.shot(), expected);
+    }
+
+    // A hidden spinner keeps no timer and turns again once shown.
+    void hiddenSpinnerWaits()
+    {
+        Die die;
+        die.control.setVisible(false);
+        die.control.setPictureFile(QStringLiteral("gfx\\spinner.gif"));
+        QVERIFY(!die.animating());
+        die.control.setVisible(true);
+        QVERIFY(die.animating());
+        die.board.hide();
+        QVERIFY(!die.animating());
     }
 
     void noPictureShowsNothing_data()
@@ -234,7 +260,7 @@ private slots:
         QVERIFY(die.shot() != nothing);
         die.control.setPictureFile(file);
         QCOMPARE(die.shot(), nothing);
-        QCOMPARE(die.movie().state(), QMovie::NotRunning);
+        QVERIFY(!die.animating());
     }
 
     // A damaged picture shows nothing and is named once, however many dice show it.
@@ -264,7 +290,7 @@ private slots:
             Die d;
             d.control.setPictureFile(bad);
             QCOMPARE(d.shot(), nothing);
-            QCOMPARE(d.movie().state(), QMovie::NotRunning);
+            QVERIFY(!d.animating());
         }
     }
 

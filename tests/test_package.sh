@@ -11,9 +11,8 @@ support=$(dirname "${BASH_SOURCE[0]}")/support
 source "$(dirname "${BASH_SOURCE[0]}")/support/installed_tree.sh"
 
 # The libraries the game links, found by dpkg-shlibdeps, and what no library
-# names: the card's font and the media player's GStreamer elements.
-readonly needed=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6
-  fonts-liberation2 gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+# names: the card's font.
+readonly needed=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-liberation2)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

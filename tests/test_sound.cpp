@@ -1,5 +1,5 @@
-// The real sound path: the media player control over Qt Multimedia, heard on
-// the null sink of a private sound server.
+// The real sound path: the media player control over Qt's audio output, heard
+// on the null sink of a private sound server.
 
 #include "media/media_player.h"
 #include "media/deferred_sound_device.h"
@@ -26,11 +26,16 @@ constexpr int boundMs = 5000;
 constexpr int afterDoneMs = 500;
 // Above the null sink's silence and any dither, well below any of our sounds.
 constexpr int audible = 200;
-// Pulse and GStreamer buffer the start of a file; its end may not come sooner.
+// The sound server buffers the start of a file; its end may not come sooner.
 constexpr qint64 latencyMs = 200;
 // The first and last audible samples may fall just under the threshold.
 constexpr double spanSlackSeconds = 0.01;
 constexpr int sampleRate = 44100;
+// Silence longer than this parts one heard sound from the next.
+constexpr double gapSeconds = 0.05;
+// Qt's sink, started again and again, once fell silent after six to nine starts.
+constexpr int manyPlays = 15;
+constexpr int rollPlays = 3;
 
 // The time from the first audible sample to the last, in seconds, of 16-bit
 // mono samples.
@@ -70,6 +75,31 @@ public:
     bool recording() const { return !bytes_.isEmpty(); }
     double span() const { return audibleSpan(bytes_.constData(), bytes_.size()); }
 
+    // The audible stretch of each sound heard so far, in seconds, where
+    // silence parts them.
+    QList<double> heard() const
+    {
+        QList<double> spans;
+        const qsizetype gap = qsizetype(gapSeconds * sampleRate);
+        qsizetype first = -1;
+        qsizetype last = -1;
+        const qsizetype samples = bytes_.size() / 2;
+        for (qsizetype i = 0; i < samples; ++i) {
+            if (std::abs(int(qFromLittleEndian<qint16>(bytes_.constData() + 2 * i))) <= audible)
+                continue;
+            if (first >= 0 && i - last > gap) {
+                spans << double(last - first) / sampleRate;
+                first = -1;
+            }
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+        if (first >= 0 && samples - last > gap)
+            spans << double(last - first) / sampleRate;
+        return spans;
+    }
+
 private:
     QProcess parec_;
     QByteArray bytes_;
@@ -91,6 +121,15 @@ Wav readWav(const QString& name)
     const QByteArray bytes = file.readAll();
     const qsizetype samples = bytes.size() - wavHeader;
     return {double(samples) / 2 / sampleRate, audibleSpan(bytes.constData() + wavHeader, samples)};
+}
+
+// The streams open on the sound server: one a line.
+int openStreams()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    pactl.waitForFinished();
+    return int(pactl.readAllStandardOutput().count('\n'));
 }
 
 // Counts the warnings that name a file, while it lives.
@@ -174,7 +213,37 @@ private slots:
                  qPrintable(QString::number(sink.span())));
     }
 
-    // A damaged roll sound is refused before Qt's decoder sees it, once: the
+    // Over more plays than a whole game gives one effect between waits, each
+    // is heard whole at its command, and once it has ended no stream stays
+    // open on the server; so too a few plays of the roll sound, each ending
+    // in Done.
+    void manyPlaysAreEachHeardAndLeaveNoStream()
+    {
+        const Wav click = readWav(QStringLiteral("sfx/QR001.wav"));
+        DeferredSoundDevice device(binDir);
+        MediaPlayer mmc1(device, 1920, 120, 3540, 375);
+        int done = 0;
+        mmc1.onDone = [&] { ++done; };
+        SinkRecording sink;
+        QVERIFY(QTest::qWaitFor([&] { return sink.recording(); }, boundMs));
+        for (int play = 1; play <= manyPlays; ++play) {
+            mmc1.setFileName(QStringLiteral("sfx\\QR001.wav"));
+            mmc1.setCommand(QStringLiteral("sound"));
+            QVERIFY2(QTest::qWaitFor([&] { return sink.heard().size() == play; }, boundMs),
+                     qPrintable(QStringLiteral("play %1 heard as %2").arg(play).arg(sink.heard().size())));
+            QVERIFY2(sink.heard().last() >= click.span - spanSlackSeconds, qPrintable(QString::number(play)));
+            QVERIFY2(QTest::qWaitFor([] { return openStreams() == 0; }, boundMs), qPrintable(QString::number(play)));
+        }
+        for (int play = 1; play <= rollPlays; ++play) {
+            mmc1.setFileName(QStringLiteral("sfx\\QRRD.wav"));
+            for (const char* command : {"close", "open", "play"})
+                mmc1.setCommand(QString::fromLatin1(command));
+            QVERIFY2(QTest::qWaitFor([&] { return done == play; }, boundMs), qPrintable(QString::number(play)));
+            QVERIFY2(QTest::qWaitFor([] { return openStreams() == 0; }, boundMs), qPrintable(QString::number(play)));
+        }
+    }
+
+    // A damaged roll sound is refused by our reader, once: the
     // dice still land 1250 ms after each throw and the press then scores.
     void damagedRollSoundKeepsTheThrow_data()
     {

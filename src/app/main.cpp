@@ -15,8 +15,10 @@
 #include "windows/accessible_texts.h"
 #include "windows/narration.h"
 #include "windows/ary.h"
+#include "windows/pictures.h"
 #include "windows/score_sheet_view.h"
 #include "windows/splash.h"
+#include "windows/window_pictures.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -74,8 +76,16 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(kit.icon);
     window.expertTable.load(programFolder + QLatin1Char('/') + QLatin1String(policy_table_file::fileName));
     splash title(window);
-    FormView titleView(title, WindowStyle::splash, kit);
+    auto titleView = std::make_unique<FormView>(title, WindowStyle::splash, kit);
     title.show();
+    // The splash never shows again: its window and picture go once it has
+    // closed, after the event that closed it.
+    title.onUnloaded = [&titleView] {
+        QTimer::singleShot(0, [&titleView] {
+            titleView.reset();
+            forgetWindowPicture(pictures::splash);
+        });
+    };
 
     // Whatever the events just handled changed, a screen reader hears it once
     // the game waits for the next. Each reading is made whole from the game,

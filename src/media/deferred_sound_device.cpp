@@ -68,6 +68,5 @@ void DeferredSoundDevice::close()
 
 void DeferredSoundDevice::prepare()
 {
-    if (SoundDevice* d = device())
-        d->prepare();
+    device();
 }

@@ -2,7 +2,7 @@
 
 #include "media/media_names.h"
 #include "media/media_path.h"
-#include "media/picture_check.h"
+#include "media/picture_frames.h"
 #include "platform/input_gate.h"
 #include "platform/views/placement.h"
 #include "platform/views/qt_style.h"
@@ -16,7 +16,8 @@ MovieView::MovieView(AnimatedPicture& control, const QString& programFolder, QWi
     : QWidget(parent), AttachedView(control), programFolder_(programFolder)
 {
     setFocusPolicy(Qt::NoFocus);
-    connect(&movie_, &QMovie::frameChanged, this, [this] { update(); });
+    step_.setSingleShot(true);
+    connect(&step_, &QTimer::timeout, this, [this] { nextFrame(); });
     refreshAll({Prop::Geometry, Prop::Visible, Prop::Picture});
 }
 
@@ -45,7 +46,7 @@ QString MovieView::fileFor(const QString& programFolder, const QString& name, qr
 void MovieView::checkPictures(const QString& programFolder, qreal ratio)
 {
     for (const QString& name : media_names::pictures)
-        pictureDecodes(fileFor(programFolder, name, ratio));
+        pictureFrames(fileFor(programFolder, name, ratio));
 }
 
 // The game sets the same face or spinner again and again: a picture already
@@ -53,26 +54,60 @@ void MovieView::checkPictures(const QString& programFolder, qreal ratio)
 void MovieView::showPictureFile()
 {
     const QString path = fileFor(programFolder_, control_.pictureFile(), devicePixelRatioF());
-    if (path == movie_.fileName())
+    if (path == path_)
         return;
-    movie_.stop();
-    movie_.setFileName(path);
-    const int frames = path.isEmpty() || !pictureDecodes(path) ? 0 : movie_.frameCount();
-    if (frames > 1)
-        movie_.start();
-    else if (frames == 1)
-        movie_.jumpToFrame(0);
-    showing_ = frames > 0;
+    path_ = path;
+    picture_ = path.isEmpty() ? nullptr : pictureFrames(path);
+    frame_ = 0;
+    loopsLeft_ = picture_ ? picture_->loopCount : 0;
+    // An announcement's frames hide what lies under them, which Qt then
+    // leaves unpainted at each frame.
+    setAttribute(Qt::WA_OpaquePaintEvent, picture_ && picture_->opaque);
+    step_.stop();
+    wait();
     update();
+}
+
+void MovieView::nextFrame()
+{
+    if (++frame_ == picture_->frames.size()) {
+        frame_ = 0;
+        if (loopsLeft_ > 0)
+            --loopsLeft_;
+    }
+    update();
+    wait();
+}
+
+// A still picture, or one played out, stays on its frame without a timer;
+// and a hidden one waits to be shown.
+void MovieView::wait()
+{
+    if (!picture_ || picture_->frames.size() < 2 || !isVisible())
+        return;
+    if (loopsLeft_ == 0 && frame_ + 1 == picture_->frames.size())
+        return;
+    step_.start(picture_->frames[frame_].delayMs);
+}
+
+void MovieView::showEvent(QShowEvent*)
+{
+    if (!step_.isActive())
+        wait();
+}
+
+void MovieView::hideEvent(QHideEvent*)
+{
+    step_.stop();
 }
 
 void MovieView::paintEvent(QPaintEvent*)
 {
-    if (!showing_)
+    if (!picture_)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), movie_.currentPixmap());
+    painter.drawImage(rect(), picture_->frames[frame_].image);
 }
 
 void MovieView::mousePressEvent(QMouseEvent* event)

@@ -2,12 +2,15 @@
 
 #include "platform/views/attached_view.h"
 
-#include <QMovie>
+#include <QTimer>
 #include <QWidget>
 
+struct PictureFrames;
+
 // The view of an animated picture: plays its picture file as the file says
-// (animated, looping or still) and turns a left press into GotFocus. A still
-// picture or none keeps no timer running.
+// (animated, looping or still) from frames decoded once for every view, and
+// turns a left press into GotFocus. Its timer runs only while a shown
+// picture moves.
 class MovieView : public QWidget, public AttachedView<AnimatedPicture> {
 public:
     MovieView(AnimatedPicture& control, const QString& programFolder, QWidget* parent);
@@ -16,7 +19,7 @@ public:
 
     // The file shown for a picture the game names, at a device-pixel ratio.
     static QString fileFor(const QString& programFolder, const QString& name, qreal ratio);
-    // Checks every picture the game shows, as shown at the ratio, ahead of
+    // Decodes every picture the game shows, as shown at the ratio, ahead of
     // its first showing: an announcement's frames take tens of milliseconds
     // to decode at ratio 2, too long to wait at a turn change.
     static void checkPictures(const QString& programFolder, qreal ratio);
@@ -24,11 +27,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void showPictureFile();
+    void nextFrame();
+    void wait();
 
     QString programFolder_;
-    QMovie movie_{this};
-    bool showing_ = false; // a frame of the file is loaded
+    QString path_;                           // the file shown
+    const PictureFrames* picture_ = nullptr; // its frames; none when nothing is shown
+    std::size_t frame_ = 0;
+    int loopsLeft_ = 0; // -1 without end
+    QTimer step_{this}; // until the next frame
 };

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "media/sink_playback.h"
 #include "platform/sound_device.h"
 
 #include <QString>
 
 #include <map>
 #include <memory>
+#include <optional>
 
-struct PcmWave;
-class QAudioOutput;
-class QMediaPlayer;
-
-// The media player's sounds on Qt Multimedia. Nothing touches the audio
-// system until the first sound is asked for, so building it costs nothing at
-// start-up. A missing or damaged file plays nothing and is named once on
-// stderr.
+// The media player's sounds on Qt's audio output, from the game's WAV files
+// read by our own reader: effects that may overlap, and the device that
+// plays one opened file and says when it has played to its end. Nothing
+// touches the audio system until the first sound is asked for. A missing or
+// damaged file plays nothing and is named once on stderr.
 class QtSoundDevice : public SoundDevice {
 public:
     explicit QtSoundDevice(const QString& programFolder);
@@ -25,17 +24,14 @@ public:
     void play() override;
     void stop() override;
     void close() override;
-    void prepare() override;
 
 private:
     class Effect;
-    const PcmWave* wave(const QString& path);
-    QMediaPlayer& player();
+    const SinkSound* load(const QString& file);
 
     QString programFolder_;
-    std::map<QString, std::unique_ptr<PcmWave>> waves_;  // by path, each read and checked once; null if bad
+    std::map<QString, std::optional<SinkSound>> sounds_; // by the game's file name, each read once; empty if bad
     std::map<QString, std::unique_ptr<Effect>> effects_; // by the game's file name
-    std::unique_ptr<QAudioOutput> output_;
-    std::unique_ptr<QMediaPlayer> player_;
-    bool playing_ = false; // the open file was played and has not been stopped
+    const SinkSound* opened_ = nullptr;                  // the device's file
+    SinkPlayback device_;
 };

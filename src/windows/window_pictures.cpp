@@ -7,9 +7,14 @@
 
 #include <utility>
 
+namespace {
+
+QHash<std::pair<QString, qreal>, QImage> drawn; // by name and ratio
+
+} // namespace
+
 QImage windowPicture(const QString& name, qreal dpr)
 {
-    static QHash<std::pair<QString, qreal>, QImage> drawn;
     const std::pair key{name, dpr};
     if (const auto it = drawn.constFind(key); it != drawn.constEnd())
         return *it;
@@ -22,4 +27,9 @@ QImage windowPicture(const QString& name, qreal dpr)
     const QImage image = painter ? painter(dpr) : QImage();
     drawn.insert(key, image);
     return image;
+}
+
+void forgetWindowPicture(const QString& name)
+{
+    drawn.removeIf([&name](const auto& kept) { return kept.key().first == name; });
 }

@@ -7,3 +7,6 @@
 // ratio; each is drawn once per ratio and kept. An unknown name gives a null
 // image.
 QImage windowPicture(const QString& name, qreal dpr);
+
+// Lets go of the kept drawings of a picture no window shows again.
+void forgetWindowPicture(const QString& name);

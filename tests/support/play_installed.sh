@@ -34,19 +34,21 @@ opened() { grep -qE "\"$folder/gfx/$1\", .*= [0-9]+\$" "$work/opens.log"; }
 told() { grep -qF "$no_sound" "$work/stderr.log"; }
 setup_closed() { ! has_shown_window '^QR Player Setup$'; }
 
+game_started() { pid=$(pgrep -P "$tracer") && [[ -n $pid ]]; }
+
+# Traced from its start: the game reads its pictures while the splash is up.
 mkdir -m 700 "$work/runtime" "$work/elsewhere"
 cd "$work/elsewhere"
-PULSE_SERVER=unix:$work/no-sound-server XDG_RUNTIME_DIR=$work/runtime start_game "$program" 2>"$work/stderr.log"
+PULSE_SERVER=unix:$work/no-sound-server XDG_RUNTIME_DIR=$work/runtime \
+  strace -f -e trace=openat -o "$work/opens.log" "$program" 2>"$work/stderr.log" &
+tracer=$!
+wait_for "the game under the tracer" game_started
 wait_for "the main window" has_shown_window "$main_title"
 main=$(shown_window "$main_title")
 # The window class is the menu entry's name, so the desktop matches the two.
 window_class=$(xprop -id "$main" WM_CLASS)
 [[ $window_class == "WM_CLASS(STRING) = \"$app_id\", \"Quintroll\"" ]] ||
   fail "the window's class is not the menu entry's $app_id: $window_class"
-
-strace -f -e trace=openat -o "$work/opens.log" -p "$pid" 2>"$work/tracer.log" &
-tracer=$!
-wait_for "the tracer" grep -q "Process $pid attached" "$work/tracer.log"
 
 xdotool windowfocus --sync "$main" key F2
 wait_for "the setup window" has_shown_window '^QR Player Setup$'

@@ -40,6 +40,9 @@ LabelView::LabelView(Label& control, QWidget* parent) : QWidget(parent), Attache
 
 void LabelView::refresh(Prop changed)
 {
+    // A label that fills itself hides what lies under it, which Qt then
+    // leaves unpainted when the label changes.
+    setAttribute(Qt::WA_OpaquePaintEvent, !control_.transparent());
     if (refreshPlacement(*this, control_, changed))
         return;
     if (changed == Prop::Font)

@@ -38,14 +38,24 @@ PictureView::PictureView(Picture& control, const ViewKit& kit, QWidget* parent)
 
 void PictureView::refresh(Prop changed)
 {
+    // One that fills itself hides what lies under it, which Qt then leaves
+    // unpainted when it or a control on it changes.
+    setAttribute(Qt::WA_OpaquePaintEvent, fills());
     if (!refreshPlacement(*this, control_, changed) && changed != Prop::Enabled)
         update();
+}
+
+// A panel holding controls, or a picture box without a picture, is filled
+// with its colour.
+bool PictureView::fills() const
+{
+    return !control_.children().empty() || control_.picture().isEmpty();
 }
 
 void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!control_.children().empty() || control_.picture().isEmpty())
+    if (fills())
         p.fillRect(rect(), toQColor(control_.backColor()));
     if (!control_.picture().isEmpty())
         p.drawImage(QPoint(), kit_.picture(control_.picture(), devicePixelRatioF()));

@@ -22,5 +22,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    bool fills() const;
     const ViewKit& kit_;
 };
