@@ -131,15 +131,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     tool_output::reportClosedPipes();
-    const auto parsed = parseOptions(argc, argv);
-    if (const QString* refusal = std::get_if<QString>(&parsed)) {
-        std::fprintf(stderr, "%s: %s\n%s\n", program, qPrintable(*refusal), qPrintable(usage()));
-        return 2;
-    }
-    int status = 0;
-    if (std::holds_alternative<command_line::Help>(parsed))
-        std::printf("%s\n", qPrintable(help()));
-    else
-        status = run(std::get<Options>(parsed));
-    return tool_output::written(program) ? status : tool_output::notWritten;
+    return tool_output::answer(program, parseOptions(argc, argv), usage(), help(), run);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "command_line/command_line.h"
+
+#include <QString>
+
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -30,6 +34,25 @@ inline bool written(const char* program)
     std::fprintf(stderr, "%s: cannot write the output: %c%s\n", program, std::tolower(static_cast<unsigned char>(why[0])),
                  why + 1);
     return false;
+}
+
+// A tool's whole run from its parsed command line: a refusal with the usage on
+// stderr (status 2), the help on stdout (0), or the run's own status; and
+// notWritten whenever its output did not reach stdout whole.
+template <class Options, class Run>
+int answer(const char* program, const std::variant<Options, command_line::Help, QString>& parsed,
+           const QString& usage, const QString& help, Run run)
+{
+    if (const QString* refusal = std::get_if<QString>(&parsed)) {
+        std::fprintf(stderr, "%s: %s\n%s\n", program, qPrintable(*refusal), qPrintable(usage));
+        return 2;
+    }
+    int status = 0;
+    if (std::holds_alternative<command_line::Help>(parsed))
+        std::printf("%s\n", qPrintable(help));
+    else
+        status = run(std::get<Options>(parsed));
+    return written(program) ? status : notWritten;
 }
 
 } // namespace tool_output

@@ -21,7 +21,7 @@ constexpr char help[] =
     "events repeatable. On a broken rule it prints the shortest run of events found that breaks\n"
     "it again.\n"
     "Exit status: 0 when every rule held, 1 when one was broken, 2 when the arguments were\n"
-    "refused, 3 when the output could not be written.\n";
+    "refused, 3 when the output could not be written.";
 
 struct Options {
     std::uint64_t seed = 1;
@@ -122,15 +122,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     tool_output::reportClosedPipes();
-    const auto parsed = command_line::parse<Options>(argc, argv, optionLines);
-    if (const QString* refusal = std::get_if<QString>(&parsed)) {
-        std::fprintf(stderr, "%s: %s\n%s\n", program, qPrintable(*refusal), qPrintable(usage()));
-        return 2;
-    }
-    int status = 0;
-    if (std::holds_alternative<command_line::Help>(parsed))
-        std::printf("%s\n%s", qPrintable(usage()), help);
-    else
-        status = run(std::get<Options>(parsed));
-    return tool_output::written(program) ? status : tool_output::notWritten;
+    return tool_output::answer(program, command_line::parse<Options>(argc, argv, optionLines), usage(),
+                               usage() + QLatin1Char('\n') + QLatin1String(help), run);
 }
