@@ -11,8 +11,10 @@ prepare_private_server "$@"
 
 # Xvfb picks a free display and writes its number to fd 3 once it accepts
 # clients; the FIFO hands that number over without polling.
+# -noreset: a server resets when its last client leaves, and refuses whoever
+# connects in that moment, such as a game started just after a probe.
 mkfifo "$private_dir/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
   3>"$private_dir/displayfd" 2>"$private_dir/xvfb.log" &
 server_pid=$!
 
