@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     ExpertTable expert;
     expert.load(QString::fromLocal8Bit(argv[1]));
     const auto started = Clock::now();
-    const optimal_policy::Table* table = expert.table();
+    const optimal_policy::Table* table = expert.wait();
     const auto ready = Clock::now();
     if (!table) {
         std::fprintf(stderr, "%s\n", qPrintable(expert.error()));

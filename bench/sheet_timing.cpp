@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     HeadlessPlatform services(1);
     ary window(services.platform);
     window.expertTable.load(QString::fromLocal8Bit(argv[1]));
-    if (!window.expertTable.table()) {
+    if (!window.expertTable.wait()) {
         std::fprintf(stderr, "%s\n", qPrintable(window.expertTable.error()));
         return 1;
     }

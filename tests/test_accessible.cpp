@@ -146,6 +146,7 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     Game g;
     ary& w = g.window;
     w.expertTable.load(QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin"));
+    w.expertTable.wait();
     g.newGame(false, true);
 
     // Four sixes: the policy keeps exactly them.
@@ -290,6 +291,7 @@ void TestAccessible::aHintAndTheEndAreAnnounced()
     Game g;
     ary& w = g.window;
     w.expertTable.load(QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin"));
+    w.expertTable.wait();
     Listener reader(w, g.clock);
     g.newGame();
     g.throwDice({6, 6, 2, 6, 6});

@@ -125,6 +125,7 @@ void TestExpert::statusLineNamesTheLevel()
     QFETCH(QString, status);
     Game g;
     g.window.expertTable.load(tablePath);
+    g.window.expertTable.wait();
     if (expert)
         input_gate::choose(g.window.expertx);
     QCOMPARE(g.window.expertx.checked(), expert);
@@ -139,6 +140,7 @@ void TestExpert::choiceAppliesToTheNextGame()
 {
     Game g;
     g.window.expertTable.load(tablePath);
+    g.window.expertTable.wait();
     g.newGame(false, true);
     input_gate::choose(g.window.expertx);
     QVERIFY(g.window.expertx.checked());
@@ -159,6 +161,7 @@ void TestExpert::expertTurnThroughTheHandlers()
 {
     Game g;
     g.window.expertTable.load(tablePath);
+    g.window.expertTable.wait();
     input_gate::choose(g.window.expertx);
     const long long change = computerTurnInSeat2(g);
     const ary& w = g.window;
@@ -196,6 +199,7 @@ void TestExpert::inputDuringAComputerTurn()
     auto playTurn = [expert](bool meddle) {
         Game g;
         g.window.expertTable.load(tablePath);
+        g.window.expertTable.wait();
         if (expert)
             input_gate::choose(g.window.expertx);
         const long long change = computerTurnInSeat2(g);
@@ -244,6 +248,7 @@ void TestExpert::badTable()
     }
     Game g;
     g.window.expertTable.load(path);
+    g.window.expertTable.wait();
     input_gate::choose(g.window.expertx);
     input_gate::choose(g.window.expertx);
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
@@ -278,6 +283,7 @@ void TestExpert::hintChangesNothing()
     Game g;
     ary& w = g.window;
     w.expertTable.load(tablePath);
+    w.expertTable.wait();
     g.newGame(false, false);
     g.lockRow(card::sixes, QStringLiteral(" 18"));
     if (seat == 2)
@@ -332,6 +338,7 @@ void TestExpert::hintGoesAtTheNextAction()
     Game g;
     ary& w = g.window;
     w.expertTable.load(tablePath);
+    w.expertTable.wait();
     g.newGame(false, false);
     g.throwDice({6, 6, 6, 1, 2});
     input_gate::choose(w.hintx);
@@ -349,6 +356,7 @@ void TestExpert::hintOnTheRowGoesWithTheCommit()
     Game g;
     ary& w = g.window;
     w.expertTable.load(tablePath);
+    w.expertTable.wait();
     g.newGame(false, false);
     g.throwDice({6, 6, 6, 1, 2});
     g.throwDice({6, 6, 6, 1, 2});
@@ -365,6 +373,7 @@ void TestExpert::hintWithNothingToDecide()
     Game g;
     ary& w = g.window;
     w.expertTable.load(tablePath);
+    w.expertTable.wait();
     const std::array<std::function<void()>, 4> moments{
         [] {},
         [&g] { g.newGame(false, true); },
@@ -391,6 +400,7 @@ void TestExpert::hintWithoutTheTable()
 {
     Game g;
     g.window.expertTable.load(QStringLiteral("/nonexistent/expert_policy.bin"));
+    g.window.expertTable.wait();
     g.newGame(false, false);
     g.throwDice({1, 2, 3, 4, 6});
     const QStringList before = snapshot(g.window);

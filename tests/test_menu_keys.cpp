@@ -123,6 +123,7 @@ void TestMenuKeys::expertComputerByKeyboardAlone()
     QVERIFY(QTest::qWaitForWindowActive(&g.view));
     ary& w = g.game.window;
     w.expertTable.load(QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin"));
+    w.expertTable.wait();
     QVERIFY(!w.expertx.checked());
     QTest::keyClick(&g.view, Qt::Key_F10);
     QMenu* menu = openMenu();

@@ -114,6 +114,7 @@ void TestMenuTurn::expertComputerByKeyboardAlone()
     Shown s;
     ary& w = s.game.window;
     w.expertTable.load(QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin"));
+    w.expertTable.wait();
     QTRY_VERIFY(s.view.isActiveWindow());
     QVERIFY(type(QStringLiteral("F10")));
     QTRY_VERIFY(openMenu());

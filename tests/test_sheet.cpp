@@ -36,7 +36,7 @@ using Table = optimal_policy::Table;
 void loadTable(Game& g)
 {
     g.window.expertTable.load(tablePath);
-    QVERIFY(g.window.expertTable.table());
+    QVERIFY(g.window.expertTable.wait());
 }
 
 const Table& table()
@@ -353,7 +353,7 @@ void TestSheet::reviewWithoutTheTable()
 {
     Game g;
     g.window.expertTable.load(QStringLiteral("/nonexistent/expert_policy.bin"));
-    QVERIFY(!g.window.expertTable.table());
+    QVERIFY(!g.window.expertTable.wait());
     g.newGame(false, false);
     play(g, mistake);
     QVERIFY(!g.window.sheet.review());

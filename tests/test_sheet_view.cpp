@@ -41,7 +41,7 @@ struct SheetOnScreen {
     {
         g.window.expertTable.load(table);
         // Read to the end, as it is long before a person opens the sheet.
-        g.window.expertTable.table();
+        g.window.expertTable.wait();
         g.window.newgamex_Click();
         g.window.setup.Option4.press();
         g.window.setup.player_name1.typed(markedName);

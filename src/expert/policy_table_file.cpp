@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,67 +98,101 @@ bool payloadChecksum(int fd, std::uint64_t& sum)
     return true;
 }
 
-// The values mapped read-only: a decision makes resident only the pages it
-// reads, and every process of the game shares them.
-optimal_policy::Table mapped(int fd)
+// What is wrong with the file open at `fd`, or nullptr when it holds a table
+// of this game whose values sum to `sum` as it says; `values` receives them
+// when given, otherwise they go through a small buffer.
+const char* fault(int fd, std::uint64_t& sum, char* values)
 {
-    void* at = ::mmap(nullptr, fileBytes, PROT_READ, MAP_SHARED, fd, 0);
-    if (at == MAP_FAILED)
-        return {};
-    std::shared_ptr<const void> mapping(at, [](const void* p) { ::munmap(const_cast<void*>(p), fileBytes); });
-    const auto* values = reinterpret_cast<const double*>(static_cast<const char*>(at) + headBytes);
-    return {values, std::move(mapping)};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || std::size_t(st.st_size) != fileBytes)
+        return "wrong size";
+    char head[headBytes];
+    std::uint64_t count = 0;
+    std::uint64_t stored = 0;
+    const bool payload = values ? readAt(fd, values, payloadBytes, off_t(headBytes)) : payloadChecksum(fd, sum);
+    if (!readAt(fd, head, headBytes, 0) || !payload
+        || !readAt(fd, reinterpret_cast<char*>(&stored), sizeof stored, off_t(headBytes + payloadBytes)))
+        return "unreadable";
+    if (values)
+        sum = checksum(checksumStart, values, payloadBytes);
+    std::memcpy(&count, head + sizeof magic, sizeof count);
+    if (std::memcmp(head, magic, sizeof magic) != 0 || count != optimal_policy::states::count)
+        return "not a table of this game";
+    if (sum != stored)
+        return "checksum mismatch";
+    return nullptr;
 }
 
 } // namespace
 
+CheckedFile::CheckedFile(int fd, std::uint64_t checksum, std::string path)
+    : fd_(fd), checksum_(checksum), path_(std::move(path))
+{
+}
+
+CheckedFile::~CheckedFile()
+{
+    ::close(fd_);
+}
+
 bool write(const std::string& path, const optimal_policy::Table& table)
 {
     // Written beside and then renamed over the old table, so that a game
-    // still mapping the old one keeps it whole.
+    // still holding the old one open keeps it whole.
     const std::string part = path + ".part";
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     const std::uint64_t count = optimal_policy::states::count;
-    const auto* payload = reinterpret_cast<const char*>(table.values);
-    const std::uint64_t sum = checksum(checksumStart, payload, payloadBytes);
+    const std::uint64_t sum = checksumOf(table);
     out.write(magic, sizeof magic);
     out.write(reinterpret_cast<const char*>(&count), sizeof count);
-    out.write(payload, std::streamsize(payloadBytes));
+    out.write(reinterpret_cast<const char*>(table.values), std::streamsize(payloadBytes));
     out.write(reinterpret_cast<const char*>(&sum), sizeof sum);
     out.close();
     return out && std::rename(part.c_str(), path.c_str()) == 0;
 }
 
-Loaded read(const std::string& path)
+std::uint64_t checksumOf(const optimal_policy::Table& table)
+{
+    return checksum(checksumStart, reinterpret_cast<const char*>(table.values), payloadBytes);
+}
+
+Checked check(const std::string& path)
 {
     // Non-blocking, so that a named pipe in the table's place cannot stall
     // the open; it is refused below, before anything is read.
-    const File file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    File file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (file.fd < 0)
-        return {std::nullopt, unreadable(path, errno)};
+        return {nullptr, unreadable(path, errno)};
     struct stat st {};
     if (::fstat(file.fd, &st) != 0)
-        return {std::nullopt, unreadable(path, errno)};
+        return {nullptr, unreadable(path, errno)};
     if (!S_ISREG(st.st_mode))
-        return {std::nullopt, named(path) + " is not a file."};
-    if (std::size_t(st.st_size) != fileBytes)
-        return {std::nullopt, damaged(path, "wrong size")};
-    char head[headBytes];
-    std::uint64_t count = 0;
+        return {nullptr, named(path) + " is not a file."};
     std::uint64_t sum = 0;
-    std::uint64_t stored = 0;
-    if (!readAt(file.fd, head, headBytes, 0) || !payloadChecksum(file.fd, sum)
-        || !readAt(file.fd, reinterpret_cast<char*>(&stored), sizeof stored, off_t(headBytes + payloadBytes)))
-        return {std::nullopt, damaged(path, "unreadable")};
-    std::memcpy(&count, head + sizeof magic, sizeof count);
-    if (std::memcmp(head, magic, sizeof magic) != 0 || count != optimal_policy::states::count)
-        return {std::nullopt, damaged(path, "not a table of this game")};
-    if (sum != stored)
-        return {std::nullopt, damaged(path, "checksum mismatch")};
-    optimal_policy::Table table = mapped(file.fd);
-    if (!table.values)
-        return {std::nullopt, unreadable(path, errno)};
-    return {std::move(table), {}};
+    if (const char* why = fault(file.fd, sum, nullptr))
+        return {nullptr, damaged(path, why)};
+    const int fd = std::exchange(file.fd, -1);
+    return {std::make_shared<const CheckedFile>(fd, sum, path), {}};
+}
+
+Loaded read(const CheckedFile& file)
+{
+    auto values = std::make_shared<std::vector<double>>(optimal_policy::states::count);
+    std::uint64_t sum = 0;
+    const char* why = fault(file.fd(), sum, reinterpret_cast<char*>(values->data()));
+    if (!why && sum != file.checksum())
+        why = "other values";
+    if (why)
+        return {std::nullopt, named(file.path()) + " changed after it was checked (" + why + ")."};
+    return {optimal_policy::Table{values->data(), values}, {}};
+}
+
+Loaded read(const std::string& path)
+{
+    const Checked checked = check(path);
+    if (!checked.file)
+        return {std::nullopt, checked.error};
+    return read(*checked.file);
 }
 
 } // namespace policy_table_file

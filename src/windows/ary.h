@@ -19,6 +19,8 @@
 #include "windows/score_sheet.h"
 #include "windows/turn_timing.h"
 
+#include <QStringList>
+
 #include <array>
 
 // The main window. Its controls carry part of the game state (a die's face is
@@ -121,8 +123,13 @@ public:
     void expert_hold();
     void expert_choose();
     bool isExpertTurn() const { return state.is_expert[state.current_player]; }
-    ExpertTable expertTable;
+    // The table became ready, unavailable or is solved anew: what waited for it follows.
+    void expertTableChanged();
+    // A word on the hint line, where it stops nothing: each note once.
+    void expertNote(const QString& note);
+    ExpertTable expertTable{[this] { expertTableChanged(); }};
     std::array<bool, Module1::seats + 1> expertSeats{};
+    QStringList expertNoted;
 
     // Keyboard play (keyboard.cpp): a key acts as a click on the
     // control it stands for, only where that click would reach and be taken.
@@ -139,6 +146,9 @@ public:
     // the next action: the window's input hook hides it.
     void hintx_Click();
     void hideHint();
+    // A hint asked while the table was read shows once it is ready.
+    void hintWhenReady();
+    bool hintAwaitsTable = false;
 
     // The game record and the Score Sheet (windows/game_keeping.cpp): each
     // throw and commit is kept as it happens, and a shown sheet follows.

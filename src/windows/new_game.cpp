@@ -51,8 +51,12 @@ void ary::startGame(bool firstComputer, const QString& firstName, bool secondCom
 {
     state.is_computer[1] = firstComputer;
     state.is_computer[2] = secondComputer;
+    // A table still being read counts: its seats play by the Classic rules until it is ready.
+    const bool expertPlays = expertTable.state() != ExpertTable::State::unavailable;
     for (int seat = 1; seat <= Module1::seats; ++seat)
-        state.is_expert[seat] = state.is_computer[seat] && expertSeats[seat] && expertTable.table();
+        state.is_expert[seat] = state.is_computer[seat] && expertSeats[seat] && expertPlays;
+    if (state.is_expert[1] || state.is_expert[2])
+        expertTable.need();
     // The status line names an Expert seat where it says "Comp" for the usual computer.
     auto seatName = [this](int seat) {
         return QLatin1String(!state.is_computer[seat] ? "Player" : state.is_expert[seat] ? "Expert" : "Comp");

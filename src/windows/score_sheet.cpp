@@ -65,11 +65,10 @@ QString ScoreSheet::standing() const
     return QStringLiteral("No game in play: File > New Game starts one.");
 }
 
-// Never waits for the table: the sheet shows the cards while it is read.
+// Never waits for the table: asking for it starts its read, and the sheet
+// shows the cards meanwhile.
 std::optional<game_review::Review> ScoreSheet::review() const
 {
-    if (game_.expertTable.reading())
-        return std::nullopt;
     if (const optimal_policy::Table* table = game_.expertTable.table())
         return game_review::reckon(*table, game_.record);
     return std::nullopt;
@@ -77,7 +76,7 @@ std::optional<game_review::Review> ScoreSheet::review() const
 
 QString ScoreSheet::reviewUnavailable() const
 {
-    if (game_.expertTable.reading())
+    if (game_.expertTable.state() == ExpertTable::State::reading)
         return QStringLiteral("The Expert computer's table is still being read; the review shows once it is.");
     return game_.expertTable.error() + QStringLiteral(" The review needs it; the score sheet works without it.");
 }

@@ -20,7 +20,8 @@ public:
     long long minTurnMs = -1, maxTurnMs = 0;
     int fallbackChoices() const { return window_.fallbackChoices; }
     QStringList faults; // broken rules, the first few of them
-    const optimal_policy::Table* expertTable() const { return window_.expertTable.table(); }
+    // Waits for the table: the runner plays nothing until it is read.
+    const optimal_policy::Table* expertTable() { return window_.expertTable.wait(); }
     QString expertError() const { return window_.expertTable.error(); }
 
 private:

@@ -30,6 +30,8 @@ public:
         window = std::make_unique<ary>(platform);
         window->expertTable.load(QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                  + QLatin1String(policy_table_file::fileName));
+        // Read before the first event, so that a seed plays the same game at any disk's pace.
+        window->expertTable.wait();
         window->show();
     }
     bool ended() const { return !window->loaded(); }
