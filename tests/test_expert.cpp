@@ -2,6 +2,7 @@
 #include "platform/input_gate.h"
 #include "snapshot.h"
 
+#include "expert/policy_table_file.h"
 #include "expert/seat_state.h"
 
 #include "classic/row_choice.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <fstream>
 
 // The Expert computer seat in the game: chosen from the File menu for the
@@ -34,6 +36,9 @@ private slots:
     void hintOnTheRowGoesWithTheCommit();
     void hintWithNothingToDecide();
     void hintWithoutTheTable();
+    void tableChangesUnderARunningGame();
+    void whileTheTableIsRead();
+    void tickKeptWhileABadTableIsChecked();
 };
 
 using Act = std::function<void(ary&)>;
@@ -99,6 +104,49 @@ QStringList outsideTheHint(const ary& w)
 {
     return snapshot(w, {&w.rowFrame, &w.keepFrame1, &w.keepFrame2, &w.keepFrame3, &w.keepFrame4, &w.keepFrame5,
                         &w.hintText});
+}
+
+
+// Seat 1 a person who asks for a hint at both decisions of each turn and
+// follows it; seat 2 the Expert. Before each of the later rounds `change`
+// runs with that round's number. What the hints said and both cards after
+// each round, the dice from the seeded draws.
+QString joined(const std::array<QString, Module1::rows + 1>& cells)
+{
+    return QStringList(cells.begin(), cells.end()).join(u'|');
+}
+
+QStringList hintedRounds(const QString& path, const std::function<void(int)>& change)
+{
+    Game g;
+    ary& w = g.window;
+    w.expertTable.load(path);
+    input_gate::choose(w.expertx);
+    g.newGame(false, true);
+    QStringList trace;
+    for (int round = 1; round <= 4; ++round) {
+        if (round > 1)
+            change(round);
+        w.roller_Click();
+        g.advance(turn_timing::rollMs);
+        input_gate::choose(w.hintx);
+        // The first hint is the first need: it shows once the values are read.
+        w.expertTable.wait();
+        trace << w.hintText.caption();
+        for (int n = 1; n <= Module1::dice; ++n) {
+            if (w.keepFrame(n).visible())
+                w.die(n).onClick();
+        }
+        w.roller_Click();
+        g.advance(turn_timing::rollMs);
+        input_gate::choose(w.hintx);
+        trace << w.hintText.caption();
+        input_gate::key(w, keycodes::enter, 0);
+        while (w.state.current_player != 1 || !w.roller.enabled())
+            g.advance(50);
+        trace << g.column() << joined(w.state.score_sheet[2]);
+    }
+    return trace;
 }
 
 } // namespace
@@ -409,6 +457,105 @@ void TestExpert::hintWithoutTheTable()
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
     QVERIFY2(g.dialogs.shown.front().text.contains(QStringLiteral("is missing")), qPrintable(g.dialogs.shown.front().text));
     QVERIFY(g.dialogs.shown.front().text.endsWith(QStringLiteral("There is no hint without it.")));
+}
+
+// Read into the game's own memory at the first hint, the values stay what
+// was checked: the file cut short, another table written over it, then the
+// file deleted change no hint and no decision of the Expert.
+void TestExpert::tableChangesUnderARunningGame()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("expert_policy.bin"));
+    const QString other = dir.filePath(QStringLiteral("other.bin"));
+    QVERIFY(QFile::copy(tablePath, path));
+    const optimal_policy::Table built = *policy_table_file::read(tablePath.toStdString()).table;
+    std::vector<double> shifted(built.values, built.values + optimal_policy::states::count);
+    for (double& v : shifted)
+        v += 1;
+    QVERIFY(policy_table_file::write(other.toStdString(), {shifted.data(), nullptr}));
+
+    const QStringList untouched = hintedRounds(path, [](int) {});
+    QFile::remove(path);
+    QVERIFY(QFile::copy(tablePath, path));
+    const QStringList changed = hintedRounds(path, [&](int round) {
+        if (round == 2) {
+            std::filesystem::resize_file(path.toStdString(), 1000000);
+        } else if (round == 3) {
+            std::ifstream from(other.toStdString(), std::ios::binary);
+            std::ofstream(path.toStdString(), std::ios::binary | std::ios::trunc) << from.rdbuf();
+        } else {
+            QVERIFY(QFile::remove(path));
+        }
+    });
+    QCOMPARE(changed, untouched);
+    QVERIFY2(untouched.front().startsWith(QStringLiteral("Keep the framed dice"))
+                 || untouched.front().startsWith(QStringLiteral("Throw all five again")),
+             qPrintable(untouched.front()));
+}
+
+// Nothing waits for a table still being read: the tick stays, the Expert
+// seat plays its turn as the usual computer would and says so once, the
+// hint and the review say the Expert is getting ready, and each follows
+// once the table is ready.
+void TestExpert::whileTheTableIsRead()
+{
+    auto seat2Turn = [](bool expert, bool ready) {
+        Game g;
+        ary& w = g.window;
+        w.expertTable.load(tablePath);
+        if (expert)
+            input_gate::choose(w.expertx);
+        if (ready)
+            w.expertTable.wait();
+        const long long change = computerTurnInSeat2(g);
+        script(g, QStringLiteral("12356") + QStringLiteral("44444"));
+        g.advance(change + 9000 - g.clock.now());
+        return QStringList{joined(w.state.score_sheet[2]), w.hintText.visible() ? w.hintText.caption() : QString()};
+    };
+    const QStringList usual = seat2Turn(false, false);
+    QCOMPARE(seat2Turn(true, false),
+             (QStringList{usual[0], QStringLiteral("The Expert is getting ready: usual play for now.")}));
+    QVERIFY(seat2Turn(true, true)[0] != usual[0]);
+
+    Game g;
+    ary& w = g.window;
+    w.expertTable.load(tablePath);
+    input_gate::choose(w.expertx);
+    QVERIFY(w.expertx.checked());
+    g.newGame(false, true);
+    QCOMPARE(w.player_stp.caption(), QStringLiteral("Player vs. Expert"));
+    g.throwDice({6, 6, 6, 1, 2});
+    input_gate::choose(w.hintx);
+    QVERIFY(g.dialogs.shown.empty());
+    QCOMPARE(w.hintText.caption(), QStringLiteral("The Expert is still getting ready."));
+    QVERIFY(!w.keepFrame(1).visible());
+    w.sheet.show();
+    QVERIFY(!w.sheet.review());
+    QVERIFY(w.sheet.reviewUnavailable().contains(QStringLiteral("still being read")));
+
+    w.expertTable.wait();
+    QVERIFY(w.hintText.caption().startsWith(QStringLiteral("Keep the framed dice")));
+    QVERIFY(w.keepFrame(1).visible());
+    QVERIFY(w.sheet.review());
+    QVERIFY(g.dialogs.shown.empty());
+}
+
+// A tick given while the file is checked, and the check fails: the tick
+// goes with a word on the hint line, and the next tick says why.
+void TestExpert::tickKeptWhileABadTableIsChecked()
+{
+    Game g;
+    ary& w = g.window;
+    w.expertTable.load(QStringLiteral("/nonexistent/expert_policy.bin"));
+    input_gate::choose(w.expertx);
+    QVERIFY(w.expertx.checked());
+    QVERIFY(!w.expertTable.wait());
+    QVERIFY(!w.expertx.checked());
+    QCOMPARE(w.hintText.caption(), QStringLiteral("The Expert's table cannot be used: usual play."));
+    QVERIFY(g.dialogs.shown.empty());
+    input_gate::choose(w.expertx);
+    QCOMPARE(g.dialogs.shown.size(), size_t(1));
+    QVERIFY(g.dialogs.shown.front().text.contains(QStringLiteral("is missing")));
 }
 
 QTEST_APPLESS_MAIN(TestExpert)

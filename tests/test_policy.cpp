@@ -1,3 +1,4 @@
+#include "expert/expert_table.h"
 #include "expert/optimal_policy.h"
 #include "expert/policy_table_file.h"
 #include "rules/card.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include <linux/capability.h>
 #include <sys/stat.h>
@@ -39,6 +41,9 @@ private slots:
     void tableFileRoundTrip();
     void damagedOrMissingFile_data();
     void damagedOrMissingFile();
+    void changedAfterTheCheck_data();
+    void changedAfterTheCheck();
+    void changedBeforeTheFirstNeed();
 
 private:
     Table table_;
@@ -352,6 +357,91 @@ void TestPolicy::damagedOrMissingFile()
     QVERIFY(!loaded.table);
     QCOMPARE(QString::fromStdString(loaded.error),
              QStringLiteral("The Expert computer's table ") + QString::fromStdString(path) + message);
+}
+
+namespace {
+
+enum class Change { cutShort, writtenOver, renamedOver, deleted };
+
+// `path`, a table of this game checked as the game does at start, changed
+// as a person or a package manager would change it while the game runs.
+void change(const std::string& path, Change how, const Table& table)
+{
+    std::vector<double> shifted(table.values, table.values + states::count);
+    for (double& v : shifted)
+        v += 1;
+    const std::string other = path + ".other";
+    QVERIFY(policy_table_file::write(other, {shifted.data(), nullptr}));
+    if (how == Change::cutShort) {
+        std::filesystem::resize_file(path, 1000000);
+    } else if (how == Change::writtenOver) {
+        std::ifstream from(other, std::ios::binary);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << from.rdbuf();
+    } else if (how == Change::renamedOver) {
+        std::filesystem::rename(other, path);
+    } else {
+        std::filesystem::remove(path);
+    }
+}
+
+} // namespace
+
+void TestPolicy::changedAfterTheCheck_data()
+{
+    QTest::addColumn<Change>("how");
+    QTest::addColumn<QString>("message"); // what follows the table's path; none: the checked values are read
+    QTest::newRow("cut short") << Change::cutShort << " changed after it was checked (wrong size).";
+    QTest::newRow("another table written over it") << Change::writtenOver << " changed after it was checked (other values).";
+    // The checked file is held open, so these leave it whole.
+    QTest::newRow("another table renamed over it") << Change::renamedOver << QString();
+    QTest::newRow("deleted") << Change::deleted << QString();
+}
+
+void TestPolicy::changedAfterTheCheck()
+{
+    QFETCH(Change, how);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(policy_table_file::fileName).toStdString();
+    QVERIFY(policy_table_file::write(path, table_));
+    const policy_table_file::Checked checked = policy_table_file::check(path);
+    QVERIFY2(checked.file, checked.error.c_str());
+    change(path, how, table_);
+    const policy_table_file::Loaded loaded = policy_table_file::read(*checked.file);
+    if (message.isEmpty()) {
+        QVERIFY2(loaded.table, loaded.error.c_str());
+        QVERIFY(std::equal(table_.values, table_.values + states::count, loaded.table->values));
+    } else {
+        QVERIFY(!loaded.table);
+        QCOMPARE(QString::fromStdString(loaded.error),
+                 QStringLiteral("The Expert computer's table ") + QString::fromStdString(path) + message);
+    }
+}
+
+// The file cut short after the check and before the values were needed:
+// asking for them never waits, and what is played is worked out in memory,
+// the very values that were checked.
+void TestPolicy::changedBeforeTheFirstNeed()
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(policy_table_file::fileName).toStdString();
+    QVERIFY(policy_table_file::write(path, table_));
+    int changes = 0;
+    ExpertTable expert([&changes] { ++changes; });
+    expert.load(QString::fromStdString(path));
+    while (changes == 0) {
+        std::this_thread::yield();
+        expert.deliver();
+    }
+    QCOMPARE(expert.state(), ExpertTable::State::reading);
+    change(path, Change::cutShort, table_);
+    QVERIFY(!expert.table());
+    QVERIFY(!expert.fileChanged());
+    const Table* solved = expert.wait();
+    QVERIFY(solved);
+    QCOMPARE(expert.state(), ExpertTable::State::ready);
+    QVERIFY(expert.fileChanged());
+    QVERIFY(std::equal(table_.values, table_.values + states::count, solved->values));
 }
 
 QTEST_GUILESS_MAIN(TestPolicy)
