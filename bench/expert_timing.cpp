@@ -1,12 +1,13 @@
-// The Expert's table: how long the window's thread waits to start reading
-// it and to get it, how long until it is ready, and how long each decision
-// takes over solitaire games played from it.
+// The Expert's table: how long the window's thread takes to start checking
+// it and to ask for it, how long the start-up check and the first need's read
+// take, and how long each decision takes over solitaire games played from it.
 #include "expert/expert_table.h"
 #include "rules/totals.h"
 
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -37,9 +38,17 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto start = Clock::now();
-    ExpertTable expert;
+    bool changed = false;
+    ExpertTable expert([&changed] { changed = true; });
     expert.load(QString::fromLocal8Bit(argv[1]));
     const auto started = Clock::now();
+    while (!changed) {
+        std::this_thread::yield();
+        expert.deliver();
+    }
+    const auto checked = Clock::now();
+    expert.table();
+    const auto asked = Clock::now();
     const optimal_policy::Table* table = expert.wait();
     const auto ready = Clock::now();
     if (!table) {
@@ -76,10 +85,12 @@ int main(int argc, char** argv)
         }
         sum += seat.points + totals::bonusFor(seat.upper);
     }
-    std::printf("start of the read on the calling thread: %.3f ms\n", ms(started - start));
-    std::printf("table ready after: %.3f ms\n", ms(ready - start));
+    std::printf("start of the check on the calling thread: %.3f ms\n", ms(started - start));
+    std::printf("start-up check (values not kept): %.3f ms\n", ms(checked - start));
+    std::printf("asking for the values on the calling thread: %.3f ms\n", ms(asked - checked));
+    std::printf("first need's read into memory: %.3f ms\n", ms(ready - checked));
     std::printf("getting the ready table: %.6f ms\n", ms(gotAgain - again));
-    std::printf("table mapped: %zu bytes\n", optimal_policy::states::count * sizeof(double));
+    std::printf("table in memory once needed: %zu bytes\n", optimal_policy::states::count * sizeof(double));
     std::printf("hold decision: mean %.4f ms, max %.4f ms over %ld\n", holds.total / holds.count, holds.most,
                 holds.count);
     std::printf("row decision: mean %.4f ms, max %.4f ms over %ld\n", rows.total / rows.count, rows.most, rows.count);

@@ -65,10 +65,13 @@ QString ScoreSheet::standing() const
     return QStringLiteral("No game in play: File > New Game starts one.");
 }
 
-// Never waits for the table: asking for it starts its read, and the sheet
-// shows the cards meanwhile.
+// Never waits for the table: a shown sheet asking for it starts its read,
+// and shows the cards meanwhile. A hidden one, filled ahead of its showing,
+// does not ask, so that the values stay out of memory until a review.
 std::optional<game_review::Review> ScoreSheet::review() const
 {
+    if (!visible() && game_.expertTable.state() != ExpertTable::State::ready)
+        return std::nullopt;
     if (const optimal_policy::Table* table = game_.expertTable.table())
         return game_review::reckon(*table, game_.record);
     return std::nullopt;
