@@ -147,9 +147,11 @@ bool ExpertTable::apply(Outcome& outcome)
         fileChanged_ = true;
         qWarning("Quintroll works out the Expert's values again: %s", outcome.message.c_str());
         break;
-    default:
+    case Step::ready:
         table_ = std::move(outcome.table);
         file_.reset();
+        break;
+    default: // the workers post no other step
         break;
     }
     return true;

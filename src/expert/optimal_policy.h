@@ -93,8 +93,8 @@ inline std::size_t index(unsigned filled, int upper)
 
 // The expected points still to come from the start of a turn, bonus included,
 // per reachable (filled set, upper subtotal capped at upperCap). The values
-// are either solved in memory or mapped from the table's file; `storage`
-// keeps whichever alive.
+// are either solved in memory or read from the table's file; `storage`
+// keeps them alive.
 struct Table {
     const double* values = nullptr; // states::count of them
     std::shared_ptr<const void> storage;
