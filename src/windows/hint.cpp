@@ -1,6 +1,8 @@
 #include "expert/seat_state.h"
 #include "windows/ary.h"
 
+#include <cstdint>
+
 namespace {
 
 const QString title = QStringLiteral("Hint");
@@ -71,11 +73,10 @@ void ary::hintWhenReady()
         return;
     hintAwaitsTable = false;
     const optimal_policy::Table* table = expertTable.table();
-    const Decision decision = decisionNow(*this);
-    if (table && decision != Decision::none)
-        showHint(*this, *table, decision);
-    else if (!table)
+    if (!table)
         hintText.setCaption(QStringLiteral("The Expert's table cannot be used."));
+    else if (const Decision decision = decisionNow(*this); decision != Decision::none)
+        showHint(*this, *table, decision);
 }
 
 void ary::hideHint()
