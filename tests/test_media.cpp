@@ -6,8 +6,9 @@
 #include "media/media_path.h"
 #include "media/movie_view.h"
 #include "media/pcm_wave.h"
-#include "media/qt_sound_device.h"
+#include "media/pulse_sound_device.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QMovie>
@@ -55,7 +56,7 @@ const QString rollSound = QStringLiteral("sfx\\QRRD.wav");
 // many other streams played at most meanwhile.
 bool rollPlayedWhole(qsizetype* alongside = nullptr)
 {
-    QtSoundDevice reference(binDir);
+    PulseSoundDevice reference(binDir);
     bool done = false;
     reference.onDone = [&] { done = true; };
     reference.open(rollSound);
@@ -175,7 +176,9 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problem);
-        const auto read = readPcmWave(bytes);
+        QBuffer file(&bytes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto read = readPcmWave(file);
         const QString* refusal = std::get_if<QString>(&read);
         if (problem.isEmpty()) {
             QVERIFY2(!refusal, qPrintable(refusal ? *refusal : QString()));
@@ -333,7 +336,7 @@ private slots:
 
     void noDoneAfterOpen()
     {
-        QtSoundDevice device(binDir);
+        PulseSoundDevice device(binDir);
         int done = 0;
         device.onDone = [&] { ++done; };
         device.open(rollSound);
@@ -351,7 +354,7 @@ private slots:
     void noDoneWhenEndedByCommand()
     {
         QFETCH(QString, command);
-        QtSoundDevice device(binDir);
+        PulseSoundDevice device(binDir);
         int done = 0;
         device.onDone = [&] { ++done; };
         device.open(rollSound);
@@ -382,7 +385,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        QtSoundDevice device(folder.path());
+        PulseSoundDevice device(folder.path());
         int done = 0;
         device.onDone = [&] { ++done; };
         device.sound(QStringLiteral("sfx\\bad.wav"));
