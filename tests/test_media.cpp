@@ -170,6 +170,9 @@ private slots:
         QTest::newRow("24-bit") << patched(wav(3), 34, 24) << "24-bit samples";
         QTest::newRow("block size") << patched(wav(3), 32, 4) << "sizes disagree";
         QTest::newRow("huge chunk") << patched(patched(wav(3), 40, 0xffff), 42, 0xffff) << "runs past the end";
+        QTest::newRow("the longest sound") << wav(8000 * longestSoundSeconds) << "";
+        QTest::newRow("longer still") << wav(8000 * longestSoundSeconds + 1)
+                                      << "it lasts 30.0 s, longer than the 30 s a sound of the game may last";
     }
 
     void waveIsCheckedBeforeUse()
@@ -272,8 +275,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QFile spinner(binDir + QStringLiteral("/gfx/spinner.gif"));
         QVERIFY(spinner.open(QIODevice::ReadOnly));
-        QTest::newRow("first 30 bytes") << spinner.read(30);
+        const QByteArray whole = spinner.readAll();
+        QTest::newRow("first 30 bytes") << whole.left(30);
         QTest::newRow("not a picture") << QByteArray("GIF89a\x01\x02junk junk junk");
+        QTest::newRow("a third of the spinner") << whole.left(whole.size() / 3);
+        QTest::newRow("all but its last byte") << whole.chopped(1);
     }
 
     void damagedPictureShowsNothing()
@@ -368,16 +374,20 @@ private slots:
         QCOMPARE(done, 0);
     }
 
+    // A bad file plays nothing and is named once, with what is wrong with it.
     void badFilePlaysNothing_data()
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("broken") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20);
+        QTest::addColumn<QString>("told");
+        QTest::newRow("missing") << QByteArray() << "No such file";
+        QTest::newRow("broken") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20) << "\"junk\" chunk runs past the end";
+        QTest::newRow("too long") << wav(8000 * 100) << "it lasts 100.0 s, longer than the 30 s";
     }
 
     void badFilePlaysNothing()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, told);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sfx")));
         if (!content.isEmpty()) {
@@ -388,6 +398,8 @@ private slots:
         PulseSoundDevice device(folder.path());
         int done = 0;
         device.onDone = [&] { ++done; };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Quintroll plays no sound from .*bad\\.wav: .*") +
+                                                              QRegularExpression::escape(told)));
         device.sound(QStringLiteral("sfx\\bad.wav"));
         device.open(QStringLiteral("sfx\\bad.wav"));
         device.play();
