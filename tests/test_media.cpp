@@ -398,8 +398,8 @@ private slots:
         PulseSoundDevice device(folder.path());
         int done = 0;
         device.onDone = [&] { ++done; };
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Quintroll plays no sound from .*bad\\.wav: .*") +
-                                                              QRegularExpression::escape(told)));
+        const QString warning = QStringLiteral("^Quintroll plays no sound from .*bad\\.wav: .*");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning + QRegularExpression::escape(told)));
         device.sound(QStringLiteral("sfx\\bad.wav"));
         device.open(QStringLiteral("sfx\\bad.wav"));
         device.play();

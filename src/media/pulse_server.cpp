@@ -219,7 +219,8 @@ void PulseServer::Stream::onWrite(pa_stream* stream, size_t bytes, void* self)
     auto& s = *static_cast<Stream*>(self);
     const QByteArray& samples = s.wave.samples;
     const qsizetype chunk = std::min<qsizetype>(qsizetype(bytes), samples.size() - s.written);
-    if (chunk > 0 && pa_stream_write(stream, samples.constData() + s.written, size_t(chunk), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+    const char* from = samples.constData() + s.written;
+    if (chunk > 0 && pa_stream_write(stream, from, size_t(chunk), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
         s.server.close(s, false);
         return;
     }

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -17,6 +18,10 @@ constexpr QSize viewerSize(720, 640);
 
 // Room in a title bar beside the title: the window's icon and its buttons.
 constexpr int titleBarButtonsPx = 120;
+// A line kept whole is at most this wide, and a title two thirds of it: Qt's
+// message box wraps its text once the box would be wider than 500 pixels.
+constexpr int keptLinePx = 360;
+constexpr int titlePx = keptLinePx * 2 / 3;
 
 // A box is at least as wide as a window manager needs to show its whole
 // title, however short its text (the end of game's lines are short); the
@@ -29,15 +34,38 @@ void fitTitle(QMessageBox& box)
                   grid->columnCount());
 }
 
-// The game breaks its lines with a lone carriage return; a box without a
-// title carries the program's name.
-int showBox(const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+// A box's title, shortened at its end where it would not fit the box; a
+// box without a title carries the program's name.
+QString fittedTitle(const QMessageBox& box, const QString& title)
+{
+    const QString shown = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    return box.fontMetrics().elidedText(shown, Qt::ElideRight, titlePx);
+}
+
+// The game breaks its lines with a lone carriage return.
+QStringList linesOf(const QString& text)
 {
     static const QRegularExpression loneReturn(QStringLiteral("\r(?!\n)"));
+    return text.split(loneReturn);
+}
+
+enum class Lines { Wrapped, KeptWhole };
+
+// The box shows its lines as plain text, each kept to one line where the
+// message asks for that; a screen reader reads them whole.
+int showBox(const QString& title, const QStringList& lines, Lines kept, QMessageBox::StandardButtons buttons)
+{
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
+    box.setWindowTitle(fittedTitle(box, title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString(text).replace(loneReturn, QStringLiteral("\n")));
+    QStringList shown = lines;
+    if (kept == Lines::KeptWhole) {
+        for (QString& line : shown)
+            line = box.fontMetrics().elidedText(line, Qt::ElideRight, keptLinePx);
+    }
+    box.setText(shown.join(u'\n'));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(lines.join(u'\n'));
     box.setStandardButtons(buttons);
     fitTitle(box);
     const input_gate::ModalBox open;
@@ -61,12 +89,17 @@ DesktopDialogs::~DesktopDialogs() = default;
 
 bool DesktopDialogs::askYesNo(const QString& title, const QString& text)
 {
-    return showBox(title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return showBox(title, linesOf(text), Lines::Wrapped, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void DesktopDialogs::inform(const QString& title, const QString& text)
 {
-    showBox(title, text, QMessageBox::Ok);
+    showBox(title, linesOf(text), Lines::Wrapped, QMessageBox::Ok);
+}
+
+void DesktopDialogs::informLines(const QString& title, const QStringList& lines)
+{
+    showBox(title, lines, Lines::KeptWhole, QMessageBox::Ok);
 }
 
 void DesktopDialogs::showDocument(const QString& path)
