@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,10 +21,16 @@ constexpr QSize viewerSize(720, 640);
 
 // Room in a title bar beside the title: the window's icon and its buttons.
 constexpr int titleBarButtonsPx = 120;
-// A line kept whole is at most this wide, and a title two thirds of it: Qt's
-// message box wraps its text once the box would be wider than 500 pixels.
-constexpr int keptLinePx = 360;
-constexpr int titlePx = keptLinePx * 2 / 3;
+// Qt's message box wraps its text once the box would be wider than half the
+// screen, or 500 pixels; a line kept whole leaves room for the box's margins
+// beside it, and a title takes two thirds of that.
+constexpr int unwrappedBoxPx = 500;
+constexpr int boxMarginsPx = 80;
+
+int keptLinePx(const QMessageBox& box)
+{
+    return std::min(box.screen()->availableGeometry().width() / 2, unwrappedBoxPx) - boxMarginsPx;
+}
 
 // A box is at least as wide as a window manager needs to show its whole
 // title, however short its text (the end of game's lines are short); the
@@ -39,7 +48,7 @@ void fitTitle(QMessageBox& box)
 QString fittedTitle(const QMessageBox& box, const QString& title)
 {
     const QString shown = title.isEmpty() ? QCoreApplication::applicationName() : title;
-    return box.fontMetrics().elidedText(shown, Qt::ElideRight, titlePx);
+    return box.fontMetrics().elidedText(shown, Qt::ElideRight, keptLinePx(box) * 2 / 3);
 }
 
 // The game breaks its lines with a lone carriage return.
@@ -61,7 +70,7 @@ int showBox(const QString& title, const QStringList& lines, Lines kept, QMessage
     QStringList shown = lines;
     if (kept == Lines::KeptWhole) {
         for (QString& line : shown)
-            line = box.fontMetrics().elidedText(line, Qt::ElideRight, keptLinePx);
+            line = box.fontMetrics().elidedText(line, Qt::ElideRight, keptLinePx(box));
     }
     box.setText(shown.join(u'\n'));
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
