@@ -134,8 +134,8 @@ private slots:
             accessible_texts::describe(w);
             QCOMPARE(w.player_det.caption(), QStringLiteral("( Bo )"));
             const QString& mark = w.leader.keptTailMark();
-            QVERIFY2(shownFromItsStart(g.shown(w.leader), w.leader.caption(), mark + w.leader.caption().section(mark, -1)),
-                     qPrintable(g.shown(w.leader)));
+            const QString total = mark + w.leader.caption().section(mark, -1);
+            QVERIFY2(shownFromItsStart(g.shown(w.leader), w.leader.caption(), total), qPrintable(g.shown(w.leader)));
             QVERIFY(g.read(w.leader).contains(name));
             playTurn(g.game, {1, 1, 2, 2, 3}, row);
             if (w.state.game_over)
