@@ -5,7 +5,7 @@
 
 # What building, playing and packaging the game need.
 readonly player_packages=(
-  qt6-base-dev qt6-multimedia-dev libgif-dev cmake make g++
+  qt6-base-dev qt6-multimedia-dev libgif-dev libpulse-dev pkgconf cmake make g++
   # The card's font, and the emoji a player's name may hold.
   fonts-liberation2 fonts-noto-color-emoji
   # The window on a Wayland desktop.

@@ -94,7 +94,7 @@ Wav readWav(const QString& path)
         wav.error = file.errorString();
         return wav;
     }
-    auto read = readPcmWave(file.readAll());
+    auto read = readPcmWave(file);
     if (const QString* problem = std::get_if<QString>(&read)) {
         wav.error = *problem;
         return wav;

@@ -6,8 +6,9 @@
 #include "media/media_path.h"
 #include "media/movie_view.h"
 #include "media/pcm_wave.h"
-#include "media/qt_sound_device.h"
+#include "media/pulse_sound_device.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QMovie>
@@ -55,7 +56,7 @@ const QString rollSound = QStringLiteral("sfx\\QRRD.wav");
 // many other streams played at most meanwhile.
 bool rollPlayedWhole(qsizetype* alongside = nullptr)
 {
-    QtSoundDevice reference(binDir);
+    PulseSoundDevice reference(binDir);
     bool done = false;
     reference.onDone = [&] { done = true; };
     reference.open(rollSound);
@@ -169,13 +170,18 @@ private slots:
         QTest::newRow("24-bit") << patched(wav(3), 34, 24) << "24-bit samples";
         QTest::newRow("block size") << patched(wav(3), 32, 4) << "sizes disagree";
         QTest::newRow("huge chunk") << patched(patched(wav(3), 40, 0xffff), 42, 0xffff) << "runs past the end";
+        QTest::newRow("the longest sound") << wav(8000 * longestSoundSeconds) << "";
+        QTest::newRow("longer still") << wav(8000 * longestSoundSeconds + 1)
+                                      << "it lasts 30.0 s, longer than the 30 s a sound of the game may last";
     }
 
     void waveIsCheckedBeforeUse()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problem);
-        const auto read = readPcmWave(bytes);
+        QBuffer file(&bytes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto read = readPcmWave(file);
         const QString* refusal = std::get_if<QString>(&read);
         if (problem.isEmpty()) {
             QVERIFY2(!refusal, qPrintable(refusal ? *refusal : QString()));
@@ -269,8 +275,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QFile spinner(binDir + QStringLiteral("/gfx/spinner.gif"));
         QVERIFY(spinner.open(QIODevice::ReadOnly));
-        QTest::newRow("first 30 bytes") << spinner.read(30);
+        const QByteArray whole = spinner.readAll();
+        QTest::newRow("first 30 bytes") << whole.left(30);
         QTest::newRow("not a picture") << QByteArray("GIF89a\x01\x02junk junk junk");
+        QTest::newRow("a third of the spinner") << whole.left(whole.size() / 3);
+        QTest::newRow("all but its last byte") << whole.chopped(1);
     }
 
     void damagedPictureShowsNothing()
@@ -333,7 +342,7 @@ private slots:
 
     void noDoneAfterOpen()
     {
-        QtSoundDevice device(binDir);
+        PulseSoundDevice device(binDir);
         int done = 0;
         device.onDone = [&] { ++done; };
         device.open(rollSound);
@@ -351,7 +360,7 @@ private slots:
     void noDoneWhenEndedByCommand()
     {
         QFETCH(QString, command);
-        QtSoundDevice device(binDir);
+        PulseSoundDevice device(binDir);
         int done = 0;
         device.onDone = [&] { ++done; };
         device.open(rollSound);
@@ -365,16 +374,20 @@ private slots:
         QCOMPARE(done, 0);
     }
 
+    // A bad file plays nothing and is named once, with what is wrong with it.
     void badFilePlaysNothing_data()
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("broken") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20);
+        QTest::addColumn<QString>("told");
+        QTest::newRow("missing") << QByteArray() << "No such file";
+        QTest::newRow("broken") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20) << "\"junk\" chunk runs past the end";
+        QTest::newRow("too long") << wav(8000 * 100) << "it lasts 100.0 s, longer than the 30 s";
     }
 
     void badFilePlaysNothing()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, told);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sfx")));
         if (!content.isEmpty()) {
@@ -382,9 +395,11 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        QtSoundDevice device(folder.path());
+        PulseSoundDevice device(folder.path());
         int done = 0;
         device.onDone = [&] { ++done; };
+        const QString warning = QStringLiteral("^Quintroll plays no sound from .*bad\\.wav: .*");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning + QRegularExpression::escape(told)));
         device.sound(QStringLiteral("sfx\\bad.wav"));
         device.open(QStringLiteral("sfx\\bad.wav"));
         device.play();

@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/support/installed_tree.sh"
 
 # The libraries the game links, found by dpkg-shlibdeps, and what no library
 # names: the card's font.
-readonly needed=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-liberation2)
+readonly needed=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 fonts-liberation2)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

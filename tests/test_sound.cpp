@@ -3,7 +3,7 @@
 
 #include "media/media_player.h"
 #include "media/deferred_sound_device.h"
-#include "media/qt_sound_device.h"
+#include "media/pulse_sound_device.h"
 
 #include "rules/card.h"
 #include "game.h"
@@ -269,7 +269,7 @@ private slots:
         damaged.close();
 
         const WarningsNaming warnings(QStringLiteral("QRRD.wav"));
-        QtSoundDevice device(folder.path());
+        PulseSoundDevice device(folder.path());
         Game g(&device);
         g.newGame();
         for (int throwNumber = 1; throwNumber <= 2; ++throwNumber) {

@@ -23,10 +23,6 @@ SoundDevice* DeferredSoundDevice::device()
         return nullptr;
     }
     device_.reset(make(programFolder_));
-    if (!device_) {
-        qWarning("Quintroll plays no sound: no sound output was found (is a sound server running?)");
-        return nullptr;
-    }
     device_->onDone = [this] {
         if (onDone)
             onDone();

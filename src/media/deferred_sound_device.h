@@ -4,10 +4,9 @@
 
 #include <memory>
 
-// Qt Multimedia and the audio libraries behind it take longer to load than
-// the splash may wait, so the real device comes from the sound module,
-// loaded at the first sound or file. Without the module the game goes on
-// silent.
+// The sound server's client libraries take longer to load than the splash
+// may wait, so the real device comes from the sound module, loaded at the
+// first sound or file. Without the module the game goes on silent.
 class DeferredSoundDevice : public SoundDevice {
 public:
     explicit DeferredSoundDevice(const QString& programFolder);

@@ -1,5 +1,6 @@
 #include "media/pcm_wave.h"
 
+#include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
@@ -34,36 +35,57 @@ QString formatProblem(const Format& f)
     return {};
 }
 
+int u16(const QByteArray& bytes, qsizetype at)
+{
+    return int(qFromLittleEndian<quint16>(bytes.constData() + at));
+}
+
+int clampedU32(const QByteArray& bytes, qsizetype at)
+{
+    return int(std::min<quint32>(qFromLittleEndian<quint32>(bytes.constData() + at), INT_MAX));
+}
+
+std::variant<PcmWave, QString> samples(QIODevice& file, const Format& format, qsizetype size)
+{
+    if (size == 0 || size % format.blockAlign != 0)
+        return QStringLiteral("its samples do not fill whole frames");
+    const double seconds = double(size) / format.byteRate;
+    if (seconds > longestSoundSeconds)
+        return QStringLiteral("it lasts %1 s, longer than the %2 s a sound of the game may last")
+            .arg(seconds, 0, 'f', 1)
+            .arg(longestSoundSeconds);
+    return PcmWave{format.channels, format.rate, format.bits, file.read(size)};
+}
+
 } // namespace
 
-std::variant<PcmWave, QString> readPcmWave(const QByteArray& bytes)
+std::variant<PcmWave, QString> readPcmWave(QIODevice& file)
 {
-    if (bytes.size() < riffHeaderBytes || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+    const QByteArray riff = file.read(riffHeaderBytes);
+    if (riff.size() < riffHeaderBytes || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         return QStringLiteral("not a RIFF WAVE file");
-    const char* data = bytes.constData();
-    const auto u16 = [data](qsizetype at) { return int(qFromLittleEndian<quint16>(data + at)); };
-    const auto u32 = [data](qsizetype at) { return qFromLittleEndian<quint32>(data + at); };
-
+    const qsizetype end = file.size();
     std::optional<Format> format;
-    for (qsizetype at = riffHeaderBytes; at + chunkHeaderBytes <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
+    for (qsizetype at = riffHeaderBytes; at + chunkHeaderBytes <= end;) {
+        if (!file.seek(at))
+            return file.errorString();
+        const QByteArray header = file.read(chunkHeaderBytes);
+        const QByteArray id = header.left(4);
         const qsizetype body = at + chunkHeaderBytes;
-        const qsizetype size = u32(at + 4);
-        if (size > bytes.size() - body)
+        const qsizetype size = qFromLittleEndian<quint32>(header.constData() + 4);
+        if (size > end - body)
             return QStringLiteral("its \"%1\" chunk runs past the end of the file").arg(QString::fromLatin1(id));
         if (id == "fmt ") {
             if (size < formatBytes)
                 return QStringLiteral("its format chunk is short");
-            format = Format{u16(body), u16(body + 2), int(std::min<quint32>(u32(body + 4), INT_MAX)),
-                            int(std::min<quint32>(u32(body + 8), INT_MAX)), u16(body + 12), u16(body + 14)};
+            const QByteArray f = file.read(formatBytes);
+            format = Format{u16(f, 0), u16(f, 2), clampedU32(f, 4), clampedU32(f, 8), u16(f, 12), u16(f, 14)};
             if (const QString problem = formatProblem(*format); !problem.isEmpty())
                 return problem;
         } else if (id == "data") {
             if (!format)
                 return QStringLiteral("its samples come before their format");
-            if (size == 0 || size % format->blockAlign != 0)
-                return QStringLiteral("its samples do not fill whole frames");
-            return PcmWave{format->channels, format->rate, format->bits, bytes.mid(body, size)};
+            return samples(file, *format, size);
         }
         at = body + size + (size & 1); // chunks are padded to an even size
     }

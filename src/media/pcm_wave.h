@@ -5,8 +5,10 @@
 
 #include <variant>
 
+class QIODevice;
+
 // A WAV file's samples as its header describes them: linear PCM of 8, 16 or
-// 32 bits (what the audio sink plays), interleaved by channel.
+// 32 bits (what the sound server plays), interleaved by channel.
 struct PcmWave {
     int channels = 0;
     int sampleRate = 0;
@@ -14,7 +16,12 @@ struct PcmWave {
     QByteArray samples;
 };
 
-// The sound the bytes of a WAV file hold, or what is wrong with them. Every
-// size is checked against the bytes there are, so a truncated or damaged
-// file is refused here rather than handed to a decoder.
-std::variant<PcmWave, QString> readPcmWave(const QByteArray& bytes);
+// No effect of the game lasts anywhere near this long; a longer sound is
+// refused unread, so that a stray recording costs neither memory nor time.
+inline constexpr int longestSoundSeconds = 30;
+
+// The sound a WAV file holds, or what is wrong with it. Every size is
+// checked against the bytes there are before anything is read, so a
+// truncated, damaged or overlong file is refused here rather than handed to
+// the server.
+std::variant<PcmWave, QString> readPcmWave(QIODevice& file);

@@ -1,5 +1,6 @@
 #include "media/picture_frames.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <map>
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int paletteSize = 256;
+// Every whole GIF file ends in this byte, after its last frame.
+constexpr char gifTrailer = 0x3b;
 
 // A frame of at most 256 colours (each of ours) is kept in indexed colour, a
 // quarter of the memory, exactly; any other in the format drawn fastest.
@@ -37,10 +40,22 @@ QImage kept(const QImage& frame)
     return indexed;
 }
 
+// Qt's GIF reader shows what it could read of a file cut short as if it were
+// the whole picture, without a word.
+bool cutShort(const QString& path, const QByteArray& format)
+{
+    if (format != "gif")
+        return false;
+    QFile file(path);
+    return !file.open(QIODevice::ReadOnly) || !file.seek(file.size() - 1) || file.read(1) != QByteArray(1, gifTrailer);
+}
+
 // The file's frames, or why it cannot be shown.
 std::variant<PictureFrames, QString> decode(const QString& path)
 {
     QImageReader reader(path);
+    if (cutShort(path, reader.format()))
+        return QStringLiteral("the file ends before its last picture does");
     PictureFrames picture;
     QImage frame;
     while (reader.canRead()) {

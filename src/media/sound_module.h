@@ -2,8 +2,8 @@
 
 #include "platform/sound_device.h"
 
-// The sound device over Qt Multimedia is built as a module of its own,
-// loaded from the program's folder on first use.
+// The sound device over the sound server's client library is built as a
+// module of its own, loaded from the program's folder on first use.
 namespace sound_module {
 
 // It lies in a folder of its own beside the program, one the dynamic linker
@@ -11,7 +11,6 @@ namespace sound_module {
 inline constexpr char folder[] = "modules";
 inline constexpr char fileName[] = "quintroll_sound"; // libquintroll_sound.so
 inline constexpr char factoryName[] = "quintroll_make_sound_device";
-// Makes no device when there is nothing to play on (no sound server).
 using Factory = SoundDevice* (*)(const QString& programFolder);
 
 } // namespace sound_module

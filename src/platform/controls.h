@@ -168,12 +168,17 @@ public:
     // place this mark stands, and the text before it gives way.
     const QString& keptTailMark() const { return keptTailMark_; }
     void setKeptTailMark(const QString& mark) { set(keptTailMark_, mark, Prop::Caption); }
+    // A caption that holds a player's name keeps to one line and, too long
+    // for the label, is shortened at its end, never cut at its start.
+    bool holdsName() const { return holdsName_; }
+    void setHoldsName(bool on) { set(holdsName_, on, Prop::Caption); }
 
     std::function<void()> onClick;
 
 private:
     QString caption_;
     QString keptTailMark_;
+    bool holdsName_ = false;
     Color back_ = default_colors::window;
     Color fore_ = default_colors::text;
     bool transparent_ = false;

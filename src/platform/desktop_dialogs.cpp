@@ -6,9 +6,13 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +21,16 @@ constexpr QSize viewerSize(720, 640);
 
 // Room in a title bar beside the title: the window's icon and its buttons.
 constexpr int titleBarButtonsPx = 120;
+// Qt's message box wraps its text once the box would be wider than half the
+// screen, or 500 pixels; a line kept whole leaves room for the box's margins
+// beside it, and a title takes two thirds of that.
+constexpr int unwrappedBoxPx = 500;
+constexpr int boxMarginsPx = 80;
+
+int keptLinePx(const QMessageBox& box)
+{
+    return std::min(box.screen()->availableGeometry().width() / 2, unwrappedBoxPx) - boxMarginsPx;
+}
 
 // A box is at least as wide as a window manager needs to show its whole
 // title, however short its text (the end of game's lines are short); the
@@ -29,15 +43,38 @@ void fitTitle(QMessageBox& box)
                   grid->columnCount());
 }
 
-// The game breaks its lines with a lone carriage return; a box without a
-// title carries the program's name.
-int showBox(const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+// A box's title, shortened at its end where it would not fit the box; a
+// box without a title carries the program's name.
+QString fittedTitle(const QMessageBox& box, const QString& title)
+{
+    const QString shown = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    return box.fontMetrics().elidedText(shown, Qt::ElideRight, keptLinePx(box) * 2 / 3);
+}
+
+// The game breaks its lines with a lone carriage return.
+QStringList linesOf(const QString& text)
 {
     static const QRegularExpression loneReturn(QStringLiteral("\r(?!\n)"));
+    return text.split(loneReturn);
+}
+
+enum class Lines { Wrapped, KeptWhole };
+
+// The box shows its lines as plain text, each kept to one line where the
+// message asks for that; a screen reader reads them whole.
+int showBox(const QString& title, const QStringList& lines, Lines kept, QMessageBox::StandardButtons buttons)
+{
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
+    box.setWindowTitle(fittedTitle(box, title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString(text).replace(loneReturn, QStringLiteral("\n")));
+    QStringList shown = lines;
+    if (kept == Lines::KeptWhole) {
+        for (QString& line : shown)
+            line = box.fontMetrics().elidedText(line, Qt::ElideRight, keptLinePx(box));
+    }
+    box.setText(shown.join(u'\n'));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(lines.join(u'\n'));
     box.setStandardButtons(buttons);
     fitTitle(box);
     const input_gate::ModalBox open;
@@ -61,12 +98,17 @@ DesktopDialogs::~DesktopDialogs() = default;
 
 bool DesktopDialogs::askYesNo(const QString& title, const QString& text)
 {
-    return showBox(title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return showBox(title, linesOf(text), Lines::Wrapped, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void DesktopDialogs::inform(const QString& title, const QString& text)
 {
-    showBox(title, text, QMessageBox::Ok);
+    showBox(title, linesOf(text), Lines::Wrapped, QMessageBox::Ok);
+}
+
+void DesktopDialogs::informLines(const QString& title, const QStringList& lines)
+{
+    showBox(title, lines, Lines::KeptWhole, QMessageBox::Ok);
 }
 
 void DesktopDialogs::showDocument(const QString& path)

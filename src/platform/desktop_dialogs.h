@@ -15,6 +15,7 @@ public:
 
     bool askYesNo(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text) override;
+    void informLines(const QString& title, const QStringList& lines) override;
     void showDocument(const QString& path) override;
 
 private:

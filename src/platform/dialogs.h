@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The modal boxes: a question with Yes and No, and a message with OK. Texts
 // are shown as plain text. Beside them, a document shown in a window of its
@@ -10,6 +11,10 @@ public:
     virtual ~Dialogs() = default;
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
     virtual void inform(const QString& title, const QString& text) = 0;
+    // A message of lines that may hold names: each stays one line, shortened
+    // at its end where it is too long for a box. Without boxes of their own,
+    // the lines are the message's, broken as the game breaks them.
+    virtual void informLines(const QString& title, const QStringList& lines) { inform(title, lines.join(u'\r')); }
     // Shows the HTML document read only, without waiting: the game goes on.
     virtual void showDocument(const QString& path) = 0;
 };

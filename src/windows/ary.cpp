@@ -107,6 +107,8 @@ void ary::design()
     Picture2.setBackColor(colors::black);
     player_anim.setVisible(false);
     style(player_det, QString(), colors::black, colors::red, Font{13.5, true}, Align::Center);
+    player_det.setHoldsName(true);
+    player_det.setKeptTailMark(QStringLiteral(" )"));
 
     Picture1.setPicture(pictures::logo);
     Picture3.setBackColor(colors::darkGreen);
@@ -148,11 +150,14 @@ void ary::design()
     transparent(Label12, QStringLiteral("Leading Player :"), colors::paleCyan, bold975);
     transparent(leader, QStringLiteral("-"), colors::red, bold975);
     leader.setKeptTailMark(card::leaderTotalMark);
+    leader.setHoldsName(true);
     band(Label8, colors::darkBlue);
     band(Label2, colors::darkBlue);
     band(Label5, colors::white);
     transparent(player_name, QStringLiteral("Quintroll"), colors::nameGreen, nameFont);
     style(player_nameA, QStringLiteral("Quintroll"), colors::darkBlue, colors::yellow, nameFont, Align::Center);
+    player_name.setHoldsName(true);
+    player_nameA.setHoldsName(true);
     band(Label7, colors::frameGreen);
 }
 

@@ -22,12 +22,11 @@ void ary::end_game()
     // again while it is open.
     go_next.setEnabled(false);
     const QString rule = QStringLiteral("-----------------");
-    const QString message = QStringList{QStringLiteral("End scores :"), rule,
-                                        state.player_names[1] + QStringLiteral(" - ") + first,
-                                        state.player_names[2] + QStringLiteral(" - ") + second, rule,
-                                        QStringLiteral("Winner -> ") + result}
-                                .join(u'\r');
-    platform.dialogs.inform(QStringLiteral("End of Game!"), message);
+    const QStringList message{QStringLiteral("End scores :"), rule,
+                              state.player_names[1] + QStringLiteral(" - ") + first,
+                              state.player_names[2] + QStringLiteral(" - ") + second, rule,
+                              QStringLiteral("Winner -> ") + result};
+    platform.dialogs.informLines(QStringLiteral("End of Game!"), message);
     state.game_over = true;
     state.game_running = false;
     Picture2.setVisible(true);

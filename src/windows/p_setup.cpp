@@ -1,5 +1,6 @@
 #include "windows/p_setup.h"
 
+#include "rules/player_name.h"
 #include "windows/ary.h"
 
 namespace {
@@ -134,7 +135,8 @@ void p_setup::Command1_Click()
 
 void p_setup::Command2_Click()
 {
-    main_.startGame(Option1.value(), player_name1.text(), Option3.value(), player_name2.text());
+    main_.startGame(Option1.value(), player_name::cleaned(player_name1.text(), 1), Option3.value(),
+                    player_name::cleaned(player_name2.text(), 2));
     close();
 }
 

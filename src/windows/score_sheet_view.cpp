@@ -1,5 +1,6 @@
 #include "windows/score_sheet_view.h"
 
+#include "platform/views/name_text.h"
 #include "platform/views/qt_style.h"
 #include "windows/colors.h"
 #include "windows/review_chart.h"
@@ -72,6 +73,7 @@ QTableWidget* table(int columns, const QString& name, QWidget* parent)
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setTabKeyNavigation(false);
+    name_text::keepOneLine(*t);
     // One line of text a row, at the font's height, whatever the style's default.
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + rowPadding);
@@ -81,16 +83,16 @@ QTableWidget* table(int columns, const QString& name, QWidget* parent)
 } // namespace
 
 ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
-    : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), standing_(new QLabel(this)),
+    : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), standing_(new name_text::Label(this)),
       pages_(new QTabWidget(this)), cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)),
-      lost_(new QLabel), decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
+      lost_(new name_text::Label),
+      decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
       chart_(new ReviewChart)
 {
     setWindowTitle(sheet.caption());
     resize(clientSize());
     standing_->setTextFormat(Qt::PlainText);
     lost_->setTextFormat(Qt::PlainText);
-    lost_->setWordWrap(true);
     QFont bold = standing_->font();
     bold.setBold(true);
     standing_->setFont(bold);
@@ -211,7 +213,7 @@ void ScoreSheetView::fillReview()
     // In the order the turns were played: round by round, seat 1 first.
     std::stable_sort(inPlay.begin(), inPlay.end(),
                      [](const auto* a, const auto* b) { return a->round < b->round; });
-    lost_->setText(totals.join(u' '));
+    lost_->setText(totals.join(u'\n'));
     chart_->setLines(lines, (*review)[1].start);
     decisions_->setRowCount(int(inPlay.size()));
     for (int i = 0; i < int(inPlay.size()); ++i)

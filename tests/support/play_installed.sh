@@ -8,7 +8,7 @@
 set -euo pipefail
 
 readonly program=$1 folder=$2
-readonly no_sound='Quintroll plays no sound: no sound output was found (is a sound server running?)'
+readonly no_sound='Quintroll plays no sound while no sound server answers: '
 # Continue's centre on the setup window, in pixels: the installed game is
 # set up by the mouse.
 readonly continue_x=180 continue_y=180

@@ -11,17 +11,7 @@ readonly ready_tries=100 # of 0.1 s each
 
 prepare_private_server "$@"
 
-# The server keeps its config, cookie and state in the private folder, whatever
-# HOME holds; as root it only warns that it is not meant to run as root.
-mkdir "$private_dir/config"
-HOME=$private_dir XDG_CONFIG_HOME=$private_dir/config XDG_RUNTIME_DIR=$private_dir \
-  pulseaudio -n --daemonize=no --use-pid-file=no --system=no \
-  --realtime=no --high-priority=no \
-  --exit-idle-time=-1 --disallow-exit --log-target=stderr \
-  -L "module-native-protocol-unix socket=$private_dir/native auth-anonymous=1" \
-  -L "module-null-sink sink_name=$sink norewinds=1" \
-  -L "module-always-sink" \
-  2>"$private_dir/pulseaudio.log" &
+"$(dirname "${BASH_SOURCE[0]}")/pulseaudio_server.sh" "$private_dir" 2>"$private_dir/pulseaudio.log" &
 server_pid=$!
 
 export XDG_RUNTIME_DIR=$private_dir

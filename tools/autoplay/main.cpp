@@ -1,6 +1,7 @@
 #include "autoplay.h"
 #include "options.h"
 #include "statistics.h"
+#include "table.h"
 
 #include "command_line/tool_output.h"
 
@@ -8,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTextStream>
 
 #include <array>
 #include <cstdio>
@@ -52,41 +52,6 @@ QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play
     };
 }
 
-void printTable(const QJsonObject& s, std::uint64_t seed)
-{
-    QTextStream out(stdout);
-    out << "games " << s["games"].toInt() << ", seed " << QString::number(seed) << ", "
-        << QString::number(s["games_per_second"].toDouble(), 'f', 0) << " games/s\n"
-        << "draws " << s["draws"].toInt() << ", unfinished " << s["unfinished"].toInt() << ", fallback choices "
-        << s["fallback_choices"].toInt() << "\n"
-        << "turn " << s["turn_ms"]["min"].toDouble() << ".." << s["turn_ms"]["max"].toDouble() << " ms, game "
-        << s["game_ms"]["min"].toDouble() << ".." << s["game_ms"]["max"].toDouble() << " ms\n"
-        << "seat   mean     sd   wins  bonus";
-    const std::vector<int> bonuses = bonusValues();
-    for (std::size_t b = 0; b < bonuses.size(); ++b)
-        out << (b ? '/' : ' ') << bonuses[b];
-    out << '\n';
-    const QJsonArray seats = s["seats"].toArray();
-    for (int i = 0; i < seats.size(); ++i) {
-        const QJsonObject seat = seats[i].toObject();
-        const QJsonObject bonus = seat["bonus"].toObject();
-        out << qSetFieldWidth(4) << i + 1 << qSetFieldWidth(7) << QString::number(seat["mean"].toDouble(), 'f', 1)
-            << QString::number(seat["sd"].toDouble(), 'f', 1) << seat["wins"].toInt() << qSetFieldWidth(0) << ' ';
-        for (std::size_t b = 0; b < bonuses.size(); ++b)
-            out << (b ? '/' : ' ') << bonus[QString::number(bonuses[b])].toInt();
-        out << '\n';
-    }
-    if (!seats[0].toObject().contains("review"))
-        return;
-    for (int i = 0; i < seats.size(); ++i) {
-        const QJsonObject review = seats[i].toObject()["review"].toObject();
-        out << "seat " << i + 1 << " lost against the Expert, a game: "
-            << QString::number(review["holds"].toDouble(), 'f', 3) << " by holds, "
-            << QString::number(review["rows"].toDouble(), 'f', 3) << " by rows, at most "
-            << QString::number(review["most_in_a_game"].toDouble(), 'f', 2) << " in one\n";
-    }
-}
-
 constexpr char program[] = "quintroll-autoplay";
 
 // Plays the games, or prints the Expert's expectation; the exit status.
@@ -119,7 +84,7 @@ int run(const Options& options)
     if (options.json)
         std::printf("%s\n", QJsonDocument(s).toJson(QJsonDocument::Compact).constData());
     else
-        printTable(s, options.seed);
+        std::fputs(qPrintable(table(s, options.seed)), stdout);
     for (const QString& f : play.faults)
         std::fprintf(stderr, "%s\n", qPrintable(f));
     return play.faults.isEmpty() ? 0 : 1;
@@ -129,6 +94,8 @@ int run(const Options& options)
 
 int main(int argc, char** argv)
 {
+    if (tool_output::outputClosed(program))
+        return tool_output::notWritten;
     QCoreApplication app(argc, argv);
     tool_output::reportClosedPipes();
     return tool_output::answer(program, parseOptions(argc, argv), usage(), help(), run);

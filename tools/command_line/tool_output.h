@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 // The tools' standard output, whose every failed write is told: a full disk
 // or a reader that went away must never pass for a finished run.
 namespace tool_output {
@@ -22,6 +25,16 @@ inline constexpr int notWritten = 3;
 inline void reportClosedPipes()
 {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+// A tool started with its standard output closed says so and stops, before
+// anything opens a file: the first one opened would take the output's place.
+inline bool outputClosed(const char* program)
+{
+    if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
+        return false;
+    std::fprintf(stderr, "%s: cannot write the output: the output is closed\n", program);
+    return true;
 }
 
 // Flushes standard output; false, with the reason on stderr, when any write

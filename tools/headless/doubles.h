@@ -62,30 +62,40 @@ public:
     QStringList documents;
 };
 
-// Keeps what the game asked of the desktop; finds the programs in onPath and
-// the files that really exist.
-class RecordingShell : public Shell {
+// Opens nothing and keeps nothing, so a run of any length costs it no
+// memory; finds the programs in onPath and the files that really exist.
+class QuietShell : public Shell {
 public:
-    // Opens nothing; with openFails, says so at once, as a desktop without
-    // an opener does.
-    void open(const QString& target, Failed failed) override
+    // With openFails, says so at once, as a desktop without an opener does.
+    void open(const QString&, Failed failed) override
     {
-        opened << target;
         if (openFails)
             failed();
     }
     QString findProgram(const QString& name) override { return onPath.value(name); }
     bool exists(const QString& path) override { return QFileInfo::exists(path); }
+    bool start(const QString&) override { return true; }
+
+    bool openFails = false;
+    QMap<QString, QString> onPath; // program name -> full path
+};
+
+// A quiet shell that keeps what the game asked of the desktop.
+class RecordingShell : public QuietShell {
+public:
+    void open(const QString& target, Failed failed) override
+    {
+        opened << target;
+        QuietShell::open(target, std::move(failed));
+    }
     bool start(const QString& program) override
     {
         started << program;
-        return true;
+        return QuietShell::start(program);
     }
 
     QStringList opened;
-    bool openFails = false;
     QStringList started;
-    QMap<QString, QString> onPath; // program name -> full path
 };
 
 // Counts the yields; during runs inside each one.

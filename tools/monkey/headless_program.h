@@ -39,7 +39,7 @@ public:
     ObservedClock clock;
     SeededRandom random;
     AnsweredDialogs dialogs;
-    RecordingShell shell;
+    QuietShell shell; // Help opens the instructions millions of times in a long run
     SilentSound sound;
     CountingEvents events;
     MemoryRegistry registry;

@@ -120,6 +120,8 @@ QString usage()
 
 int main(int argc, char** argv)
 {
+    if (tool_output::outputClosed(program))
+        return tool_output::notWritten;
     QCoreApplication app(argc, argv);
     tool_output::reportClosedPipes();
     return tool_output::answer(program, command_line::parse<Options>(argc, argv, optionLines), usage(),

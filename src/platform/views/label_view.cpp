@@ -103,7 +103,7 @@ int LabelView::flags(bool wrap) const
 LabelView::Layout LabelView::layout() const
 {
     const QRect area = textArea();
-    const bool wrap = wraps(area);
+    const bool wrap = !control_.holdsName() && wraps(area);
     return {area, wrap, wrap ? control_.caption() : elided(area)};
 }
 
@@ -123,7 +123,7 @@ QString LabelView::elided(const QRect& area) const
         const QString kept = text.mid(open);
         return metrics.elidedText(text.left(open), Qt::ElideRight, width - metrics.horizontalAdvance(kept)) + kept;
     }
-    return metrics.elidedText(text, Qt::ElideMiddle, width);
+    return metrics.elidedText(text, control_.holdsName() ? Qt::ElideRight : Qt::ElideMiddle, width);
 }
 
 void LabelView::paintEvent(QPaintEvent*)

@@ -13,8 +13,9 @@ public:
     LabelView(Label& control, QWidget* parent);
 
     void refresh(Prop changed) override;
-    // What it draws of its caption: wrapped as it stands where that fits,
-    // else one line shortened with an ellipsis; the caption stays whole.
+    // What it draws of its caption: wrapped as it stands where that fits
+    // (never a name's), else one line shortened with an ellipsis; the
+    // caption stays whole.
     QString shownText() const;
 
 protected:
