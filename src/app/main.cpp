@@ -63,8 +63,8 @@ int main(int argc, char* argv[])
 
     QtClock clock;
     SystemRandom random;
-    DesktopDialogs dialogs;
     DesktopShell shell;
+    DesktopDialogs dialogs(shell);
     DeferredSoundDevice sound(programFolder);
     DesktopEvents events;
     MemoryRegistry registry; // this desktop has no system registry
