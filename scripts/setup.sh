@@ -6,6 +6,8 @@
 # What building, playing and packaging the game need.
 readonly player_packages=(
   qt6-base-dev qt6-multimedia-dev libgif-dev cmake make g++
+  # Qt's CMake files look for it, and say so among the build's lines without it.
+  libxkbcommon-dev
   # The card's font, and the emoji a player's name may hold.
   fonts-liberation2 fonts-noto-color-emoji
   # The window on a Wayland desktop.

@@ -72,10 +72,10 @@ private slots:
                 shown << (item->isSeparator() ? QStringLiteral("----") + item->text()
                                               : item->text() + u' ' + item->shortcut().toString());
         }
-        QCOMPARE(shown, QStringList({"&File", "New Game F2", "----", "Exit Ctrl+X", "----", "Expert Computer ",
-                                     "Score Sheet F3", "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
+        QCOMPARE(shown, QStringList({"&File", "New Game F2", "----", "Expert Computer ", "Score Sheet F3", "----",
+                                     "Exit Ctrl+X", "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
                                      "Hint Ctrl+H"}));
-        const QAction* expert = view.menuBar()->actions().at(0)->menu()->actions().at(4);
+        const QAction* expert = view.menuBar()->actions().at(0)->menu()->actions().at(2);
         QVERIFY(expert->isCheckable());
         QVERIFY(!expert->isChecked());
     }

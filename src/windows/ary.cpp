@@ -38,7 +38,8 @@ ary::ary(Platform& p)
       platform(p)
 {
     holdMenus({&filex, &helpx});
-    filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx, &sheetx});
+    // Exit last, as in every desktop program, the game's commands before it.
+    filex.hold({&newgamex, &fileRule, &expertx, &sheetx, &exitRule, &exitx});
     helpx.hold({&instx, &helpRule, &aboutx, &hintRule, &hintx});
     holdControls();
     // The dice as they lie, THROW DICE beside them, then the card's rows.

@@ -165,10 +165,10 @@ public:
     Menu filex{QStringLiteral("&File")};
     MenuItem newgamex{QStringLiteral("New Game"), QStringLiteral("F2"), {QStringLiteral("Ctrl+N")}};
     MenuItem fileRule{QStringLiteral("-")};
-    MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X"), {QStringLiteral("Ctrl+Q")}};
-    MenuItem expertRule{QStringLiteral("-")};
     MenuItem expertx{QStringLiteral("Expert Computer")};
     MenuItem sheetx{QStringLiteral("Score Sheet"), QStringLiteral("F3")};
+    MenuItem exitRule{QStringLiteral("-")};
+    MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X"), {QStringLiteral("Ctrl+Q")}};
     Menu helpx{QStringLiteral("&Help")};
     MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I"), {QStringLiteral("F1")}};
     MenuItem helpRule{QStringLiteral("-")};
