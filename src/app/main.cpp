@@ -35,7 +35,7 @@ constexpr int mediaStartMs = 300;
 struct Windows {
     Windows(ary& main, const ViewKit& kit)
         : main(main, kit), setup(main.setup, WindowStyle::sizable, kit),
-          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet)
+          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet, &this->main)
     {
         sheet.setWindowIcon(kit.icon);
     }

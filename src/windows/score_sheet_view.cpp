@@ -1,12 +1,14 @@
 #include "windows/score_sheet_view.h"
 
 #include "platform/views/qt_style.h"
+#include "platform/views/window_placement.h"
 #include "windows/colors.h"
 #include "windows/review_chart.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,7 +25,9 @@ const QStringList decisionHeaders{QStringLiteral("Round"),       QStringLiteral(
 // A long name is cut short in the review's table, whose other columns fit
 // their contents.
 constexpr int nameColumnWidth = 100;
-constexpr int rowPadding = 4; // pixels above and below a row's line together
+constexpr int rowPadding = 4;
+// The narrowest the sheet is still read at, its review scrolling sideways.
+constexpr int readableWidth = 600; // pixels above and below a row's line together
 // A decision that cost this much or more is tinted fully.
 constexpr double heavyLoss = 10;
 const QColor lossTint = toQColor(colors::pink);
@@ -80,8 +84,8 @@ QTableWidget* table(int columns, const QString& name, QWidget* parent)
 
 } // namespace
 
-ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
-    : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), standing_(new QLabel(this)),
+ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
+    : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), game_(game), standing_(new QLabel(this)),
       pages_(new QTabWidget(this)), cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)),
       lost_(new QLabel), decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
       chart_(new ReviewChart)
@@ -128,9 +132,26 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
 
 void ScoreSheetView::refresh(Prop changed)
 {
+    if (changed == Prop::Visible && sheet_.visible() && !isVisible())
+        place();
     FormWindow::refresh(changed);
     if (changed == Prop::Value || (changed == Prop::Visible && sheet_.visible()))
         fill();
+}
+
+// The card and the dice tray fill the main window, so the sheet keeps off
+// the whole of it.
+void ScoreSheetView::place()
+{
+    FormWindow::place();
+    if (!game_)
+        return;
+    // This window's frame is not known before it shows; the game's is alike.
+    const QSize frameExtra = game_->frameGeometry().size() - game_->size();
+    const QRect frame = besideFrame(game_->screen()->availableGeometry(), game_->frameGeometry(),
+                                    clientSize() + frameExtra, readableWidth + frameExtra.width());
+    resize(frame.size() - frameExtra);
+    move(frame.topLeft());
 }
 
 void ScoreSheetView::keyPressEvent(QKeyEvent* event)
