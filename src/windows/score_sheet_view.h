@@ -43,6 +43,7 @@ private:
     QLabel* standing_;
     QTabWidget* pages_;
     QTableWidget* cards_;
+    QLabel* intro_;
     QLabel* lost_;
     QTableWidget* decisions_;
     ReviewChart* chart_;
