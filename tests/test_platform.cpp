@@ -266,7 +266,8 @@ void TestPlatform::menusHoldTheCommandsWithTheirShortcuts()
     // Exit ends the File menu and Help is the last menu: the game's own
     // commands and its Options lie before them.
     QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Expert Computer ", "Score Sheet F3", "- ",
-                                 "Exit Ctrl+X", "&Help", "Instructions Ctrl+I", "- ", "About Ctrl+A", "- ", "Hint Ctrl+H"}));
+                                 "Exit Ctrl+X", "&Options", "Pace as Described ", "Quick Pace ", "Step by Step ", "- ",
+                                 "Sound ", "&Help", "Instructions Ctrl+I", "- ", "About Ctrl+A", "- ", "Hint Ctrl+H"}));
 }
 
 namespace {

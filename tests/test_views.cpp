@@ -98,7 +98,8 @@ private slots:
                                               : item->text() + u' ' + item->shortcut().toString());
         }
         QCOMPARE(shown, QStringList({"&File", "New Game F2", "----", "Expert Computer ", "Score Sheet F3", "----",
-                                     "Exit Ctrl+X", "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
+                                     "Exit Ctrl+X", "&Options", "Pace as Described ", "Quick Pace ", "Step by Step ",
+                                     "----", "Sound ", "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
                                      "Hint Ctrl+H"}));
         const QAction* expert = view.menuBar()->actions().at(0)->menu()->actions().at(2);
         QVERIFY(expert->isCheckable());
