@@ -16,10 +16,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/support/game_process.sh"
 
 # A window's frame on the screen as "left top width height".
 frame() {
-  local WINDOW X Y WIDTH HEIGHT SCREEN left right top bottom
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local info left right top bottom
+  info=$(xwininfo -id "$1")
+  client() { sed -n "s/^ *$1: *//p" <<<"$info"; }
   IFS=", " read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-  echo "$((X - left)) $((Y - top)) $((WIDTH + left + right)) $((HEIGHT + top + bottom))"
+  echo "$(($(client 'Absolute upper-left X') - left)) $(($(client 'Absolute upper-left Y') - top))" \
+    "$(($(client Width) + left + right)) $(($(client Height) + top + bottom))"
 }
 screen_width() { xdotool getdisplaygeometry | cut -d' ' -f1; }
 
@@ -60,13 +62,14 @@ wait_for "the main window" has_shown_window "$main_title"
 main=$(shown_window "$main_title")
 wait_for "the main window's frame" has_frame "$main"
 width=$(screen_width)
-border=$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,.*//')
 
 open_sheet_with_game_at centre
 game=$(frame "$main")
 shown=$(frame "$sheet")
-read -r gx _ gw gh <<<"$game"
+read -r _ _ gw gh <<<"$game"
 read -r sx _ sw _ <<<"$shown"
+read -r _ sy _ _ <<<"$shown"
+((sy >= 0)) || fail "the sheet's title bar is off the screen: $shown"
 ((sx == 0 || sx + sw == width)) || fail "with the game centred the sheet is not in a corner: $shown"
 (($(overlap "$shown" "$game") * 2 < gw * gh)) || fail "the sheet $shown covers half or more of the game $game"
 close_sheet
@@ -78,8 +81,7 @@ for x in 0 $((width - main_width)); do
   shown=$(frame "$sheet")
   (($(overlap "$shown" "$game") == 0)) || fail "with the game at $game the sheet $shown covers it"
   read -r sx _ sw _ <<<"$shown"
-  # Qt on openbox may place a frame off by its border, a pixel or two.
-  ((sx >= -border && sx + sw <= width + border)) || fail "the sheet $shown runs off the screen"
+  ((sx >= 0 && sx + sw <= width)) || fail "the sheet $shown runs off the screen"
   close_sheet
 done
 echo "PASS: the Score Sheet opens beside the game at either edge, and in a corner over less than half of it when centred"

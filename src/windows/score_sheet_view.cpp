@@ -177,12 +177,15 @@ void ScoreSheetView::place()
     FormWindow::place();
     if (!game_)
         return;
-    // This window's frame is not known before it shows; the game's is alike.
-    const QSize frameExtra = game_->frameGeometry().size() - game_->size();
-    const QRect frame = besideFrame(game_->screen()->availableGeometry(), game_->frameGeometry(),
-                                    clientSize() + frameExtra, readableWidth + frameExtra.width());
-    resize(frame.size() - frameExtra);
-    move(frame.topLeft());
+    // This window's frame is not known before it first shows; the game's is
+    // alike. Its client area goes inside the frame, where the frame is placed.
+    const QRect game = game_->geometry(), gameFrame = game_->frameGeometry();
+    const QMargins frameMargins(game.left() - gameFrame.left(), game.top() - gameFrame.top(),
+                                gameFrame.right() - game.right(), gameFrame.bottom() - game.bottom());
+    const QSize frameExtra = gameFrame.size() - game.size();
+    const QRect frame = besideFrame(game_->screen()->availableGeometry(), gameFrame, clientSize() + frameExtra,
+                                    readableWidth + frameExtra.width());
+    setGeometry(frame - frameMargins);
 }
 
 void ScoreSheetView::keyPressEvent(QKeyEvent* event)
