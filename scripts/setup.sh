@@ -28,6 +28,8 @@ readonly test_packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   # The screen reader itself, whose speech the tests read from its log.
   orca
+  # scripts/screenshot.sh takes the README's picture of the real window.
+  scrot
   # bench/map_watch.c watches the X server map the windows.
   libxcb1-dev
   # The bench's bare window that plays a WAV through Qt's media player: that
