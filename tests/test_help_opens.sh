@@ -35,7 +35,7 @@ cat >"$work/failing-opener/xdg-mime" <<'EOF_MIME'
 echo browser.desktop
 EOF_MIME
 chmod +x "$work/failing-opener/xdg-open" "$work/failing-opener/xdg-mime"
-printf '[Desktop Entry]\nType=Application\nName=Browser\nExec=browser %%u\nCategories=Network;WebBrowser;\n' \
+printf '%s\n' '[Desktop Entry]' Type=Application Name=Browser 'Exec=browser %u' 'Categories=Network;WebBrowser;' \
   >"$work/applications/browser.desktop"
 # A desktop whose pages open in a text editor: its opener would succeed.
 cat >"$work/editor-opener/xdg-open" <<EOF_OPENER
@@ -47,13 +47,14 @@ cat >"$work/editor-opener/xdg-mime" <<'EOF_MIME'
 echo editor.desktop
 EOF_MIME
 chmod +x "$work/editor-opener/xdg-open" "$work/editor-opener/xdg-mime"
-printf '[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %%F\nCategories=Utility;TextEditor;\nMimeType=text/html;\n' \
-  >"$work/applications/editor.desktop"
+printf '%s\n' '[Desktop Entry]' Type=Application Name=Editor 'Exec=editor %F' 'Categories=Utility;TextEditor;' \
+  'MimeType=text/html;' >"$work/applications/editor.desktop"
 
 # Starts the game with only the folder on its PATH and waits for its main window.
 start_with_path() {
   end_game
-  PATH=$1 XDG_DATA_HOME=$work XDG_DATA_DIRS=$work:${XDG_DATA_DIRS:-/usr/local/share:/usr/share} start_game "$program" 2>/dev/null
+  PATH=$1 XDG_DATA_HOME=$work XDG_DATA_DIRS=$work:${XDG_DATA_DIRS:-/usr/local/share:/usr/share} \
+    start_game "$program" 2>/dev/null
   wait_for "the main window" has_shown_window "$main_title"
   main=$(shown_window "$main_title")
 }

@@ -115,7 +115,8 @@ QTableWidget* table(int columns, const QString& name, QWidget* parent)
 ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), game_(game), standing_(new QLabel(this)),
       pages_(new QTabWidget(this)), cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)),
-      intro_(new QLabel(reviewIntro)), lost_(new QLabel), decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
+      intro_(new QLabel(reviewIntro)), lost_(new QLabel),
+      decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
       chart_(new ReviewChart)
 {
     setWindowTitle(sheet.caption());
