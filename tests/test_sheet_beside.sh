@@ -1,6 +1,6 @@
 #!/bin/bash
-# The Score Sheet opens beside the game under a real window manager (run it
-# under with_xvfb.sh and with_openbox.sh, on the 1280x1024 screen): with the
+# The Score Sheet opens beside the game (run it under with_xvfb.sh, on the
+# 1280x1024 screen, with with_openbox.sh or with no window manager): with the
 # main window at the screen's left edge and at its right edge it opens on the
 # other side, clear of the card and the dice tray; with the main window
 # centred, where no side has room, it opens in a corner and covers less than
@@ -19,7 +19,7 @@ frame() {
   local info left right top bottom
   info=$(xwininfo -id "$1")
   client() { sed -n "s/^ *$1: *//p" <<<"$info"; }
-  IFS=", " read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+  read -r left right top bottom <<<"$(extents "$1")"
   echo "$(($(client 'Absolute upper-left X') - left)) $(($(client 'Absolute upper-left Y') - top))" \
     "$(($(client Width) + left + right)) $(($(client Height) + top + bottom))"
 }
@@ -45,15 +45,35 @@ open_sheet_with_game_at() {
     xdotool windowmove "$main" "$x" 100
     wait_for "the main window to move" moved_from "$before"
   fi
-  xdotool windowactivate --sync "$main" key F3
+  keys_to "$main" F3
   wait_for "the Score Sheet" has_shown_window "$sheet_title"
   sheet=$(shown_window "$sheet_title")
   wait_for "the Score Sheet's frame" has_frame "$sheet"
 }
 moved_from() { [[ $(frame "$main") != "$1" ]]; }
-has_frame() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
+# A window manager frames a window some time after it shows; with none
+# there is no frame.
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+has_frame() { ! managed || xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
+# Keys to a window: one a window manager activates, or one given the focus.
+keys_to() {
+  local window=$1
+  shift
+  if managed; then
+    xdotool windowactivate --sync "$window" key "$@"
+  else
+    xdotool windowfocus --sync "$window" key "$@"
+  fi
+}
+extents() {
+  if managed; then
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
+  else
+    echo 0 0 0 0
+  fi
+}
 close_sheet() {
-  xdotool windowactivate --sync "$sheet" key Escape
+  keys_to "$sheet" Escape
   wait_for "the Score Sheet to close" has_no_shown_window "$sheet_title"
 }
 
