@@ -1,6 +1,9 @@
 #include "platform/desktop_shell.h"
+#include "platform/document_viewer.h"
 #include "platform/web_browser.h"
 
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +53,11 @@ public:
     {
         program(QStringLiteral("xdg-open"),
                 QStringLiteral("printf %s \"$1\" >'%1'\nexit %2\n").arg(asked(), QString::number(exitCode)));
+    }
+    // A program that writes its arguments, one a line, where asked() reads.
+    void recorder(const QString& name)
+    {
+        program(name, QStringLiteral("printf '%s\\n' \"$@\" >'%1'\n").arg(asked()));
     }
     QString asked() const { return dir_.path() + "/asked"; }
     QString opened() const
@@ -155,7 +163,43 @@ private slots:
         QFETCH(QStringList, command);
         QCOMPARE(web_browser::command(exec, page), command);
     }
+
+    // The game's own viewer offers the browser the desktop has for web
+    // addresses, though none is named for its pages, and starts it on the
+    // page; with no browser it offers none.
+    void viewerOffersTheBrowser_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a browser for web addresses") << "x-scheme-handler/http" << true;
+        QTest::newRow("no browser") << QString() << false;
+    }
+    void viewerOffersTheBrowser()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, offered);
+        FakeDesktop desktop;
+        desktop.handler(type, browser);
+        desktop.recorder(QStringLiteral("browser"));
+        QTemporaryDir pages;
+        const QString document = pages.path() + "/page.htm";
+        QFile file(document);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><head><title>Page</title></head><body><p id=\"end\">Page</p></body></html>");
+        file.close();
+        QStringList links;
+        DocumentViewer viewer([&links](const QString& address) { links << address; });
+        viewer.show(document, nullptr);
+        QCOMPARE(viewer.windowTitle(), QStringLiteral("Page"));
+        QCOMPARE(viewer.inBrowser().isVisible(), offered);
+        if (offered) {
+            viewer.inBrowser().click();
+            QTRY_COMPARE(desktop.opened(), QUrl::fromLocalFile(document).toString() + u'\n');
+        }
+        emit viewer.text().anchorClicked(QUrl(site));
+        QCOMPARE(links, QStringList{site});
+    }
 };
 
-QTEST_GUILESS_MAIN(TestOpener)
+QTEST_MAIN(TestOpener)
 #include "test_opener.moc"
