@@ -1,5 +1,6 @@
 #include "platform/document_viewer.h"
 
+#include "platform/views/window_placement.h"
 #include "platform/web_browser.h"
 
 #include <QDialogButtonBox>
@@ -45,13 +46,14 @@ void DocumentViewer::show(const QString& path, const QWidget* over)
     inBrowser_->setVisible(!browser_.isEmpty());
     if (!isVisible()) {
         const QRect room = (over ? over->screen() : screen())->availableGeometry();
-        resize(viewerSize.boundedTo(room.size()));
-        QRect frame(QPoint(), size());
+        // Not yet shown, it has no frame known: the window's over it is alike.
+        const QMargins margins = over ? frameMargins(over->geometry(), over->frameGeometry()) : QMargins();
+        QRect frame(QPoint(), viewerSize.boundedTo(room.size()).grownBy(margins).boundedTo(room.size()));
         frame.moveCenter(over ? over->frameGeometry().center() : room.center());
         // Whole on the screen, however near its edge the game lies.
-        frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() - frame.width())));
-        frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
-        move(frame.topLeft());
+        frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())));
+        frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+        setGeometry(frame - margins);
     }
     QWidget::show();
     raise();

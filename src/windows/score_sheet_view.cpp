@@ -179,14 +179,13 @@ void ScoreSheetView::place()
     if (!game_)
         return;
     // This window's frame is not known before it first shows; the game's is
-    // alike. Its client area goes inside the frame, where the frame is placed.
-    const QRect game = game_->geometry(), gameFrame = game_->frameGeometry();
-    const QMargins frameMargins(game.left() - gameFrame.left(), game.top() - gameFrame.top(),
-                                gameFrame.right() - game.right(), gameFrame.bottom() - game.bottom());
-    const QSize frameExtra = gameFrame.size() - game.size();
+    // alike.
+    const QRect gameFrame = game_->frameGeometry();
+    const QMargins margins = frameMargins(game_->geometry(), gameFrame);
+    const QSize frameExtra = gameFrame.size() - game_->size();
     const QRect frame = besideFrame(game_->screen()->availableGeometry(), gameFrame, clientSize() + frameExtra,
                                     readableWidth + frameExtra.width());
-    setGeometry(frame - frameMargins);
+    setGeometry(frame - margins);
 }
 
 void ScoreSheetView::keyPressEvent(QKeyEvent* event)

@@ -49,3 +49,9 @@ QRect besideFrame(const QRect& room, const QRect& other, QSize wanted, int minWi
     }
     return best;
 }
+
+QMargins frameMargins(const QRect& client, const QRect& frame)
+{
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
