@@ -131,7 +131,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
     p.drawLine(QPointF(x, line / 2.0 + 2), QPointF(x + 24, line / 2.0 + 2));
     p.setPen(palette().text().color());
     p.drawText(QPointF(x + 30, fm.ascent() + 2),
-               QStringLiteral("a new card's average (%1)").arg(start_, 0, 'f', 0));
+               QStringLiteral("a new card's average total (%1)").arg(start_, 0, 'f', 0));
     for (int s = 0; s < 2; ++s) {
         const Line& l = lines_[s];
         if (l.path.empty())
