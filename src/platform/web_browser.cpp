@@ -123,6 +123,32 @@ QList<Word> words(const QString& exec)
     return all;
 }
 
+// An unquoted word with its field codes replaced: the file or address codes
+// by the target, "%%" by "%", the others dropped; nothing where only
+// dropped codes made the word.
+std::optional<QString> expand(const QString& word, const QString& target, bool& targetGiven)
+{
+    QString expanded;
+    bool onlyCodes = true;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (word[i] != u'%' || i + 1 == word.size()) {
+            expanded += word[i];
+            onlyCodes = false;
+            continue;
+        }
+        const QChar code = word[++i];
+        if (QStringLiteral("fFuU").contains(code)) {
+            expanded += target;
+            targetGiven = true;
+            onlyCodes = false;
+        } else if (code == u'%') {
+            expanded += u'%';
+            onlyCodes = false;
+        }
+    }
+    return onlyCodes ? std::nullopt : std::optional<QString>(expanded);
+}
+
 } // namespace
 
 namespace web_browser {
@@ -147,30 +173,10 @@ QStringList command(const QString& exec, const QString& target)
     QStringList out;
     bool targetGiven = false;
     for (const Word& word : words(unescapeValue(exec))) {
-        if (word.quoted) {
+        if (word.quoted)
             out << word.text;
-            continue;
-        }
-        QString expanded;
-        bool onlyCodes = true;
-        for (qsizetype i = 0; i < word.text.size(); ++i) {
-            if (word.text[i] != u'%' || i + 1 == word.text.size()) {
-                expanded += word.text[i];
-                onlyCodes = false;
-                continue;
-            }
-            const QChar code = word.text[++i];
-            if (QStringLiteral("fFuU").contains(code)) {
-                expanded += target;
-                targetGiven = true;
-                onlyCodes = false;
-            } else if (code == u'%') {
-                expanded += u'%';
-                onlyCodes = false;
-            }
-        }
-        if (!onlyCodes)
-            out << expanded;
+        else if (const auto expanded = expand(word.text, target, targetGiven))
+            out << *expanded;
     }
     if (!targetGiven && !out.isEmpty())
         out << target;
