@@ -6,6 +6,8 @@
 # What building, playing and packaging the game need.
 readonly player_packages=(
   qt6-base-dev qt6-multimedia-dev libgif-dev libpulse-dev pkgconf cmake make g++
+  # Qt's CMake files look for it, and say so among the build's lines without it.
+  libxkbcommon-dev
   # The card's font, and the emoji a player's name may hold.
   fonts-liberation2 fonts-noto-color-emoji
   # The window on a Wayland desktop.
@@ -26,6 +28,8 @@ readonly test_packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   # The screen reader itself, whose speech the tests read from its log.
   orca
+  # scripts/screenshot.sh takes the README's picture of the real window.
+  scrot
   # bench/map_watch.c watches the X server map the windows.
   libxcb1-dev
   # The bench's bare window that plays a WAV through Qt's media player: that

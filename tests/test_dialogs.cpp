@@ -2,6 +2,7 @@
 
 #include "app/game_views.h"
 #include "platform/desktop_dialogs.h"
+#include "platform/document_viewer.h"
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -35,6 +37,15 @@ QPalette darkTheme()
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
     return dark;
+}
+
+DocumentViewer* shownViewer()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* viewer = dynamic_cast<DocumentViewer*>(window); viewer && viewer->isVisible())
+            return viewer;
+    }
+    return nullptr;
 }
 
 // Presses a key where a person's key goes: into the widget with the focus.
@@ -221,7 +232,8 @@ private slots:
     // it, however short its lines.
     void messageBoxesFitTheirTitles()
     {
-        DesktopDialogs dialogs;
+        RecordingShell shell;
+        DesktopDialogs dialogs(shell);
         const QString title = QStringLiteral("End of Game!");
         const SeenBox box = seeModalBox([&] { dialogs.inform(title, QStringLiteral("End scores :\rA - 1")); });
         QCOMPARE(box.title, title);
@@ -230,31 +242,67 @@ private slots:
     }
 
     // The instructions in the game's own viewer: read only, titled as the
-    // document is, on the document's own light ground even on a dark theme;
-    // a missing document is said so.
+    // document is, on the document's own light ground even on a dark theme,
+    // centred on the window that asked, closed by Escape and by Ctrl+W; a
+    // missing document is said so.
+    void documentViewerShowsTheInstructions_data()
+    {
+        QTest::addColumn<QKeySequence>("close");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
     void documentViewerShowsTheInstructions()
     {
+        QFETCH(QKeySequence, close);
         const QPalette before = QApplication::palette();
         QApplication::setPalette(darkTheme());
-        DesktopDialogs dialogs;
+        ShownWindows s;
+        QRect centred = s.main.frameGeometry();
+        centred.moveCenter(s.main.screen()->availableGeometry().center());
+        s.main.move(centred.topLeft());
+        QVERIFY(QTest::qWaitForWindowActive(&s.main));
+        RecordingShell shell;
+        DesktopDialogs dialogs(shell);
         dialogs.showDocument(QStringLiteral(QUINTROLL_BIN_DIR "/Read_Me.htm"));
-        QTextBrowser* viewer = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* browser = qobject_cast<QTextBrowser*>(window); browser && browser->isVisible())
-                viewer = browser;
-        }
+        DocumentViewer* viewer = shownViewer();
         QVERIFY(viewer);
-        QVERIFY(viewer->isReadOnly());
-        QVERIFY(!viewer->openExternalLinks());
+        QTextBrowser& text = viewer->text();
+        QVERIFY(text.isReadOnly());
+        QVERIFY(!text.openExternalLinks());
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Quintroll — Instructions"));
-        QVERIFY(viewer->toPlainText().contains(QStringLiteral("Playing with the keyboard")));
-        const QImage shown = viewer->viewport()->grab().toImage();
+        QVERIFY(text.toPlainText().contains(QStringLiteral("Playing with the keyboard")));
+        const QImage shown = text.viewport()->grab().toImage();
         QVERIFY(shown.pixelColor(2, shown.height() - 2).lightness() > 200);
         QApplication::setPalette(before);
+        const QPoint offCentre = viewer->frameGeometry().center() - s.main.frameGeometry().center();
+        QVERIFY2(std::abs(offCentre.x()) <= 2 && std::abs(offCentre.y()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTest::keySequence(QApplication::focusWidget(), close);
+        QVERIFY(!viewer->isVisible());
 
         const QString missing = QStringLiteral("/nonexistent/Read_Me.htm");
         const SeenBox box = seeModalBox([&] { dialogs.showDocument(missing); });
         QCOMPARE(box.text, "The document " + missing + " cannot be read.");
+    }
+
+    // The document's own links move within it; a web link goes to the
+    // shell, and one it cannot open is said so.
+    void documentViewerFollowsItsLinks()
+    {
+        RecordingShell shell;
+        shell.openFails = true;
+        DesktopDialogs dialogs(shell);
+        dialogs.showDocument(QStringLiteral(QUINTROLL_BIN_DIR "/Read_Me.htm"));
+        DocumentViewer* viewer = shownViewer();
+        QVERIFY(viewer);
+        emit viewer->text().anchorClicked(QUrl(QStringLiteral("#keyboard")));
+        QVERIFY(shell.opened.isEmpty());
+        const QString site = QStringLiteral("https://example.org/");
+        const SeenBox box = seeModalBox([&] { emit viewer->text().anchorClicked(QUrl(site)); });
+        QCOMPARE(shell.opened, QStringList{site});
+        QCOMPARE(box.text, "This desktop could not open the address " + site + ".");
     }
 
     // On a dark theme the two name boxes still look alike: white, with dark

@@ -115,8 +115,8 @@ void TestMenuKeys::escapeGivesTheKeysBackToThePlayArea()
     QCOMPARE(w.state.throw_count, short(2));
 }
 
-// F10 opens the first menu; Up wraps to its last command, Score Sheet, and
-// once more reaches Expert Computer.
+// F10 opens the first menu; Up wraps to its last command, Exit, and twice
+// more reaches Expert Computer.
 void TestMenuKeys::expertComputerByKeyboardAlone()
 {
     ShownGame g;
@@ -129,6 +129,8 @@ void TestMenuKeys::expertComputerByKeyboardAlone()
     QMenu* menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&File"));
+    QTest::keyClick(menu, Qt::Key_Up);
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("Exit"));
     QTest::keyClick(menu, Qt::Key_Up);
     QCOMPARE(menu->activeAction()->text(), QStringLiteral("Score Sheet"));
     QTest::keyClick(menu, Qt::Key_Up);

@@ -107,8 +107,8 @@ void TestMenuTurn::aTurnIsTheSameWithMenusBetweenItsSteps()
         QCOMPARE(withMenus[i], plain[i]);
 }
 
-// F10, Up to the File menu's last command (Score Sheet) and once more to
-// Expert Computer, Enter: the Expert's check mark.
+// F10, Up to the File menu's last command (Exit), twice more to Expert
+// Computer, Enter: the Expert's check mark.
 void TestMenuTurn::expertComputerByKeyboardAlone()
 {
     Shown s;
@@ -120,6 +120,8 @@ void TestMenuTurn::expertComputerByKeyboardAlone()
     QTRY_VERIFY(openMenu());
     QVERIFY(type(QStringLiteral("Up")));
     const auto highlighted = [] { return openMenu()->activeAction() ? openMenu()->activeAction()->text() : QString(); };
+    QTRY_COMPARE(highlighted(), QStringLiteral("Exit"));
+    QVERIFY(type(QStringLiteral("Up")));
     QTRY_COMPARE(highlighted(), QStringLiteral("Score Sheet"));
     QVERIFY(type(QStringLiteral("Up")));
     QTRY_COMPARE(highlighted(), QStringLiteral("Expert Computer"));

@@ -263,10 +263,11 @@ void TestPlatform::menusHoldTheCommandsWithTheirShortcuts()
             shown << item->caption() + u' ' + item->shortcut();
         }
     }
-    // The described commands first; the game's own additions follow them.
-    QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Exit Ctrl+X", "- ", "Expert Computer ",
-                                 "Score Sheet F3", "&Help", "Instructions Ctrl+I", "- ", "About Ctrl+A", "- ",
-                                 "Hint Ctrl+H"}));
+    // Exit ends the File menu and Help is the last menu: the game's own
+    // commands and its Options lie before them.
+    QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Expert Computer ", "Score Sheet F3", "- ",
+                                 "Exit Ctrl+X", "&Options", "Pace as Described ", "Quick Pace ", "Step by Step ", "- ",
+                                 "Sound ", "&Help", "Instructions Ctrl+I", "- ", "About Ctrl+A", "- ", "Hint Ctrl+H"}));
 }
 
 namespace {

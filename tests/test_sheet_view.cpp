@@ -117,12 +117,21 @@ void TestSheetView::reviewShowsEachDecision()
     QCOMPARE(s.decision(2), QStringLiteral("6 6 6 2 3"));
     QCOMPARE(s.decision(3), QStringLiteral("2 3"));
     QCOMPARE(s.decision(4), QStringLiteral("6 6 6"));
-    QCOMPARE(s.decision(6), QStringLiteral("Chance"));
+    QCOMPARE(s.decision(6), QStringLiteral("1 4 5 2 3"));
+    QCOMPARE(s.decision(7), QStringLiteral("Chance 15"));
     const auto review = *s.g.window.sheet.review();
     const game_review::Turn& turn = review[1].turns[0];
     QCOMPARE(s.decision(5), QString::number(turn.hold.lost(), 'f', 2));
-    QCOMPARE(s.decision(7), QString(card::captions[turn.bestRow]));
-    QCOMPARE(s.decision(8), QString::number(turn.row.lost(), 'f', 2));
+    // The final hand is a high straight, which the Expert takes.
+    QCOMPARE(s.decision(8), QString(card::captions[card::highStraight]) + QStringLiteral(" 40"));
+    QCOMPARE(s.decision(9), QString::number(turn.row.lost(), 'f', 2));
+    QStringList headers;
+    for (int column = 0; column < s.view.decisions().columnCount(); ++column)
+        headers << s.view.decisions().horizontalHeaderItem(column)->text();
+    QCOMPARE(headers.removeDuplicates(), 0);
+    QVERIFY(s.view.lost().text().startsWith(
+        markedName + QStringLiteral("'s decisions cost %1 points against the Expert's: ")
+                         .arg(turn.hold.lost() + turn.row.lost(), 0, 'f', 1)));
     QVERIFY(s.view.decisions().item(0, 5)->background().color() != QColor(Qt::white));
 
     // The computer's turn joins the table as it is played, round by round.
@@ -139,7 +148,7 @@ void TestSheetView::namesArePlainText()
     SheetOnScreen s;
     QCOMPARE(s.header(1), markedName + QStringLiteral(" (to play)"));
     QCOMPARE(s.view.lost().textFormat(), Qt::PlainText);
-    QVERIFY(s.view.lost().text().startsWith(markedName + QStringLiteral(" lost ")));
+    QVERIFY(s.view.lost().text().startsWith(markedName + QStringLiteral("'s decisions cost ")));
     QCOMPARE(s.view.decisions().item(0, 1)->text(), markedName);
     QVERIFY(s.view.chart().accessibleDescription().startsWith(markedName + QStringLiteral(" from ")));
     for (const QLabel* label : s.view.findChildren<QLabel*>())

@@ -40,6 +40,31 @@ class TestViews : public QObject {
     Q_OBJECT
 
 private slots:
+    // After Tab, the focused die, THROW DICE or row shows the dotted focus
+    // rectangle, drawn over its described look; a click in the play area
+    // hides it again.
+    void keyboardFocusShowsAndAClickHidesIt()
+    {
+        ShownGame g;
+        QVERIFY(QTest::qWaitForWindowActive(&g.view));
+        ary& w = g.game.window;
+        g.game.newGame();
+        g.game.throwDice({3, 3, 3, 6, 6});
+        for (const Control* target : std::initializer_list<const Control*>{&w.die(2), &w.roller, &w.t(4)}) {
+            QWidget* shown = g.of(*target);
+            const QImage plain = shown->grab().toImage();
+            for (int presses = 0; QApplication::focusWidget() != shown && presses < 40; ++presses)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), shown);
+            const QImage focused = shown->grab().toImage();
+            QVERIFY(focused != plain);
+            // Only the dotted rectangle is new: the centre looks as described.
+            QCOMPARE(focused.pixelColor(focused.rect().center()), plain.pixelColor(plain.rect().center()));
+            QTest::mouseClick(g.of(w.Picture1), Qt::LeftButton);
+            QCOMPARE(shown->grab().toImage(), plain);
+        }
+    }
+
     void twipsRoundToNearestPixelWithHalvesDown_data()
     {
         QTest::addColumn<double>("twips");
@@ -72,10 +97,11 @@ private slots:
                 shown << (item->isSeparator() ? QStringLiteral("----") + item->text()
                                               : item->text() + u' ' + item->shortcut().toString());
         }
-        QCOMPARE(shown, QStringList({"&File", "New Game F2", "----", "Exit Ctrl+X", "----", "Expert Computer ",
-                                     "Score Sheet F3", "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
+        QCOMPARE(shown, QStringList({"&File", "New Game F2", "----", "Expert Computer ", "Score Sheet F3", "----",
+                                     "Exit Ctrl+X", "&Options", "Pace as Described ", "Quick Pace ", "Step by Step ",
+                                     "----", "Sound ", "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
                                      "Hint Ctrl+H"}));
-        const QAction* expert = view.menuBar()->actions().at(0)->menu()->actions().at(4);
+        const QAction* expert = view.menuBar()->actions().at(0)->menu()->actions().at(2);
         QVERIFY(expert->isCheckable());
         QVERIFY(!expert->isChecked());
     }

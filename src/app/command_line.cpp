@@ -13,9 +13,15 @@ constexpr char usage[] = "Usage: quintroll [OPTION]\n"
                          "  -h, --help     show this help and exit\n"
                          "  -v, --version  show the version and exit\n"
                          "\n"
-                         "Keys: F2 or Ctrl+N new game, Ctrl+X or Ctrl+Q exit, Ctrl+I or F1 instructions,\n"
-                         "Ctrl+A about, Ctrl+H hint; Space throws, 1 to 5 hold a die, Up and Down\n"
-                         "choose a row and Enter scores it.\n";
+                         "Menus:\n"
+                         "  File     New Game (F2, Ctrl+N), Expert Computer, Score Sheet (F3),\n"
+                         "           Exit (Ctrl+X, Ctrl+Q)\n"
+                         "  Options  Pace as Described, Quick Pace, Step by Step, Sound\n"
+                         "  Help     Instructions (Ctrl+I, F1), About (Ctrl+A), Hint (Ctrl+H)\n"
+                         "\n"
+                         "Keys: Space throws, 1 to 5 hold or free a die, Up and Down choose a row and\n"
+                         "Enter scores it; Tab moves the focus; F10 opens the menus. In Step by Step\n"
+                         "Space or a click lets the computer go on.\n";
 
 constexpr char licence[] = "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n";
 

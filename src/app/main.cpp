@@ -35,7 +35,7 @@ constexpr int mediaStartMs = 300;
 struct Windows {
     Windows(ary& main, const ViewKit& kit)
         : main(main, kit), setup(main.setup, WindowStyle::sizable, kit),
-          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet)
+          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet, &this->main)
     {
         sheet.setWindowIcon(kit.icon);
     }
@@ -63,8 +63,8 @@ int main(int argc, char* argv[])
 
     QtClock clock;
     SystemRandom random;
-    DesktopDialogs dialogs;
     DesktopShell shell;
+    DesktopDialogs dialogs(shell);
     DeferredSoundDevice sound(programFolder);
     DesktopEvents events;
     MemoryRegistry registry; // this desktop has no system registry

@@ -11,8 +11,19 @@ MediaPlayer::MediaPlayer(SoundDevice& device, double left, double top, double wi
     };
 }
 
+void MediaPlayer::setMuted(bool on)
+{
+    muted_ = on;
+    if (muted_)
+        device_.stop();
+}
+
 void MediaPlayer::setCommand(const QString& command)
 {
+    const bool sounds = command == QStringLiteral("sound") || command == QStringLiteral("open") ||
+        command == QStringLiteral("play");
+    if (muted_ && sounds)
+        return;
     if (command == QStringLiteral("sound"))
         device_.sound(fileName_);
     else if (command == QStringLiteral("open"))

@@ -14,6 +14,10 @@ public:
     const QString& fileName() const { return fileName_; }
     void setFileName(const QString& file) { fileName_ = file; }
     void setCommand(const QString& command);
+    // Sound off: nothing plays, and what plays stops; the commands are taken
+    // all the same.
+    bool muted() const { return muted_; }
+    void setMuted(bool on);
 
     std::function<void()> onDone;
 
@@ -22,4 +26,5 @@ private:
 
     SoundDevice& device_;
     QString fileName_;
+    bool muted_ = false;
 };

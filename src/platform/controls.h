@@ -422,6 +422,9 @@ public:
     // Raised by the input gate before any input of a person reaches the
     // window or one of its controls, whether or not a control takes it.
     std::function<void()> onInput;
+    // Raised by the input gate, after onInput, at a person's press of a
+    // mouse button anywhere in the window's client area.
+    std::function<void()> onPress;
     std::function<void()> onUnloaded;
 
 protected:

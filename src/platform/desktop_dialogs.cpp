@@ -1,23 +1,20 @@
 #include "platform/desktop_dialogs.h"
 
+#include "platform/document_viewer.h"
 #include "platform/input_gate.h"
+#include "platform/shell.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTextBrowser>
 
 #include <algorithm>
 
 namespace {
-
-// About the size of a page of the instructions at a reading width.
-constexpr QSize viewerSize(720, 640);
 
 // Room in a title bar beside the title: the window's icon and its buttons.
 constexpr int titleBarButtonsPx = 120;
@@ -81,19 +78,9 @@ int showBox(const QString& title, const QStringList& lines, Lines kept, QMessage
     return box.exec();
 }
 
-// A link within the document moves to its place; any other goes to the
-// desktop, and stays inert where the desktop cannot open it.
-void follow(QTextBrowser& viewer, const QUrl& link)
-{
-    if (link.isRelative() && link.path().isEmpty())
-        viewer.scrollToAnchor(link.fragment());
-    else
-        QDesktopServices::openUrl(viewer.source().resolved(link));
-}
-
 } // namespace
 
-DesktopDialogs::DesktopDialogs() = default;
+DesktopDialogs::DesktopDialogs(Shell& shell) : shell_(shell) {}
 DesktopDialogs::~DesktopDialogs() = default;
 
 bool DesktopDialogs::askYesNo(const QString& title, const QString& text)
@@ -118,16 +105,11 @@ void DesktopDialogs::showDocument(const QString& path)
         return;
     }
     if (!viewer_) {
-        viewer_ = std::make_unique<QTextBrowser>();
-        viewer_->setOpenLinks(false);
-        viewer_->resize(viewerSize);
-        QTextBrowser& viewer = *viewer_;
-        QObject::connect(&viewer, &QTextBrowser::anchorClicked, &viewer,
-                         [&viewer](const QUrl& link) { follow(viewer, link); });
+        viewer_ = std::make_unique<DocumentViewer>([this](const QString& address) {
+            shell_.open(address, [this, address] {
+                inform(QString(), QStringLiteral("This desktop could not open the address %1.").arg(address));
+            });
+        });
     }
-    viewer_->setSource(QUrl::fromLocalFile(path));
-    viewer_->setWindowTitle(viewer_->documentTitle());
-    viewer_->show();
-    viewer_->raise();
-    viewer_->activateWindow();
+    viewer_->show(path, QApplication::activeWindow());
 }

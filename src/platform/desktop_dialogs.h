@@ -4,13 +4,15 @@
 
 #include <memory>
 
-class QTextBrowser;
+class DocumentViewer;
+class Shell;
 
 // The modal boxes as message boxes over the active window; a document in a
-// plain viewer window, which stays until the user closes it.
+// viewer window of its own, which stays until the user closes it and hands
+// the document's web links to the shell.
 class DesktopDialogs : public Dialogs {
 public:
-    DesktopDialogs();
+    explicit DesktopDialogs(Shell& shell);
     ~DesktopDialogs() override;
 
     bool askYesNo(const QString& title, const QString& text) override;
@@ -19,5 +21,6 @@ public:
     void showDocument(const QString& path) override;
 
 private:
-    std::unique_ptr<QTextBrowser> viewer_;
+    Shell& shell_;
+    std::unique_ptr<DocumentViewer> viewer_;
 };

@@ -1,12 +1,25 @@
 #include "platform/desktop_shell.h"
 
+#include "platform/web_browser.h"
+
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QUrl>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace {
 
 constexpr char opener[] = "xdg-open";
+
+// The type whose handler opens it: a web address's scheme, a file's content.
+QString handledType(const QString& documentOrAddress)
+{
+    const QUrl address(documentOrAddress);
+    if (!address.isRelative() && !address.isLocalFile())
+        return QStringLiteral("x-scheme-handler/") + address.scheme();
+    return QMimeDatabase().mimeTypeForFile(documentOrAddress).name();
+}
 
 } // namespace
 
@@ -24,7 +37,7 @@ DesktopShell::~DesktopShell()
 void DesktopShell::open(const QString& documentOrAddress, Failed failed)
 {
     const QString program = findProgram(QString::fromLatin1(opener));
-    if (program.isEmpty()) {
+    if (program.isEmpty() || web_browser::handler(handledType(documentOrAddress)).isEmpty()) {
         failed();
         return;
     }

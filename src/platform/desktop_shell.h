@@ -5,7 +5,8 @@
 #include <QObject>
 
 // Documents and addresses go to the desktop's opener, xdg-open, whose exit
-// status tells whether they opened.
+// status tells whether they opened; only where the desktop hands them to a
+// web browser, as a text editor would show a page's markup.
 class DesktopShell : public Shell {
 public:
     ~DesktopShell() override;

@@ -145,6 +145,8 @@ void press(const Form& window, double x, double y, int button, int shift)
     if (!windowTakesInput(window))
         return;
     announce(window);
+    if (window.onPress)
+        window.onPress();
     Control* target = controlAt(window, x, y);
     if (!target || !enabled(*target))
         return;

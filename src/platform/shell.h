@@ -9,7 +9,7 @@
 class Shell {
 public:
     // Called once if the desktop could not open what it was given: at once
-    // when it has no program to open it with, later when that program fails.
+    // when it has no web browser to open it with, later when that fails.
     using Failed = std::function<void()>;
 
     virtual ~Shell() = default;

@@ -37,8 +37,10 @@ ary::ary(Platform& p)
            designWidth, designHeight),
       platform(p)
 {
-    holdMenus({&filex, &helpx});
-    filex.hold({&newgamex, &fileRule, &exitx, &expertRule, &expertx, &sheetx});
+    holdMenus({&filex, &optionsx, &helpx});
+    // Exit last, as in every desktop program, the game's commands before it.
+    filex.hold({&newgamex, &fileRule, &expertx, &sheetx, &exitRule, &exitx});
+    optionsx.hold({&describedPacex, &quickPacex, &stepPacex, &soundRule, &soundx});
     helpx.hold({&instx, &helpRule, &aboutx, &hintRule, &hintx});
     holdControls();
     // The dice as they lie, THROW DICE beside them, then the card's rows.
@@ -54,7 +56,22 @@ ary::ary(Platform& p)
     aboutx.onClick = [this] { aboutx_Click(); };
     hintx.onClick = [this] { hintx_Click(); };
     sheetx.onClick = [this] { sheetx_Click(); };
-    onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
+    for (MenuItem* item : {&describedPacex, &quickPacex, &stepPacex, &soundx})
+        item->setCheckable(true);
+    describedPacex.setChecked(true);
+    soundx.setChecked(true);
+    describedPacex.onClick = [this] { choosePace(Pace::Mode::described); };
+    quickPacex.onClick = [this] { choosePace(Pace::Mode::quick); };
+    stepPacex.onClick = [this] { choosePace(Pace::Mode::step); };
+    soundx.onClick = [this] { soundx_Click(); };
+    // Space or a click is the go-ahead for the computer's next action, held
+    // in step mode; either goes on to the game as well.
+    onKeyDown = [this](int key, int shift) {
+        if (key == keycodes::space && shift == 0)
+            pace.goAhead();
+        Form_KeyDown(key, shift);
+    };
+    onPress = [this] { pace.goAhead(); };
     onInput = [this] { hideHint(); };
     onResize = [this] { Form_Resize(); };
     roller.onClick = [this] { roller_Click(); };

@@ -15,6 +15,7 @@
 #include "windows/frmAbout.h"
 #include "windows/main_window_controls.h"
 #include "windows/p_setup.h"
+#include "windows/pace.h"
 #include "windows/pacing.h"
 #include "windows/score_sheet.h"
 #include "windows/turn_timing.h"
@@ -171,14 +172,25 @@ public:
     void playOnDevice(const QString& file);
     void mmc1_Done();
 
+    // The Options menu (options.cpp): the computer's pace and the sound,
+    // for the session only.
+    void choosePace(Pace::Mode mode);
+    void soundx_Click();
+
     // The menus, each command with its shortcut.
     Menu filex{QStringLiteral("&File")};
     MenuItem newgamex{QStringLiteral("New Game"), QStringLiteral("F2"), {QStringLiteral("Ctrl+N")}};
     MenuItem fileRule{QStringLiteral("-")};
-    MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X"), {QStringLiteral("Ctrl+Q")}};
-    MenuItem expertRule{QStringLiteral("-")};
     MenuItem expertx{QStringLiteral("Expert Computer")};
     MenuItem sheetx{QStringLiteral("Score Sheet"), QStringLiteral("F3")};
+    MenuItem exitRule{QStringLiteral("-")};
+    MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X"), {QStringLiteral("Ctrl+Q")}};
+    Menu optionsx{QStringLiteral("&Options")};
+    MenuItem describedPacex{QStringLiteral("Pace as Described")};
+    MenuItem quickPacex{QStringLiteral("Quick Pace")};
+    MenuItem stepPacex{QStringLiteral("Step by Step")};
+    MenuItem soundRule{QStringLiteral("-")};
+    MenuItem soundx{QStringLiteral("Sound")};
     Menu helpx{QStringLiteral("&Help")};
     MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I"), {QStringLiteral("F1")}};
     MenuItem helpRule{QStringLiteral("-")};
@@ -191,13 +203,15 @@ public:
     QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_DECLARE)
 #undef QUINTROLL_DECLARE
 
-    Timer Timer1{platform.clock, turn_timing::rollTickMs, [this] { Timer1_Timer(); }};
-    Timer start_flash{platform.clock, turn_timing::throwFlashMs, [this] { start_flash_Timer(); }};
-    Timer p_anim_off{platform.clock, turn_timing::announcementMs, [this] { p_anim_off_Timer(); }};
-    Timer hold_timer{platform.clock, turn_timing::holdFlashMs, [this] { hold_timer_Timer(); }};
-    Timer comp_push{platform.clock, pacing::openingThrowMs, [this] { comp_push_Timer(); }};
-    Timer comp_choose{platform.clock, pacing::choosingMs, [this] { comp_choose_Timer(); }};
-    Timer go_next{platform.clock, turn_timing::turnChangeMs, [this] { go_next_Timer(); }};
+    // The computer's pace: the turn's timers count on it.
+    Pace pace{platform.clock, [this] { return isComputerTurn(); }};
+    Timer Timer1{pace.waits(), turn_timing::rollTickMs, [this] { Timer1_Timer(); }};
+    Timer start_flash{pace.waits(), turn_timing::throwFlashMs, [this] { start_flash_Timer(); }};
+    Timer p_anim_off{pace.waits(), turn_timing::announcementMs, [this] { p_anim_off_Timer(); }};
+    Timer hold_timer{pace.waits(), turn_timing::holdFlashMs, [this] { hold_timer_Timer(); }};
+    Timer comp_push{pace.actions(), pacing::openingThrowMs, [this] { comp_push_Timer(); }};
+    Timer comp_choose{pace.actions(), pacing::choosingMs, [this] { comp_choose_Timer(); }};
+    Timer go_next{pace.waits(), turn_timing::turnChangeMs, [this] { go_next_Timer(); }};
 
     p_setup setup{*this};
     frmAbout about{*this};

@@ -1,8 +1,8 @@
 #include "windows/ary.h"
 
 // The instructions lie beside the program; the desktop opens them in the
-// user's browser, and where it cannot, the game shows them itself. The game
-// is not touched.
+// user's web browser, and where it has none for them, or fails, the game
+// shows them itself. The game is not touched.
 void ary::instx_Click()
 {
     const QString instructions = platform.programFolder + QStringLiteral("/Read_Me.htm");

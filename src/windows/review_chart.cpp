@@ -18,6 +18,8 @@ constexpr double markRadius = 2.5, finalRadius = 5;
 // Seat 1 solid navy, seat 2 dashed red: told apart without colour too.
 const std::array<QColor, 2> seatColours{toQColor(colors::navy), QColor(190, 0, 0)};
 const std::array<Qt::PenStyle, 2> seatStyles{Qt::SolidLine, Qt::DashLine};
+const QString roundsTitle = QStringLiteral("Round");
+const QString totalsTitle = QStringLiteral("Expected final total");
 
 // Grid steps of 1, 2 or 5 times a power of ten, about five lines high.
 double gridStep(double span)
@@ -68,8 +70,10 @@ void ReviewChart::paintEvent(QPaintEvent*)
     p.setPen(palette().text().color());
     const QFontMetrics fm = fontMetrics();
     const int line = fm.height();
-    const QRectF plot = QRectF(rect()).adjusted(fm.horizontalAdvance(QStringLiteral("0000")) + 8, line + 8,
-                                                -fm.horizontalAdvance(QStringLiteral("0000")) - 14, -line - 8);
+    // Room for the legend above, the totals and their title at the left, the
+    // rounds and their title below and the final totals at the right.
+    const QRectF plot = QRectF(rect()).adjusted(line + fm.horizontalAdvance(QStringLiteral("0000")) + 8, line + 8,
+                                                -fm.horizontalAdvance(QStringLiteral("0000")) - 14, -2 * line - 8);
     double low = start_, high = start_;
     bool any = false;
     for (const Line& l : lines_) {
@@ -104,6 +108,12 @@ void ReviewChart::paintEvent(QPaintEvent*)
         const QPointF foot = at(decisionsPerTurn * round, low);
         p.drawText(QRectF(foot.x() - 20, plot.bottom() + 2, 40, line), Qt::AlignCenter, QString::number(round));
     }
+    p.drawText(QRectF(plot.left(), plot.bottom() + line + 2, plot.width(), line), Qt::AlignCenter, roundsTitle);
+    p.save();
+    p.translate(0, plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, totalsTitle);
+    p.restore();
     p.setPen(QPen(grid, 1, Qt::DotLine));
     p.drawLine(at(0, start_), at(lastDecision, start_));
 
@@ -117,8 +127,11 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.drawText(QPointF(x + 30, fm.ascent() + 2), name);
         x += 30 + fm.horizontalAdvance(name) + 24;
     }
-    p.drawText(QPointF(x, fm.ascent() + 2),
-               QStringLiteral("dotted: a fresh card's expectation, %1; rounds along the foot").arg(start_, 0, 'f', 1));
+    p.setPen(QPen(grid, 1, Qt::DotLine));
+    p.drawLine(QPointF(x, line / 2.0 + 2), QPointF(x + 24, line / 2.0 + 2));
+    p.setPen(palette().text().color());
+    p.drawText(QPointF(x + 30, fm.ascent() + 2),
+               QStringLiteral("a new card's average total (%1)").arg(start_, 0, 'f', 0));
     for (int s = 0; s < 2; ++s) {
         const Line& l = lines_[s];
         if (l.path.empty())

@@ -2,29 +2,37 @@
 
 #include "platform/views/name_text.h"
 #include "platform/views/qt_style.h"
+#include "platform/views/window_placement.h"
+#include "rules/offers.h"
 #include "windows/colors.h"
 #include "windows/review_chart.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-enum Column { roundColumn, seatColumn, thrownColumn, heldColumn, expertHeldColumn, holdLostColumn, rowColumn,
-              expertRowColumn, rowLostColumn, columnCount };
+enum Column { roundColumn, seatColumn, thrownColumn, heldColumn, expertHeldColumn, holdCostColumn, handColumn,
+              rowColumn, expertRowColumn, rowCostColumn, columnCount };
 const QStringList decisionHeaders{QStringLiteral("Round"),       QStringLiteral("Player"),
-                                  QStringLiteral("Thrown"),      QStringLiteral("Held"),
-                                  QStringLiteral("Expert held"), QStringLiteral("Lost"),
-                                  QStringLiteral("Row taken"),   QStringLiteral("Expert's row"),
-                                  QStringLiteral("Lost")};
+                                  QStringLiteral("First throw"), QStringLiteral("Held"),
+                                  QStringLiteral("Expert held"), QStringLiteral("Hold cost"),
+                                  QStringLiteral("Final hand"),  QStringLiteral("Row taken"),
+                                  QStringLiteral("Expert's row"), QStringLiteral("Row cost")};
+const QString reviewIntro = QStringLiteral(
+    "The Expert is the computer player (File > Expert Computer) whose every choice gives the best final total "
+    "on average; the cost of a hold or a row is the points it lost, on average, against the Expert's choice.");
 // A long name is cut short in the review's table, whose other columns fit
 // their contents.
 constexpr int nameColumnWidth = 100;
-constexpr int rowPadding = 4; // pixels above and below a row's line together
+constexpr int rowPadding = 4;
+// The narrowest the sheet is still read at, its review scrolling sideways.
+constexpr int readableWidth = 600; // pixels above and below a row's line together
 // A decision that cost this much or more is tinted fully.
 constexpr double heavyLoss = 10;
 const QColor lossTint = toQColor(colors::pink);
@@ -44,6 +52,30 @@ QString facesText(const TurnRecord::Faces& faces, const TurnRecord::Dice& which,
             shown << QString::number(faces[n]);
     }
     return shown.isEmpty() ? QStringLiteral("none") : shown.join(u' ');
+}
+
+// A row with what it scored, or would have scored, with the final hand.
+QString rowText(int row, int points)
+{
+    return QStringLiteral("%1 %2").arg(card::captions[row]).arg(points);
+}
+
+int pointsFor(int row, const TurnRecord::Faces& faces)
+{
+    evaluation::Hand hand{};
+    std::copy(faces.begin(), faces.end(), hand.begin() + 1);
+    return std::max<int>(0, evaluation::offers(evaluation::count(hand), evaluation::Rows().set())[std::size_t(row)]);
+}
+
+// How a seat's game went against the Expert's, in words.
+QString costText(const QString& name, const game_review::Seat& seat)
+{
+    const double total = seat.lostByHolds + seat.lostByRows;
+    if (total == 0)
+        return QStringLiteral("%1 chose as the Expert would every time.").arg(name);
+    return QStringLiteral("%1's decisions cost %2 points against the Expert's: %3 by holds, %4 by rows.")
+        .arg(name, QString::number(total, 'f', 1), QString::number(seat.lostByHolds, 'f', 1),
+             QString::number(seat.lostByRows, 'f', 1));
 }
 
 QString lossText(double lost)
@@ -82,9 +114,10 @@ QTableWidget* table(int columns, const QString& name, QWidget* parent)
 
 } // namespace
 
-ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
-    : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), standing_(new name_text::Label(this)),
-      pages_(new QTabWidget(this)), cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)),
+ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
+    : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), game_(game),
+      standing_(new name_text::Label(this)), pages_(new QTabWidget(this)),
+      cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)), intro_(new QLabel(reviewIntro)),
       lost_(new name_text::Label),
       decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
       chart_(new ReviewChart)
@@ -92,6 +125,8 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
     setWindowTitle(sheet.caption());
     resize(clientSize());
     standing_->setTextFormat(Qt::PlainText);
+    intro_->setTextFormat(Qt::PlainText);
+    intro_->setWordWrap(true);
     lost_->setTextFormat(Qt::PlainText);
     QFont bold = standing_->font();
     bold.setBold(true);
@@ -109,6 +144,7 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
 
     auto* review = new QWidget;
     auto* reviewLayout = new QVBoxLayout(review);
+    reviewLayout->addWidget(intro_);
     reviewLayout->addWidget(lost_);
     reviewLayout->addWidget(decisions_, 3);
     reviewLayout->addWidget(chart_, 2);
@@ -130,9 +166,28 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet)
 
 void ScoreSheetView::refresh(Prop changed)
 {
+    if (changed == Prop::Visible && sheet_.visible() && !isVisible())
+        place();
     FormWindow::refresh(changed);
     if (changed == Prop::Value || (changed == Prop::Visible && sheet_.visible()))
         fill();
+}
+
+// The card and the dice tray fill the main window, so the sheet keeps off
+// the whole of it.
+void ScoreSheetView::place()
+{
+    FormWindow::place();
+    if (!game_)
+        return;
+    // This window's frame is not known before it first shows; the game's is
+    // alike.
+    const QRect gameFrame = game_->frameGeometry();
+    const QMargins margins = frameMargins(game_->geometry(), gameFrame);
+    const QSize frameExtra = gameFrame.size() - game_->size();
+    const QRect frame = besideFrame(game_->screen()->availableGeometry(), gameFrame, clientSize() + frameExtra,
+                                    readableWidth + frameExtra.width());
+    setGeometry(frame - margins);
 }
 
 void ScoreSheetView::keyPressEvent(QKeyEvent* event)
@@ -191,6 +246,7 @@ void ScoreSheetView::fillCards()
 void ScoreSheetView::fillReview()
 {
     const auto review = sheet_.review();
+    intro_->setVisible(bool(review));
     decisions_->setVisible(bool(review));
     chart_->setVisible(bool(review));
     if (!review) {
@@ -203,8 +259,7 @@ void ScoreSheetView::fillReview()
     std::vector<const game_review::Turn*> inPlay;
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         const game_review::Seat& s = (*review)[seat];
-        totals << QStringLiteral("%1 lost %2 points by holds and %3 by rows.")
-                      .arg(sheet_.name(seat), lossText(s.lostByHolds), lossText(s.lostByRows));
+        totals << costText(sheet_.name(seat), s);
         lines[seat - 1] = {sheet_.name(seat), s.path,
                            s.turns.size() == card::scoringRows.size() && s.turns.back().rowKnown};
         for (const game_review::Turn& turn : s.turns)
@@ -232,14 +287,18 @@ void ScoreSheetView::showDecision(int line, const game_review::Turn& turn)
     auto dice = [&](const TurnRecord::Dice& which) {
         return item(turn.holdKnown ? facesText(played.first, which, false) : QString());
     };
-    auto row = [&](int r) { return item(turn.rowKnown ? QString(card::captions[r]) : QString()); };
+    auto hand = [&](const TurnRecord::Faces& faces) {
+        return item(turn.holdKnown ? facesText(faces, {}, true) : QString());
+    };
+    auto row = [&](int r, int points) { return item(turn.rowKnown ? rowText(r, points) : QString()); };
     put(roundColumn, item(QString::number(turn.round)));
     put(seatColumn, item(sheet_.name(played.seat)));
     put(thrownColumn, item(facesText(played.first, {}, true)));
     put(heldColumn, dice(played.held));
     put(expertHeldColumn, dice(turn.bestHeld));
-    put(holdLostColumn, turn.holdKnown ? lossItem(turn.hold.lost()) : item(QString()));
-    put(rowColumn, row(played.row));
-    put(expertRowColumn, row(turn.bestRow));
-    put(rowLostColumn, turn.rowKnown ? lossItem(turn.row.lost()) : item(QString()));
+    put(holdCostColumn, turn.holdKnown ? lossItem(turn.hold.lost()) : item(QString()));
+    put(handColumn, hand(played.second));
+    put(rowColumn, row(played.row, card::cellValue(played.value)));
+    put(expertRowColumn, row(turn.bestRow, pointsFor(turn.bestRow, played.second)));
+    put(rowCostColumn, turn.rowKnown ? lossItem(turn.row.lost()) : item(QString()));
 }

@@ -15,7 +15,8 @@ class ReviewChart;
 // game stands. Rebuilt from the sheet whenever the sheet says the game moved.
 class ScoreSheetView : public QWidget, public FormWindow {
 public:
-    explicit ScoreSheetView(ScoreSheet& sheet);
+    // It opens beside the game's window where there is one.
+    explicit ScoreSheetView(ScoreSheet& sheet, const QWidget* game = nullptr);
 
     void refresh(Prop changed) override;
 
@@ -28,6 +29,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override { closeBox(event); }
     void keyPressEvent(QKeyEvent* event) override;
+    // Beside the game, each time it opens, so that the game plays on in view.
+    void place() override;
 
 private:
     void fill();
@@ -36,9 +39,11 @@ private:
     void showDecision(int line, const game_review::Turn& turn);
 
     ScoreSheet& sheet_;
+    const QWidget* game_;
     QLabel* standing_;
     QTabWidget* pages_;
     QTableWidget* cards_;
+    QLabel* intro_;
     QLabel* lost_;
     QTableWidget* decisions_;
     ReviewChart* chart_;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QVariant>
 
 namespace classic {
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int bevelWidth = 2;
 constexpr int focusInset = 4;
+constexpr char keyboardFocusOnly[] = "quintrollKeyboardFocusOnly";
 
 void edge(QPainter& p, const QRect& r, const QColor& upperLeft, const QColor& lowerRight)
 {
@@ -59,6 +61,19 @@ void drawFocus(QPainter& p, const QRect& rect)
     p.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
+void showFocusFromKeyboardOnly(QWidget& control)
+{
+    control.setProperty(keyboardFocusOnly, true);
+}
+
+// Qt marks a window whose focus the keyboard moved; the play area's view
+// takes the mark off at a click.
+bool showsFocus(const QWidget& control)
+{
+    return control.hasFocus() &&
+        (!control.property(keyboardFocusOnly).toBool() || control.window()->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
 void paintButton(QPushButton& button)
 {
     QPainter p(&button);
@@ -78,7 +93,7 @@ void paintButton(QPushButton& button)
     } else {
         drawEngraved(p, text, flags, button.text());
     }
-    if (button.hasFocus())
+    if (showsFocus(button))
         drawFocus(p, focusArea(whole, p.fontMetrics().boundingRect(text, flags, button.text())));
 }
 

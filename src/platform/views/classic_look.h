@@ -6,6 +6,7 @@ class QPainter;
 class QPushButton;
 class QRect;
 class QString;
+class QWidget;
 
 // The classic 3D look the game's controls are described with, drawn here
 // rather than by the desktop's style, which paints over their colours.
@@ -25,6 +26,12 @@ void drawEngraved(QPainter& p, const QRect& rect, int flags, const QString& text
 
 // The dotted rectangle of the control with the keyboard focus.
 void drawFocus(QPainter& p, const QRect& rect);
+
+// Marks a control whose focus rectangle shows only while the keyboard moved
+// the focus, and goes at a mouse click, as on the desktop: the play area's.
+void showFocusFromKeyboardOnly(QWidget& control);
+// Whether the control draws its focus rectangle now.
+bool showsFocus(const QWidget& control);
 
 // A push button in graphical style: its face flat in the palette's Button
 // colour inside the bevel, sunken while pressed or checked with its caption

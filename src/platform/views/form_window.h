@@ -36,9 +36,11 @@ protected:
     // Escape its cancel button. False if no button took the key.
     bool clickButtonFor(int key) const;
     bool inTabOrder(const QWidget& view) const;
+    // Places the window before it first shows: centred over its owner, in
+    // front of it.
+    virtual void place();
 
 private:
-    void place();
     void orderTabs();
     void focusOnOpening() const;
     const Button* focusedButton() const;

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int textInset = 2; // pixels
+constexpr int focusInset = 1;  // pixels: a row's cell is barely taller than its text
 
 int alignment(Align align)
 {
@@ -143,6 +144,18 @@ void LabelView::paintEvent(QPaintEvent*)
     } else {
         classic::drawEngraved(p, shown.area, drawn, shown.text);
     }
+    if (classic::showsFocus(*this))
+        classic::drawFocus(p, rect().adjusted(focusInset, focusInset, -focusInset, -focusInset));
+}
+
+void LabelView::focusInEvent(QFocusEvent*)
+{
+    update();
+}
+
+void LabelView::focusOutEvent(QFocusEvent*)
+{
+    update();
 }
 
 void LabelView::mousePressEvent(QMouseEvent* event)

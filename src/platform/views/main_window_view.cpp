@@ -1,6 +1,7 @@
 #include "platform/views/main_window_view.h"
 
 #include "platform/input_gate.h"
+#include "platform/views/classic_look.h"
 #include "platform/views/menu_bar_view.h"
 #include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
@@ -29,10 +30,13 @@ MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(wi
     // of the tab order; the game's keys pressed on those are the play area's:
     // a focused button would otherwise click on Space by itself, even under
     // a panel that covers it.
-    for (QWidget* view : client_.findChildren<QWidget*>())
+    // Each shows its focus only after the keyboard moved it; a click
+    // anywhere in the play area hides it again.
+    for (QWidget* view : client_.findChildren<QWidget*>()) {
         view->setFocusPolicy(inTabOrder(*view) ? Qt::TabFocus : Qt::NoFocus);
-    for (const Control* control : window.tabOrder())
-        view(*control)->installEventFilter(this);
+        classic::showFocusFromKeyboardOnly(*view);
+        view->installEventFilter(this);
+    }
     client_.setFocusPolicy(Qt::StrongFocus);
     client_.setFocus();
 }
@@ -51,6 +55,11 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
     if (watched == &client_ && event->type() == QEvent::Resize) {
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         control_.resized(size.width() * twipsPerPixel, size.height() * twipsPerPixel);
+    }
+    if (event->type() == QEvent::MouseButtonPress && testAttribute(Qt::WA_KeyboardFocusChange)) {
+        setAttribute(Qt::WA_KeyboardFocusChange, false);
+        if (QWidget* focused = focusWidget())
+            focused->update();
     }
     // Watched for its keys: the play area and the controls of the tab order.
     if (event->type() == QEvent::KeyPress && playKey(*static_cast<QKeyEvent*>(event)))
