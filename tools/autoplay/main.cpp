@@ -3,6 +3,7 @@
 #include "statistics.h"
 
 #include "command_line/tool_output.h"
+#include "expert/win_chance.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <variant>
@@ -27,16 +29,35 @@ QJsonValue seedJson(std::uint64_t seed)
     return QString::number(seed);
 }
 
-QJsonObject seat(const Statistics& st, const Options& o, int n)
+// Many more than a position of the game needs, so that the chance from
+// fresh cards can be set against the share a long run won.
+constexpr int freshRollouts = 100000;
+
+// Each seat's chance to win from fresh cards, each playing as it does here.
+win_chance::Chances freshChances(const Options& o, const Autoplay& play)
+{
+    win_chance::Position fresh;
+    for (int n = 1; n <= Module1::seats; ++n)
+        fresh.plays[n] = o.expert[n] ? win_chance::Play::expert : win_chance::Play::classic;
+    TurnPlans plans(*play.expertTable());
+    return win_chance::of(plans, fresh, freshRollouts, o.seed);
+}
+
+QJsonObject seat(const Statistics& st, const Options& o, int n, const win_chance::Chances& fresh)
 {
     QJsonObject seat = st.seats[n].json(st.games);
     seat["policy"] = o.expert[n] ? "expert" : "classic";
-    if (o.review)
-        seat["review"] = st.seats[n].reviewJson();
+    if (o.review) {
+        QJsonObject review = st.seats[n].reviewJson();
+        review["win_chance_from_fresh"] = QJsonObject{
+            {"chance", fresh.chance[n]}, {"se", fresh.standardError}, {"rollouts", fresh.rollouts}};
+        seat["review"] = review;
+    }
     return seat;
 }
 
-QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play, double seconds)
+QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play, double seconds,
+                    const win_chance::Chances& fresh)
 {
     return QJsonObject{
         {"games", st.games},
@@ -48,7 +69,7 @@ QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play
         {"fallback_choices", play.fallbackChoices()},
         {"turn_ms", QJsonObject{{"min", double(play.minTurnMs)}, {"max", double(play.maxTurnMs)}}},
         {"game_ms", QJsonObject{{"min", double(st.minGameMs)}, {"max", double(st.maxGameMs)}}},
-        {"seats", QJsonArray{seat(st, o, 1), seat(st, o, 2)}},
+        {"seats", QJsonArray{seat(st, o, 1, fresh), seat(st, o, 2, fresh)}},
     };
 }
 
@@ -85,6 +106,17 @@ void printTable(const QJsonObject& s, std::uint64_t seed)
             << QString::number(review["rows"].toDouble(), 'f', 3) << " by rows, at most "
             << QString::number(review["most_in_a_game"].toDouble(), 'f', 2) << " in one\n";
     }
+    for (int i = 0; i < seats.size(); ++i) {
+        const QJsonObject seat = seats[i].toObject();
+        const QJsonObject luck = seat["review"]["throw_luck"].toObject();
+        const QJsonObject fresh = seat["review"]["win_chance_from_fresh"].toObject();
+        const double won = (seat["wins"].toInt() + s["draws"].toInt() / 2.0) / std::max(1, s["games"].toInt());
+        out << "seat " << i + 1 << " luck a game: mean " << QString::number(luck["mean"].toDouble(), 'f', 3) << ", sd "
+            << QString::number(luck["sd"].toDouble(), 'f', 2) << "; chance to win from fresh cards "
+            << QString::number(100 * fresh["chance"].toDouble(), 'f', 2) << " % ± "
+            << QString::number(100 * fresh["se"].toDouble(), 'f', 2) << ", won here "
+            << QString::number(100 * won, 'f', 2) << " %\n";
+    }
 }
 
 constexpr char program[] = "quintroll-autoplay";
@@ -115,7 +147,9 @@ int run(const Options& options)
     }
     if (lastProgress > 0)
         std::fputs("\n", stderr);
-    const QJsonObject s = summary(options, st, play, clock.nsecsElapsed() / 1e9);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    const win_chance::Chances fresh = options.review ? freshChances(options, play) : win_chance::Chances{};
+    const QJsonObject s = summary(options, st, play, seconds, fresh);
     if (options.json)
         std::printf("%s\n", QJsonDocument(s).toJson(QJsonDocument::Compact).constData());
     else
