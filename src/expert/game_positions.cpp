@@ -17,13 +17,6 @@ Position at(Position p, Stage stage)
     return p;
 }
 
-void commit(optimal_policy::SeatState& card, int row, int value)
-{
-    card.filled |= optimal_policy::rowBit(row);
-    card.points += value;
-    card.upper += card::isUpper(row) ? value : 0;
-}
-
 } // namespace
 
 std::vector<Position> of(const GameRecord& record, const std::array<win_chance::Play, Module1::seats + 1>& plays)
@@ -41,15 +34,14 @@ std::vector<Position> of(const GameRecord& record, const std::array<win_chance::
             std::array<bool, Module1::dice + 1> held{};
             for (int n = 1; n <= Module1::dice; ++n)
                 held[n] = t.held[n - 1];
-            p.kept = choice_ranking::keptOf(p.dice, held);
-            positions.push_back(at(p, Stage::afterHold));
+            p = win_chance::afterHold(p, choice_ranking::keptOf(p.dice, held));
+            positions.push_back(p);
             p.dice = game_review::handOf(t.second);
             positions.push_back(at(p, Stage::afterSecond));
         }
         if (t.committed()) {
-            commit(p.cards[t.seat], t.row, card::cellValue(t.value));
-            p.atPlay = t.seat == 1 ? 2 : 1;
-            positions.push_back(at(p, Stage::beforeFirst));
+            p = win_chance::afterRow(p, t.row, card::cellValue(t.value));
+            positions.push_back(p);
         }
     }
     return positions;

@@ -1,5 +1,6 @@
 #include "expert/win_chance.h"
 
+#include "rules/card.h"
 #include "rules/totals.h"
 
 #include <bit>
@@ -134,6 +135,24 @@ MeanAndVariance meanAndVariance(const std::vector<double>& x)
 }
 
 } // namespace
+
+Position afterHold(Position p, const Counts& kept)
+{
+    p.stage = Stage::afterHold;
+    p.kept = kept;
+    return p;
+}
+
+Position afterRow(Position p, int row, int score)
+{
+    SeatState& card = p.cards[p.atPlay];
+    card.filled |= rowBit(row);
+    card.points += score;
+    card.upper += card::isUpper(row) ? score : 0;
+    p.atPlay = p.atPlay == 1 ? 2 : 1;
+    p.stage = Stage::beforeFirst;
+    return p;
+}
 
 Chances of(TurnPlans& plans, const Position& position, int rollouts, std::uint64_t seed)
 {

@@ -37,6 +37,12 @@ struct Position {
     optimal_policy::Counts kept{};
 };
 
+// The position once the seat at play holds `kept` of its first throw for the second.
+Position afterHold(Position p, const optimal_policy::Counts& kept);
+// The position once the seat at play commits `score` in card row `row`: the
+// other seat's turn, before its first throw.
+Position afterRow(Position p, int row, int score);
+
 struct Chances {
     std::array<double, Module1::seats + 1> chance{}; // seats 1 and 2
     double standardError = 0;                       // of either chance
