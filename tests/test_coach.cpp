@@ -377,6 +377,8 @@ void TestCoach::lastTurnsChanceAgainstEnumeration_data()
     QTest::newRow("the Expert's last turn, Chance open") << done << SeatState{openOnly({card::chance}), 60, 178} << true << true << 2;
     QTest::newRow("Classic's last turn, Sixes for the bonus")
         << done << SeatState{openOnly({card::sixes}), 45, 185} << true << false << 2;
+    QTest::newRow("Classic's last turn, a straight to hold")
+        << done << SeatState{openOnly({card::lowStraight}), 50, 185} << true << false << 2;
     QTest::newRow("both last turns, level")
         << SeatState{openOnly({card::fourOfAKind}), 70, 190} << SeatState{openOnly({card::fullHouse}), 55, 220}
         << true << false << 1;

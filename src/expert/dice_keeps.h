@@ -17,7 +17,7 @@ using optimal_policy::scoringRowCount;
 
 inline constexpr int hands = 252; // multisets of five faces
 inline constexpr int count = 462; // multisets of zero to five faces
-inline constexpr int codes = 6 * 6 * 6 * 6 * 6 * 6;
+inline constexpr int codes = 6 * 6 * 6 * 6 * 6 * 6; // counts read as base-6 digits, face 6 first
 
 struct Keeps {
     std::array<Counts, count> keep{};
