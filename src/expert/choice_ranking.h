@@ -41,6 +41,7 @@ Rank rankOf(const std::vector<RankedHold>& ranked, const optimal_policy::Counts&
 Rank rankOf(const std::vector<RankedRow>& ranked, int row);
 
 // The multiset that the dice marked in `kept` hold, die 1 to die 5 of `first`.
-optimal_policy::Counts keptOf(const optimal_policy::Hand& first, const std::array<bool, optimal_policy::dice + 1>& kept);
+optimal_policy::Counts keptOf(const optimal_policy::Hand& first,
+                              const std::array<bool, optimal_policy::dice + 1>& kept);
 
 } // namespace choice_ranking

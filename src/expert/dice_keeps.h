@@ -25,7 +25,8 @@ struct Keeps {
     std::array<short, codes> index{};
     std::array<double, hands> probability{};
     std::array<std::array<short, scoringRowCount>, hands> score{};
-    std::array<std::vector<int>, optimal_policy::states::upperRows> upperScores; // per upper row, every score a hand makes in it
+    // per upper row, every score a hand makes in it
+    std::array<std::vector<int>, optimal_policy::states::upperRows> upperScores;
     std::vector<short> subkeeps;             // per hand, every keep it contains, larger keeps first
     std::array<int, hands + 1> subkeepsAt{}; // hand h's run in subkeeps
 

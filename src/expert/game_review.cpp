@@ -48,13 +48,14 @@ void weighThrows(const optimal_policy::Table& table, const SeatAtPlay& seat, Tur
 {
     const TurnRecord& t = turn.played;
     const optimal_policy::SeatState& s = seat.state;
+    using optimal_policy::bestHold, optimal_policy::bestRow;
     if (t.throws >= 1) {
         const double start = s.points + table.at(s.filled, std::min(s.upper, optimal_policy::upperCap));
-        const double best = turn.holdKnown ? turn.hold.best : optimal_policy::bestHold(table, s, handOf(t.first)).expected;
+        const double best = turn.holdKnown ? turn.hold.best : bestHold(table, s, handOf(t.first)).expected;
         turn.thrown[0] = {start, best};
     }
     if (t.throws == Module1::throws) {
-        const double best = turn.rowKnown ? turn.row.best : optimal_policy::bestRow(table, s, handOf(t.second)).expected;
+        const double best = turn.rowKnown ? turn.row.best : bestRow(table, s, handOf(t.second)).expected;
         turn.thrown[1] = {turn.hold.made, best};
     }
 }

@@ -3,6 +3,7 @@
 #include "rules/card.h"
 #include "rules/totals.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <vector>
@@ -73,8 +74,9 @@ int finalTotal(TurnPlans& plans, Random& random, const Position& p, int seat)
     const int empty = dice_keeps::indexOf(Counts{});
     const dice_keeps::Keeps& k = dice_keeps::keeps();
     while (card.filled != allFilled) {
-        const TurnPlans::Plan& plan = p.plays[seat] == Play::expert ? plans.expert(card.filled, card.upper)
-                                                                    : plans.classic(card.filled, progressOf(seat, card.filled));
+        const TurnPlans::Plan& plan = p.plays[seat] == Play::expert
+                                          ? plans.expert(card.filled, card.upper)
+                                          : plans.classic(card.filled, progressOf(seat, card.filled));
         int final = 0;
         switch (stage) {
         case Stage::beforeFirst:
@@ -103,7 +105,7 @@ int finalTotal(TurnPlans& plans, Random& random, const Position& p, int seat)
 // For each draw of one seat: its chance against the other seat's draws, a draw counting half.
 std::vector<double> against(const std::vector<int>& mine, const std::vector<int>& theirs)
 {
-    const int most = std::max(*std::max_element(mine.begin(), mine.end()), *std::max_element(theirs.begin(), theirs.end()));
+    const int most = std::max(*std::ranges::max_element(mine), *std::ranges::max_element(theirs));
     std::vector<double> below(std::size_t(most) + 2); // of theirs: below[t] counts those under t
     for (int t : theirs)
         ++below[std::size_t(t) + 1];
