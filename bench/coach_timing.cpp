@@ -1,6 +1,6 @@
 // The coach's reckoning off the interface thread: how long a whole game's
-// chances to win take on one and on two worker threads, the most one
-// position takes, the memory they hold, and how long one ranked table of
+// chances to win take on one and on two worker threads sharing their plans,
+// the most one position takes, the memory they hold, and how long one ranked table of
 // holds and rows takes. The game is the Expert against the usual computer's
 // play, both by the Expert's choices here, on fixed dice.
 #include "expert/choice_ranking.h"
@@ -73,10 +73,10 @@ void wholeGame(const Table& table, const std::vector<win_chance::Position>& posi
 {
     std::vector<double> took(positions.size());
     const auto start = Clock::now();
+    TurnPlans plans(table);
     std::vector<std::thread> workers;
     for (int w = 0; w < threads; ++w) {
         workers.emplace_back([&, w] {
-            TurnPlans plans(table);
             for (std::size_t i = std::size_t(w); i < positions.size(); i += std::size_t(threads)) {
                 const auto at = Clock::now();
                 win_chance::of(plans, positions[i]);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <thread>
 
 using namespace optimal_policy;
 
@@ -35,6 +36,7 @@ private slots:
     void lastTurnsChanceAgainstEnumeration();
     void freshCardsChanceMatchesTheRunnersShare();
     void recordedGameEndsInItsResult();
+    void workersSharingPlansReckonAlike();
 
 private:
     Table table_;
@@ -443,6 +445,31 @@ void TestCoach::recordedGameEndsInItsResult()
     QCOMPARE(end.chance[1], one > two ? 1.0 : one == two ? 0.5 : 0.0);
     QCOMPARE(end.rollouts, 0);
     QCOMPARE(end.standardError, 0.0);
+}
+
+// Two workers on one set of plans, each working plans out as it goes, reckon
+// what one worker alone does from the same seed.
+void TestCoach::workersSharingPlansReckonAlike()
+{
+    using win_chance::Play;
+    const auto positions = game_positions::of(scriptedGame(table_), {Play::expert, Play::classic, Play::expert});
+    const std::vector<win_chance::Position> some{positions[0], positions[9], positions[42]};
+    std::vector<win_chance::Chances> alone, shared(some.size() * 2);
+    TurnPlans own(table_);
+    for (const win_chance::Position& p : some)
+        alone.push_back(win_chance::of(own, p));
+    TurnPlans plans(table_);
+    std::vector<std::thread> workers;
+    for (std::size_t w = 0; w < 2; ++w) {
+        workers.emplace_back([&, w] {
+            for (std::size_t i = 0; i < some.size(); ++i)
+                shared[w * some.size() + i] = win_chance::of(plans, some[i]);
+        });
+    }
+    for (std::thread& t : workers)
+        t.join();
+    for (std::size_t i = 0; i < shared.size(); ++i)
+        QCOMPARE(shared[i].chance[1], alone[i % some.size()].chance[1]);
 }
 
 QTEST_GUILESS_MAIN(TestCoach)

@@ -62,13 +62,29 @@ TurnPlans::TurnPlans(const Table& table)
 {
 }
 
+TurnPlans::~TurnPlans()
+{
+    for (Slots* all : {&expert_, &classic_}) {
+        for (std::atomic<const Plan*>& slot : *all)
+            delete slot.load();
+    }
+}
+
+const TurnPlans::Plan& TurnPlans::kept(std::atomic<const Plan*>& slot, std::unique_ptr<Plan> made)
+{
+    const Plan* before = nullptr;
+    if (slot.compare_exchange_strong(before, made.get()))
+        return *made.release();
+    return *before;
+}
+
 const TurnPlans::Plan& TurnPlans::expert(unsigned filled, int upper)
 {
     upper = std::min(upper, upperCap);
-    std::unique_ptr<Plan>& plan = expert_[states::index(filled, upper)];
-    if (plan)
+    std::atomic<const Plan*>& slot = expert_[states::index(filled, upper)];
+    if (const Plan* plan = slot.load())
         return *plan;
-    plan = std::make_unique<Plan>();
+    auto plan = std::make_unique<Plan>();
     turn_values::Values value{};
     turn_values::of(table_, filled, upper, value);
     const turn_values::Successors successors(table_, filled, upper);
@@ -76,19 +92,19 @@ const TurnPlans::Plan& TurnPlans::expert(unsigned filled, int upper)
         plan->keep[h] = short(turn_values::bestKeep(value, h));
         plan->bit[h] = std::int8_t(turn_values::bestRow(successors, h).bit);
     }
-    return *plan;
+    return kept(slot, std::move(plan));
 }
 
 const TurnPlans::Plan& TurnPlans::classic(unsigned filled, int progress)
 {
-    std::unique_ptr<Plan>& plan = classic_[filled * progresses + unsigned(progress)];
-    if (plan)
+    std::atomic<const Plan*>& slot = classic_[filled * progresses + unsigned(progress)];
+    if (const Plan* plan = slot.load())
         return *plan;
-    plan = std::make_unique<Plan>();
+    auto plan = std::make_unique<Plan>();
     for (int h = 0; h < dice_keeps::hands; ++h) {
         const Counts& c = dice_keeps::keeps().keep[h];
         plan->keep[h] = short(classicKeep(c, filled));
         plan->bit[h] = std::int8_t(classicBit(c, filled, progress));
     }
-    return *plan;
+    return kept(slot, std::move(plan));
 }

@@ -4,6 +4,7 @@
 #include "expert/optimal_policy.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,7 +14,8 @@
 // filled rows and the upper subtotal, the Classic computer's on the filled rows
 // and how far the other seat has come. Each is worked out the first time it is
 // asked and kept, so that playing a game out thousands of times costs a few
-// lookups a turn. Not shared between threads: a worker keeps its own.
+// lookups a turn. Worker threads may share one: a plan two of them work out at
+// once is kept from whichever finished first.
 class TurnPlans {
 public:
     struct Plan {
@@ -22,12 +24,18 @@ public:
     };
 
     explicit TurnPlans(const optimal_policy::Table& table);
+    ~TurnPlans();
+    TurnPlans(const TurnPlans&) = delete;
+    TurnPlans& operator=(const TurnPlans&) = delete;
 
     const Plan& expert(unsigned filled, int upper);
     // progress: the scoring rows the other seat has filled.
     const Plan& classic(unsigned filled, int progress);
 
 private:
+    using Slots = std::vector<std::atomic<const Plan*>>;
+    static const Plan& kept(std::atomic<const Plan*>& slot, std::unique_ptr<Plan> made);
+
     const optimal_policy::Table& table_;
-    std::vector<std::unique_ptr<Plan>> expert_, classic_;
+    Slots expert_, classic_;
 };

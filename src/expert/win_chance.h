@@ -11,8 +11,8 @@
 // half, each seat playing on as it plays. The seats' futures are independent
 // once the position is known, so each seat's final total is drawn from
 // rollouts of its own and every draw of one seat is set against every draw of
-// the other. A pure function of the position and the seed: a worker thread
-// calls it with TurnPlans of its own.
+// the other. A pure function of the position and the seed, which worker
+// threads call at once, sharing one TurnPlans.
 namespace win_chance {
 
 // How a seat plays on: a computer seat by its own rules, a person's seat as
