@@ -53,9 +53,13 @@ r=$(results --games 20 --seed 7 --seat2 expert --review --json) || fail "games w
 case "$r" in *'"policy":"classic","review":{"games":20,'*) ;; *) fail "seat 1's review is missing: $r" ;; esac
 case "$r" in *'"holds":0,"most_in_a_game":0,"rows":0'*) ;; *) fail "the Expert seat lost points: $r" ;; esac
 plain=$(results --games 20 --seed 7 --seat2 expert --json)
-[ "$(sed -E 's/,"review":\{[^}]*\{[^}]*\}\}//g' <<< "$r")" = "$plain" ] || fail "--review changed the games"
-"$runner" --games 3 --review | grep -qE '^seat 2 lost against the Expert, a game: [0-9.]+ by holds, [0-9.]+ by rows' ||
+[ "$(sed -E 's/,"review":\{([^{}]|\{[^{}]*\})*\}//g' <<< "$r")" = "$plain" ] || fail "--review changed the games"
+case "$r" in *'"throw_luck":{"mean":'*'"win_chance_from_fresh":{"chance":'*) ;; *) fail "the review gives no luck or chance: $r" ;; esac
+table=$("$runner" --games 3 --review)
+grep -qE '^seat 2 lost against the Expert, a game: [0-9.]+ by holds, [0-9.]+ by rows' <<< "$table" ||
     fail "the table does not give the review"
+grep -qE '^seat 1 luck a game: mean -?[0-9.]+, sd [0-9.]+; chance to win from fresh cards [0-9.]+ % ± [0-9.]+, won here [0-9.]+ %$' <<< "$table" ||
+    fail "the table does not give the luck and the chance: $table"
 
 # Each refusal exits 2 and names the argument and what was wrong with it.
 games_range="--games: expected a whole number from 1 to 2147483647"

@@ -2,6 +2,8 @@
 
 #include "rules/card.h"
 
+#include <algorithm>
+
 namespace game_review {
 
 namespace {
@@ -40,6 +42,24 @@ void weighRow(const optimal_policy::Table& table, const SeatAtPlay& seat, Turn& 
     turn.row = {w.best.expected, w.made};
 }
 
+// The throws as the Expert weighs them: the first from the turn's start to the
+// best hold, the second from the hold made to the best row.
+void weighThrows(const optimal_policy::Table& table, const SeatAtPlay& seat, Turn& turn)
+{
+    const TurnRecord& t = turn.played;
+    const optimal_policy::SeatState& s = seat.state;
+    using optimal_policy::bestHold, optimal_policy::bestRow;
+    if (t.throws >= 1) {
+        const double start = s.points + table.at(s.filled, std::min(s.upper, optimal_policy::upperCap));
+        const double best = turn.holdKnown ? turn.hold.best : bestHold(table, s, handOf(t.first)).expected;
+        turn.thrown[0] = {start, best};
+    }
+    if (t.throws == Module1::throws) {
+        const double best = turn.rowKnown ? turn.row.best : bestRow(table, s, handOf(t.second)).expected;
+        turn.thrown[1] = {turn.hold.made, best};
+    }
+}
+
 } // namespace
 
 optimal_policy::Hand handOf(const TurnRecord::Faces& faces)
@@ -69,14 +89,16 @@ Review reckon(const optimal_policy::Table& table, const GameRecord& record)
             out.lostByHolds += turn.hold.lost();
             out.path.push_back(turn.hold.made);
         }
-        if (played.committed()) {
-            if (played.throws == Module1::throws) {
-                weighRow(table, seat, turn);
-                out.lostByRows += turn.row.lost();
-                out.path.push_back(turn.row.made);
-            }
-            seat.commit(played.row, card::cellValue(played.value));
+        if (played.committed() && played.throws == Module1::throws) {
+            weighRow(table, seat, turn);
+            out.lostByRows += turn.row.lost();
+            out.path.push_back(turn.row.made);
         }
+        weighThrows(table, seat, turn);
+        for (int n = 0; n < played.throws; ++n)
+            out.luck += turn.thrown[n].luck();
+        if (played.committed())
+            seat.commit(played.row, card::cellValue(played.value));
     }
     return review;
 }

@@ -8,8 +8,18 @@
 
 // Every decision of a game weighed against the Expert's: what it cost in
 // expected final OVERALL TOTAL, exactly, from the Expert's table. A decision
-// the Expert would have made costs 0.
+// the Expert would have made costs 0. Every throw is weighed too: its luck is
+// what the dice changed in the total expected under best play from there, so
+// that a seat's final total is its fresh card's expectation plus its luck less
+// what its decisions lost.
 namespace game_review {
+
+// The final total expected under best play from there, just before the dice
+// of one throw fell and just after.
+struct Throw {
+    double before = 0, after = 0;
+    double luck() const { return after - before; }
+};
 
 struct Decision {
     double best = 0; // the final total expected after the Expert's choice
@@ -26,12 +36,15 @@ struct Turn {
     bool rowKnown = false;            // the row was committed
     int bestRow = 0;
     Decision row;
+    std::array<Throw, Module1::throws> thrown{}; // the first played.throws of them
 };
 
 struct Seat {
     double start = 0;            // a fresh card's expected total
     std::vector<Turn> turns;
     double lostByHolds = 0, lostByRows = 0;
+    double luck = 0; // over every throw landed
+    double lost() const { return lostByHolds + lostByRows; }
     // The expected final total after each decision made, from the start on;
     // after the last row it is the seat's final total.
     std::vector<double> path;

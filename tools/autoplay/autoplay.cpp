@@ -73,7 +73,7 @@ std::array<GameResult::Lost, Module1::seats + 1> Autoplay::lost() const
     const game_review::Review review = game_review::reckon(*window_.expertTable.table(), window_.record);
     std::array<GameResult::Lost, Module1::seats + 1> lost{};
     for (int seat = 1; seat <= Module1::seats; ++seat)
-        lost[seat] = {review[seat].lostByHolds, review[seat].lostByRows};
+        lost[seat] = {review[seat].lostByHolds, review[seat].lostByRows, review[seat].luck};
     return lost;
 }
 

@@ -4,12 +4,14 @@
 #include "table.h"
 
 #include "command_line/tool_output.h"
+#include "expert/win_chance.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <variant>
@@ -27,16 +29,35 @@ QJsonValue seedJson(std::uint64_t seed)
     return QString::number(seed);
 }
 
-QJsonObject seat(const Statistics& st, const Options& o, int n)
+// Many more than a position of the game needs, so that the chance from
+// fresh cards can be set against the share a long run won.
+constexpr int freshRollouts = 100000;
+
+// Each seat's chance to win from fresh cards, each playing as it does here.
+win_chance::Chances freshChances(const Options& o, const Autoplay& play)
+{
+    win_chance::Position fresh;
+    for (int n = 1; n <= Module1::seats; ++n)
+        fresh.plays[n] = o.expert[n] ? win_chance::Play::expert : win_chance::Play::classic;
+    TurnPlans plans(*play.expertTable());
+    return win_chance::of(plans, fresh, freshRollouts, o.seed);
+}
+
+QJsonObject seat(const Statistics& st, const Options& o, int n, const win_chance::Chances& fresh)
 {
     QJsonObject seat = st.seats[n].json(st.games);
     seat["policy"] = o.expert[n] ? "expert" : "classic";
-    if (o.review)
-        seat["review"] = st.seats[n].reviewJson();
+    if (o.review) {
+        QJsonObject review = st.seats[n].reviewJson();
+        review["win_chance_from_fresh"] = QJsonObject{
+            {"chance", fresh.chance[n]}, {"se", fresh.standardError}, {"rollouts", fresh.rollouts}};
+        seat["review"] = review;
+    }
     return seat;
 }
 
-QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play, double seconds)
+QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play, double seconds,
+                    const win_chance::Chances& fresh)
 {
     return QJsonObject{
         {"games", st.games},
@@ -48,7 +69,7 @@ QJsonObject summary(const Options& o, const Statistics& st, const Autoplay& play
         {"fallback_choices", play.fallbackChoices()},
         {"turn_ms", QJsonObject{{"min", double(play.minTurnMs)}, {"max", double(play.maxTurnMs)}}},
         {"game_ms", QJsonObject{{"min", double(st.minGameMs)}, {"max", double(st.maxGameMs)}}},
-        {"seats", QJsonArray{seat(st, o, 1), seat(st, o, 2)}},
+        {"seats", QJsonArray{seat(st, o, 1, fresh), seat(st, o, 2, fresh)}},
     };
 }
 
@@ -80,7 +101,9 @@ int run(const Options& options)
     }
     if (lastProgress > 0)
         std::fputs("\n", stderr);
-    const QJsonObject s = summary(options, st, play, clock.nsecsElapsed() / 1e9);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    const win_chance::Chances fresh = options.review ? freshChances(options, play) : win_chance::Chances{};
+    const QJsonObject s = summary(options, st, play, seconds, fresh);
     if (options.json)
         std::printf("%s\n", QJsonDocument(s).toJson(QJsonDocument::Compact).constData());
     else

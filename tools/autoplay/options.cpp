@@ -56,8 +56,9 @@ QString help()
         + QStringLiteral("\nPlays N games of computer against computer with no windows, on virtual time, and prints\n"
                          "statistics of the results: --seed makes the dice repeatable, --json prints them as JSON,\n"
                          "--seat1 and --seat2 choose each seat's computer, --review adds each seat's points lost\n"
-                         "a game against the Expert's play, by holds and by rows, and --expected prints the\n"
-                         "Expert's expected OVERALL TOTAL instead of playing.\n"
+                         "a game against the Expert's play, by holds and by rows, the luck of its throws and\n"
+                         "its chance to win from fresh cards, and --expected prints the Expert's expected\n"
+                         "OVERALL TOTAL instead of playing.\n"
                          "Exit status: 0 when every game kept the rules, 1 when one was broken or the Expert's\n"
                          "table could not be read, 2 when the arguments were refused, 3 when the output could\n"
                          "not be written.");

@@ -55,6 +55,8 @@ void Statistics::add(const GameResult& game)
         seat.mostLost = std::max(seat.mostLost, lost.holds + lost.rows);
         seat.recovered += recovered;
         seat.recoveredSquares += recovered * recovered;
+        seat.luck += lost.luck;
+        seat.luckSquares += lost.luck * lost.luck;
     }
 }
 
@@ -86,6 +88,7 @@ QJsonObject Statistics::Seat::reviewJson() const
         {"most_in_a_game", mostLost},
         {"total_plus_lost",
          QJsonObject{{"mean", n ? recovered / n : 0}, {"sd", deviation(n, recovered, recoveredSquares)}}},
+        {"throw_luck", QJsonObject{{"mean", n ? luck / n : 0}, {"sd", deviation(n, luck, luckSquares)}}},
     };
 }
 

@@ -28,11 +28,12 @@ public:
         std::array<double, Module1::rows + 1> rowSums{};
         std::map<int, int> bonus = noBonusesYet();
         // Over the reviewed games: the points lost by holds and by rows, the
-        // most lost in one game, and the final total plus the points lost,
-        // whose mean is the Expert's expected total.
+        // most lost in one game, the final total plus the points lost, whose
+        // mean is the Expert's expected total, and the luck, whose mean is 0.
         int reviewed = 0;
         double lostByHolds = 0, lostByRows = 0, mostLost = 0;
         double recovered = 0, recoveredSquares = 0;
+        double luck = 0, luckSquares = 0;
         QJsonObject reviewJson() const;
 
         double mean(int games) const { return games ? sum / games : 0; }

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int seatWidth = 4;
@@ -42,6 +44,22 @@ void reviewLines(QTextStream& out, const QJsonArray& seats)
     }
 }
 
+// Each seat's luck, and its chance to win from fresh cards beside the share it won.
+void luckLines(QTextStream& out, const QJsonObject& s, const QJsonArray& seats)
+{
+    for (int i = 0; i < seats.size(); ++i) {
+        const QJsonObject seat = seats[i].toObject();
+        const QJsonObject luck = seat["review"]["throw_luck"].toObject();
+        const QJsonObject fresh = seat["review"]["win_chance_from_fresh"].toObject();
+        const double won = (seat["wins"].toInt() + s["draws"].toInt() / 2.0) / std::max(1, s["games"].toInt());
+        out << "seat " << i + 1 << " luck a game: mean " << QString::number(luck["mean"].toDouble(), 'f', 3) << ", sd "
+            << QString::number(luck["sd"].toDouble(), 'f', 2) << "; chance to win from fresh cards "
+            << QString::number(100 * fresh["chance"].toDouble(), 'f', 2) << " % ± "
+            << QString::number(100 * fresh["se"].toDouble(), 'f', 2) << ", won here "
+            << QString::number(100 * won, 'f', 2) << " %\n";
+    }
+}
+
 } // namespace
 
 QString table(const QJsonObject& s, std::uint64_t seed)
@@ -62,8 +80,10 @@ QString table(const QJsonObject& s, std::uint64_t seed)
     const QJsonArray seats = s["seats"].toArray();
     for (int i = 0; i < seats.size(); ++i)
         seatLine(out, i + 1, seats[i].toObject(), bonuses);
-    if (seats[0].toObject().contains("review"))
+    if (seats[0].toObject().contains("review")) {
         reviewLines(out, seats);
+        luckLines(out, s, seats);
+    }
     out.flush();
     return text;
 }
