@@ -31,6 +31,8 @@ readonly test_packages=(
   # The bench's bare window that plays a WAV through Qt's media player: that
   # player cannot even be constructed without the base plugins.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # The bench's profile of a computer turn, and its runs timed from outside.
+  linux-perf time
 )
 
 die() {
