@@ -23,6 +23,9 @@ readonly runner_games=20000
 readonly monkey_events=10000000
 readonly wav=build/bin/sfx/QRRD.wav
 readonly turns_folder=build/bin
+# The end of a game's sound (2.7 s) may still play once its message is
+# answered: the game is at rest after it has played out.
+readonly end_sound_s=3
 [[ $games =~ ^[1-9][0-9]*$ && $rounds =~ ^[1-9][0-9]*$ ]] || fail "usage: $0 [computer games] [rounds]"
 need_built "$game" "$bare_window" "$bare_sound_window" "$bare_turns" build/bin/quintroll-autoplay build/bin/quintroll-monkey
 
@@ -82,6 +85,7 @@ done
 
 start_at_rest "$game"
 played=$(play_games "$games")
+sleep "$end_sound_s"
 game_idle_after=$(idle_cpu_ms)
 mapfile -t sampled < <(cut -d' ' -f6 <<<"$played")
 game_peak=$(peak_resident_kb "${sampled[@]}")
