@@ -23,15 +23,17 @@ readonly runner_games=20000
 readonly monkey_events=10000000
 readonly wav=build/bin/sfx/QRRD.wav
 readonly turns_folder=build/bin
-# The end of a game's sound (2.7 s) may still play once its message is
-# answered: the game is at rest after it has played out.
-readonly end_sound_s=3
+# A program at rest may still be playing the sound it came to rest with (the
+# bare window's WAV, 1.2 s; the end of a game's, 2.7 s): its CPU at rest is
+# read once that has played out.
+readonly sound_out_s=3
 [[ $games =~ ^[1-9][0-9]*$ && $rounds =~ ^[1-9][0-9]*$ ]] || fail "usage: $0 [computer games] [rounds]"
 need_built "$game" "$bare_window" "$bare_sound_window" "$bare_turns" build/bin/quintroll-autoplay build/bin/quintroll-monkey
 
 load_average() { cut -d' ' -f1-3 /proc/loadavg; }
+started=$(date -u '+%Y-%m-%d %H:%M UTC')
 load_before=$(load_average)
-readonly load_before
+readonly started load_before
 
 # The programs that start and rest, by name: their command lines.
 readonly resting=(game bare sound)
@@ -69,8 +71,9 @@ for ((round = 1; round <= rounds; round++)); do
     start_game_at_rest "$(title_of "${command[0]}")" "${command[@]}"
     resident[$name]+=" $(resident_kb)" proportional[$name]+=" $(proportional_kb)"
     if ((round == 1)); then
-      idle[$name]=$(idle_cpu_ms)
       libraries[$name]=$(multimedia_libraries)
+      sleep "$sound_out_s"
+      idle[$name]=$(idle_cpu_ms)
     fi
     end_game
   done
@@ -85,7 +88,7 @@ done
 
 start_at_rest "$game"
 played=$(play_games "$games")
-sleep "$end_sound_s"
+sleep "$sound_out_s"
 game_idle_after=$(idle_cpu_ms)
 mapfile -t sampled < <(cut -d' ' -f6 <<<"$played")
 game_peak=$(peak_resident_kb "${sampled[@]}")
@@ -110,7 +113,7 @@ row() {
   echo '|'
 }
 
-echo "bench/compare.sh, $(date -u '+%Y-%m-%d %H:%M UTC'): $games computer games, $rounds rounds," \
+echo "bench/compare.sh, $started: $games computer games, $rounds rounds," \
   "on $(nproc) cores; load average $load_before at the start, $(load_average) at the end"
 echo
 row figure Quintroll "bare window, no multimedia" "bare window playing a WAV" "bare turns" "Quintroll ÷ floor"

@@ -90,13 +90,11 @@ peak_resident_kb() {
 # The sound libraries $pid maps, "none" for none: a bare window without
 # multimedia must map none of them.
 multimedia_libraries() {
-  local found=()
-  grep -q '/libQt6Multimedia\.so' "/proc/$pid/maps" && found+=("Qt Multimedia")
-  grep -q '/libpulse[^/]*\.so' "/proc/$pid/maps" && found+=(PulseAudio)
-  grep -q '/libgst[^/]*\.so' "/proc/$pid/maps" && found+=(GStreamer)
-  ((${#found[@]})) || found=(none)
-  local IFS=,
-  echo "${found[*]}"
+  local list=''
+  grep -q '/libQt6Multimedia\.so' "/proc/$pid/maps" && list+="${list:+, }Qt Multimedia"
+  grep -q '/libpulse[^/]*\.so' "/proc/$pid/maps" && list+="${list:+, }PulseAudio"
+  grep -q '/libgst[^/]*\.so' "/proc/$pid/maps" && list+="${list:+, }GStreamer"
+  echo "${list:-none}"
 }
 
 # User and system CPU time of $pid so far, in ms.
