@@ -1,10 +1,11 @@
-// The bare Qt window that plays one WAV through Qt's media player as its
-// main window shows, as a program with sound at its least would.
+// The bare Qt window that plays one WAV as its main window shows, with the
+// least Qt Multimedia offers for it: QSoundEffect, which plays through Qt's
+// audio output on the sound server as the game does. Qt's media player would
+// bring GStreamer, which the game never loads, and so raise the floor.
 // Usage: bench_bare_sound_window <WAV file>
 #include "bare_windows.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include <QSoundEffect>
 #include <QUrl>
 
 int main(int argc, char* argv[])
@@ -12,12 +13,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (argc != 2)
         qFatal("usage: %s <WAV file>", argv[0]);
-    QAudioOutput output;
-    QMediaPlayer player;
-    player.setAudioOutput(&output);
-    bare::Windows windows([&] {
-        player.setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
-        player.play();
-    });
+    QSoundEffect effect;
+    effect.setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
+    bare::Windows windows([&] { effect.play(); });
     return QApplication::exec();
 }

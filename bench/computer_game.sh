@@ -12,4 +12,5 @@ need_built "$game"
 start_at_rest "$game"
 per_turn=$(cpu_ms_per_turn "${1:-4}")
 echo "CPU per computer turn of ${turn_ms} ms: ${per_turn} ms"
-echo "resident memory in the game: $(resident_kb) kB, at its peak $(peak_resident_kb) kB"
+resident=$(resident_kb)
+echo "resident memory in the game: $resident kB, at its peak $(peak_resident_kb "$resident") kB"

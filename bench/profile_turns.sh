@@ -24,5 +24,7 @@ echo "CPU per computer turn of ${turn_ms} ms: $per_turn ms; by library, ms a tur
 share() { perf report -i "$samples" --no-children --sort "$1" --stdio 2>/dev/null | grep -E '^ +[0-9]'; }
 share dso | awk -v t="$per_turn" '{ sub("%", "", $1); printf "%8.1f  %s\n", $1 * t / 100, $2 }'
 echo "the costliest functions, ms a turn:"
-share dso,symbol | head -n "$top_functions" |
-  awk -v t="$per_turn" '{ sub("%", "", $1); v = $1 * t / 100; $1 = ""; printf "%8.1f %s\n", v, $0 }'
+# awk reads the report to its end: head would close the pipe on perf, whose
+# SIGPIPE would then fail the script under pipefail.
+share dso,symbol | awk -v t="$per_turn" -v top="$top_functions" '
+  NR <= top { sub("%", "", $1); v = $1 * t / 100; $1 = ""; sub(/( -)+$/, ""); printf "%8.1f %s\n", v, $0 }'

@@ -8,6 +8,11 @@ source bench/window_figures.sh
 run_on_private_servers "$@"
 
 readonly program=${1:-$game}
+readonly runs=${2:-5}
 need_built "$program"
-read -r splash main < <(mapped_ms "${2:-5}" "$program")
-echo "splash mapped after ${splash} ms, main window after ${main} ms"
+splash='' main=''
+for ((run = 0; run < runs; run++)); do
+  times=$(mapped_ms "$program")
+  splash+="${times% *}"$'\n' main+="${times#* }"$'\n'
+done
+echo "splash mapped after $(median <<<"$splash") ms, main window after $(median <<<"$main") ms, medians of $runs"

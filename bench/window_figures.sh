@@ -53,34 +53,49 @@ need_built() {
   done
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The median of the numbers on the lines of the input, blank lines left out.
+median() { sort -n | awk 'NF { v[++n] = $1 } END { print v[int((n + 1) / 2)] }'; }
 
 # Milliseconds from exec to the first window mapped and to the main window
-# mapped, as the X server reports them: the medians of the runs, "splash main".
-# Usage: mapped_ms <runs> <program> [args...]
+# mapped, as the X server reports them, over one run: "splash main".
+# Usage: mapped_ms <program> [args...]
 mapped_ms() {
-  local runs=$1 path=$2 title run times splash=() main=()
-  shift 2
+  local path=$1 title times
+  shift
   [[ $watcher -nt bench/map_watch.c ]] || cc -O2 -Wall -Wextra -Wpedantic -o "$watcher" bench/map_watch.c -lxcb
   title=$(title_of "$path")
   title=${title#^}
   title=${title%$}
-  for ((run = 0; run < runs; run++)); do
-    times=$("$watcher" -t "${title//\\/}" "$path" "$@" 2>/dev/null) || fail "$path did not show its windows"
-    splash+=("${times%%$'\n'*}")
-    main+=("${times##*$'\n'}")
-  done
-  echo "$(printf '%s\n' "${splash[@]}" | median) $(printf '%s\n' "${main[@]}" | median)"
+  times=$("$watcher" -t "${title//\\/}" "$path" "$@" 2>/dev/null) || fail "$path did not show its windows"
+  echo "${times%%$'\n'*} ${times##*$'\n'}"
 }
 
 # Starts the program and leaves it at rest with its main window shown.
 start_at_rest() { start_game_at_rest "$(title_of "$1")" "$1"; }
 
-# Resident memory of $pid in kB: now, or at its peak; and its proportional
-# share, each shared page counted over the processes that map it.
+# Resident memory of $pid in kB, and its proportional share, each shared page
+# counted over the processes that map it.
 resident_kb() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status"; }
 proportional_kb() { awk '$1 == "Pss:" { print $2 }' "/proc/$pid/smaps_rollup"; }
-peak_resident_kb() { awk '$1 == "VmHWM:" { print $2 }' "/proc/$pid/status"; }
+
+# The peak resident memory of $pid in kB: the kernel's high-water mark, or the
+# highest of the samples of resident_kb given, if higher. The kernel updates
+# its mark only now and then (not when memory is handed back with madvise),
+# so a sample taken earlier can lie above it.
+# Usage: peak_resident_kb [earlier samples...]
+peak_resident_kb() {
+  { awk '$1 == "VmHWM:" { print $2 }' "/proc/$pid/status"; printf '%s\n' "$@"; } | sort -n | tail -n 1
+}
+
+# The sound libraries $pid maps, "none" for none: a bare window without
+# multimedia must map none of them.
+multimedia_libraries() {
+  local list=''
+  grep -q '/libQt6Multimedia\.so' "/proc/$pid/maps" && list+="${list:+, }Qt Multimedia"
+  grep -q '/libpulse[^/]*\.so' "/proc/$pid/maps" && list+="${list:+, }PulseAudio"
+  grep -q '/libgst[^/]*\.so' "/proc/$pid/maps" && list+="${list:+, }GStreamer"
+  echo "${list:-none}"
+}
 
 # User and system CPU time of $pid so far, in ms.
 cpu_ms() { awk -v tick="$clock_ticks" '{ print ($14 + $15) * 1000 / tick }' "/proc/$pid/stat"; }
@@ -122,24 +137,34 @@ cpu_ms_per_turn() {
   cpu_ms_over_turns "$1"
 }
 
+# CPU ms a turn between two of play_games' samples. Usage: per_turn <from> <to>
+per_turn() { echo $(((sample_cpu[$2] - sample_cpu[$1]) * turn_ms / (sample_ms[$2] - sample_ms[$1]))); }
+
 # Plays computer-against-computer games one after another from rest, each
-# begun and its end message answered as a player would. For each game prints
-# "<game> <resident kB after it> <CPU ms a turn over it> <CPU ms a turn over
-# its first edge_turns> <over its last edge_turns>". Usage: play_games <games>
+# begun and its end message answered as a player would, sampling the game's
+# CPU time and resident memory every second. For each game prints "<game>
+# <resident kB once its end message shows> <CPU ms a turn over the game>
+# <over its first edge_turns turns> <over its last edge_turns turns>
+# <highest resident kB sampled>". Each CPU figure is reckoned over the time
+# its samples span, so the time the samples themselves take is no turn's.
+# Usage: play_games <games>
 play_games() {
-  local count=$1 number start waited cpu=()
+  local count=$1 number early late after sample_ms=() sample_cpu=() sample_kb=()
+  local -r edge_ms=$((edge_turns * turn_ms)) most_samples=$((2 * turns_per_game * turn_ms / 1000))
   for ((number = 1; number <= count; number++)); do
     start_computer_game
-    cpu=("$(cpu_ms)")
-    waited=0
+    sample_ms=("$(now_ms)") sample_cpu=("$(cpu_ms)") sample_kb=("$(resident_kb)")
     until has_shown_window "$end_title"; do
-      ((++waited < 2 * turns_per_game * turn_ms / 1000)) || fail "game $number did not end"
+      ((${#sample_ms[@]} < most_samples)) || fail "game $number did not end"
       sleep 1
-      cpu+=("$(cpu_ms)")
+      sample_ms+=("$(now_ms)") sample_cpu+=("$(cpu_ms)") sample_kb+=("$(resident_kb)")
     done
-    start=$((edge_turns * turn_ms / 1000))
-    echo "$number $(resident_kb) $(((cpu[-1] - cpu[0]) / turns_per_game))" \
-      "$(((cpu[start] - cpu[0]) / edge_turns)) $(((cpu[-1] - cpu[-1 - start]) / edge_turns))"
+    after=$(resident_kb)
+    ((sample_ms[-1] - sample_ms[0] > 2 * edge_ms)) || fail "game $number ended after $((sample_ms[-1] - sample_ms[0])) ms"
+    for ((early = 1; sample_ms[early] - sample_ms[0] < edge_ms; early++)); do :; done
+    for ((late = ${#sample_ms[@]} - 2; sample_ms[-1] - sample_ms[late] < edge_ms; late--)); do :; done
+    echo "$number $after $(per_turn 0 -1) $(per_turn 0 "$early") $(per_turn "$late" -1)" \
+      "$(printf '%s\n' "${sample_kb[@]}" "$after" | sort -n | tail -n 1)"
     xdotool windowfocus --sync "$(shown_window "$end_title")" key Return
     poll "$look_s" has_no_shown_window "$end_title" || fail "the end message of game $number stayed"
   done

@@ -32,9 +32,8 @@ readonly test_packages=(
   scrot
   # bench/map_watch.c watches the X server map the windows.
   libxcb1-dev
-  # The bench's bare window that plays a WAV through Qt's media player: that
-  # player cannot even be constructed without the base plugins.
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # The bench's profile of a computer turn, and its runs timed from outside.
+  linux-perf time
 )
 
 die() {
