@@ -33,7 +33,7 @@ QJsonValue seedJson(std::uint64_t seed)
 constexpr int freshRollouts = 100000;
 
 // Each seat's chance to win from fresh cards, each playing as it does here.
-win_chance::Chances freshChances(const Options& o, const Autoplay& play)
+win_chance::Chances freshChances(const Options& o, Autoplay& play)
 {
     win_chance::Position fresh;
     for (int n = 1; n <= Module1::seats; ++n)
