@@ -117,6 +117,7 @@ private slots:
         ShownGame g;
         ary& w = g.game.window;
         w.expertTable.load(QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin"));
+        w.expertTable.wait();
         w.newgamex_Click();
         w.setup.player_name1.typed(typed);
         w.setup.Option2.press();
@@ -156,7 +157,8 @@ private slots:
         QVERIFY(ended != g.game.dialogs.shown.end());
         const QStringList lines = ended->text.split(u'\r');
         QVERIFY(lines.contains(name + QStringLiteral(" - ") + w.state.score_sheet[1][card::grandTotal]));
-        DesktopDialogs desktop;
+        RecordingShell shell;
+        DesktopDialogs desktop(shell);
         const BoxSeen box = seeBox([&] { desktop.informLines(ended->title, lines); });
         QCOMPARE(box.lines.size(), lines.size());
         QVERIFY(!box.wrapped);
