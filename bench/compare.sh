@@ -23,6 +23,8 @@ readonly runner_games=20000
 readonly monkey_events=10000000
 readonly wav=build/bin/sfx/QRRD.wav
 readonly turns_folder=build/bin
+# The bare turns are read over their first edge_turns turns and the next.
+readonly bare_turns_played=$((2 * edge_turns))
 # A program at rest may still be playing the sound it came to rest with (the
 # bare window's WAV, 1.2 s; the end of a game's, 2.7 s): its CPU at rest is
 # read once that has played out.
@@ -118,7 +120,7 @@ echo "bench/compare.sh, $started: $games computer games, $rounds rounds," \
 echo
 row figure Quintroll "bare window, no multimedia" "bare window playing a WAV" "bare turns" "Quintroll ÷ floor"
 row '---' '---:' '---:' '---:' '---:' '---:'
-for name in game bare sound; do
+for name in "${resting[@]}"; do
   splash[$name]=$(median_of "${splash[$name]}") main[$name]=$(median_of "${main[$name]}")
   resident[$name]=$(median_of "${resident[$name]}") proportional[$name]=$(median_of "${proportional[$name]}")
 done
@@ -135,16 +137,16 @@ while read -r number after _; do
   row "resident memory after computer game $number (kB)" "$after" "" "" "" "$(ratio "$after" "${resident[bare]}")"
 done <<<"$played"
 row "peak resident memory over the games (kB)" "$game_peak" "" "" "" ""
-row "resident memory after $((2 * edge_turns)) turns, median of $rounds (kB)" "" "" "" \
+row "resident memory after $bare_turns_played turns, median of $rounds (kB)" "" "" "" \
   "$(median_of "$turns_resident")" ""
 turns_cpu=$(paste -d' ' <(tr ' ' '\n' <<<"$turns_early") <(tr ' ' '\n' <<<"$turns_late") |
   awk 'NF { print ($1 + $2) / 2 }' | median)
 row "CPU per computer turn of ${turn_ms} ms, median of $games games / $rounds rounds (ms)" "$(over_games 3)" "" "" \
   "$turns_cpu" "$(ratio "$(over_games 3)" "$turns_cpu")"
-row "  over the game's first $edge_turns turns, the bare program's turns 1 to $edge_turns (ms)" "$(over_games 4)" "" "" "$(median_of "$turns_early")" \
-  "$(ratio "$(over_games 4)" "$(median_of "$turns_early")")"
-row "  over the game's last $edge_turns turns, the bare program's turns $((edge_turns + 1)) to $((2 * edge_turns)) (ms)" "$(over_games 5)" "" "" "$(median_of "$turns_late")" \
-  "$(ratio "$(over_games 5)" "$(median_of "$turns_late")")"
+row "  over the game's first $edge_turns turns, the bare program's turns 1 to $edge_turns (ms)" "$(over_games 4)" \
+  "" "" "$(median_of "$turns_early")" "$(ratio "$(over_games 4)" "$(median_of "$turns_early")")"
+row "  over the game's last $edge_turns turns, the bare program's turns $((edge_turns + 1)) to $bare_turns_played (ms)" \
+  "$(over_games 5)" "" "" "$(median_of "$turns_late")" "$(ratio "$(over_games 5)" "$(median_of "$turns_late")")"
 row "CPU at rest over ${idle_s} s after the games (ms)" "$game_idle_after" "" "" "" ""
 for seats in classic expert; do
   runs=${!seats}

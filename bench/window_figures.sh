@@ -79,9 +79,9 @@ resident_kb() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status"; }
 proportional_kb() { awk '$1 == "Pss:" { print $2 }' "/proc/$pid/smaps_rollup"; }
 
 # The peak resident memory of $pid in kB: the kernel's high-water mark, or the
-# highest of the samples of resident_kb given, if higher. The kernel updates
-# its mark only now and then (not when memory is handed back with madvise),
-# so a sample taken earlier can lie above it.
+# highest of the samples of resident_kb given, if higher. The kernel raises
+# its mark only at some moments, not at every page touched, so a sample taken
+# in between can lie above it.
 # Usage: peak_resident_kb [earlier samples...]
 peak_resident_kb() {
   { awk '$1 == "VmHWM:" { print $2 }' "/proc/$pid/status"; printf '%s\n' "$@"; } | sort -n | tail -n 1
