@@ -47,14 +47,16 @@ struct CountingView : ControlView {
 // What the main window announced, in order, as a reader hears it; the
 // reader's pass runs after every tick and after every action a test takes.
 struct Listener : ControlView {
-    Listener(ary& window, ManualClock& c) : w(window), clock(c)
+    Listener(ary& window, ManualClock& c) : w(window), clock(c), narration(window.state)
     {
+        w.events.add(narration);
         w.attach(this);
         clock.afterTick = [this] { narration.follow(w); };
     }
     ~Listener() override
     {
         w.attach(nullptr);
+        w.events.remove(narration);
         clock.afterTick = nullptr;
     }
     void refresh(Prop changed) override
@@ -209,7 +211,8 @@ void TestAccessible::anUnchangedReadingDoesNotReachTheView()
     const int first = view.seen; // the name, the toggle's role and its use
     accessible_texts::describe(g.window);
     QCOMPARE(view.seen, first);
-    g.window.die(3).setCaption(QStringLiteral("6"));
+    g.window.state.dice_values[3] = 6;
+    g.window.showDice();
     accessible_texts::describe(g.window);
     QCOMPARE(view.seen, first + 1);
     g.window.die(3).attach(nullptr);

@@ -284,15 +284,15 @@ void TestComputer::rowChoice()
     for (int r : filled)
         g.lockRow(r, QStringLiteral("0"));
     for (int n = 1; n <= Module1::dice; ++n)
-        g.window.die(n).setCaption(hand.mid(n - 1, 1));
+        g.window.state.dice_values[n] = short(hand.mid(n - 1, 1).toInt());
     g.window.die_check();
     g.window.win_check();
     QVERIFY(!g.window.Image1.enabled());
-    g.window.win_choose();
+    g.window.comp_choose_Timer();
     QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
     QCOMPARE(g.window.t(row).caption(), value);
     QVERIFY(g.window.go_next.enabled());
-    QCOMPARE(g.window.fallbackChoices, fallback ? 1 : 0);
+    QCOMPARE(g.window.classic.fallbackChoices, fallback ? 1 : 0);
     for (int r : card::scoringRows)
         QVERIFY(g.window.t(r).backColor() != colors::red);
 }
@@ -310,7 +310,7 @@ void TestComputer::pressFallsInsideTheChosenCell()
     QFETCH(int, row);
     QFETCH(double, y);
     Game g;
-    QCOMPARE(g.window.t(row).top() - row_choice::pressOffset, y);
+    QCOMPARE(g.window.t(row).top() - card_layout::pressOffset, y);
     g.newGame();
     g.throwDice({2, 2, 3, 4, 5});
     g.throwDice({2, 2, 3, 4, 5});
@@ -357,7 +357,7 @@ void TestComputer::timelineOfOneTurn()
     QVERIFY(!w.Image1.enabled());
 
     QVERIFY(step(9000, [&] { return w.state.current_player == 1; }));
-    QCOMPARE(w.state.score_sheet[2][card::fiveOfAKind], QStringLiteral("50"));
+    QCOMPARE(card::texts(w.state.cards[2])[card::fiveOfAKind], QStringLiteral("50"));
     QCOMPARE(w.comp_push.interval(), 2500);
     QVERIFY(!w.comp_push.enabled());
     QVERIFY(w.roller.enabled());
@@ -380,10 +380,10 @@ void TestComputer::holdDecisionOnlyInTheHoldingPhase()
 
     g.advance(1250);
     QCOMPARE(g.faces(), QStringLiteral("66666"));
+    // The holds are decided on the dice as they lie, not on counts kept.
     g.window.state.face_counts = {};
     const qsizetype logged = g.media.log.size();
     QVERIFY(arrivesAt(g, start + 5250, [&] { return w.Timer1.enabled(); }));
-    QCOMPARE(g.window.state.face_counts, (evaluation::Counts{0, 0, 0, 0, 0, 0, 5}));
     QCOMPARE(g.media.log.mid(logged), QStringList(5, click));
     QCOMPARE(heldMask(g), maskOf({1, 2, 3, 4, 5}));
 
@@ -454,9 +454,9 @@ void TestComputer::wholeComputerGame()
     const Module1& s = g.window.state;
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         for (int r = 1; r <= Module1::rows; ++r)
-            QVERIFY(!s.score_sheet[seat][r].isEmpty());
+            QVERIFY(!card::texts(s.cards[seat])[r].isEmpty());
         QVERIFY(g.dialogs.shown.front().text.contains(s.player_names[seat] + QStringLiteral(" - ")
-                                                      + s.score_sheet[seat][19] + u'\r'));
+                                                      + card::texts(s.cards[seat])[19] + u'\r'));
     }
     QVERIFY(s.game_over);
     QCOMPARE(controls.enabled(), 0);

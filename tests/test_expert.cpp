@@ -80,7 +80,7 @@ void everyInput(ary& w)
     }
     w.Picture3.onMouseDown(1, 0, ary::home[1].left + 10, ary::home[1].top + 10);
     if (w.Image1.enabled())
-        w.Image1.onMouseDown(1, 0, 1, w.t(card::chance).top() - row_choice::pressOffset);
+        w.Image1.onMouseDown(1, 0, 1, w.t(card::chance).top() - card_layout::pressOffset);
     for (int code : {keycodes::digit0 + 1, keycodes::digit0 + 3, keycodes::digit0 + 5, keycodes::space,
                      keycodes::up, keycodes::down, keycodes::enter})
         input_gate::key(w, code, 0);
@@ -177,8 +177,8 @@ void TestExpert::expertTurnThroughTheHandlers()
     QVERIFY(w.go_next.enabled());
     g.advance(1000);
     QCOMPARE(w.state.current_player, short(1));
-    QCOMPARE(w.state.score_sheet[2][6], QStringLiteral(" 30"));
-    QVERIFY(w.state.score_sheet[2][card::fiveOfAKind].isEmpty());
+    QCOMPARE(card::texts(w.state.cards[2])[6], QStringLiteral(" 30"));
+    QVERIFY(card::texts(w.state.cards[2])[card::fiveOfAKind].isEmpty());
 }
 
 void TestExpert::inputDuringAComputerTurn_data()
@@ -207,7 +207,7 @@ void TestExpert::inputDuringAComputerTurn()
                 everyInput(g.window);
             trace << QString::number(heldMask(g)) + u' ' + g.faces() + u' ' + g.column();
         }
-        for (const QString& cell : g.window.state.score_sheet[2])
+        for (const QString& cell : card::texts(g.window.state.cards[2]))
             trace << cell;
         return std::pair(trace, g.window.state.is_expert[2]);
     };
@@ -292,7 +292,7 @@ void TestExpert::hintChangesNothing()
     QVERIFY(g.dialogs.shown.empty());
     QVERIFY(w.hintText.visible());
 
-    const auto state = seat_state::of(w.state.score_sheet[std::size_t(seat)]);
+    const auto state = seat_state::of(w.state.cards[std::size_t(seat)]);
     const evaluation::Hand& faces = w.state.dice_values;
     double expected = 0;
     if (choosing) {

@@ -36,7 +36,7 @@ finds() {
   cp "$work/mended" "$file"
 }
 
-finds src/windows/commit.cpp 's/        Image1.setEnabled\(false\);\n//' \
+finds src/windows/commit.cpp 's/    Image1.setEnabled\(false\);\n//' \
   "a person's input never acts in a computer's turn"
 finds src/windows/throwing.cpp 's/    if \(!isComputerTurn\(\)\)\n        roller.setEnabled\(true\);/    roller.setEnabled(true);/' \
   "a person's input never acts in a computer's turn"

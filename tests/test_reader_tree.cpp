@@ -122,7 +122,7 @@ void TestReaderTree::theMainWindowAtEachMoment_data()
     QTest::newRow("the computer's turn") << Moment([](Game& g) {
         g.newGame(true, true);
         g.random.faces({6, 6, 6, 6, 6});
-        g.advance(pacing::openingThrowMs + turn_timing::rollMs);
+        g.advance(Pacing{}.ms(ComputerWait::openingThrow) + turn_timing::rollMs);
     }) << button + "|Die 1: 6|focusable disabled" << button + "|THROW DICE: throw 2 of 2|focusable disabled"
        << button + "|Full House: open|focusable disabled" << text + "|Status: Comp vs. Comp|";
 }

@@ -74,6 +74,8 @@ ary::ary(Platform& p)
     Picture3.onMouseDown = [this](int b, int s, double x, double y) { Picture3_MouseDown(b, s, x, y); };
     Image1.onMouseDown = [this](int b, int s, double x, double y) { Image1_MouseDown(b, s, x, y); };
     mmc1.onDone = [this] { mmc1_Done(); };
+    events.add(keeping);
+    events.add(sheet);
 }
 
 // Each control into its container, in the table's order, and into its
@@ -185,19 +187,19 @@ void ary::exitx_Click()
 void ary::sound(const QString& file)
 {
     mmc1.setFileName(file);
-    mmc1.setCommand(QStringLiteral("sound"));
+    mmc1.setCommand(MediaPlayer::Command::sound);
 }
 
 void ary::playOnDevice(const QString& file)
 {
     mmc1.setFileName(file);
-    mmc1.setCommand(QStringLiteral("close"));
-    mmc1.setCommand(QStringLiteral("open"));
-    mmc1.setCommand(QStringLiteral("play"));
+    mmc1.setCommand(MediaPlayer::Command::close);
+    mmc1.setCommand(MediaPlayer::Command::open);
+    mmc1.setCommand(MediaPlayer::Command::play);
 }
 
 void ary::mmc1_Done()
 {
-    mmc1.setCommand(QStringLiteral("close"));
+    mmc1.setCommand(MediaPlayer::Command::close);
     mmc1.setFileName(media_names::clickSound);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "classic/classic_strategy.h"
+#include "expert/expert_strategy.h"
 #include "expert/expert_table.h"
 #include "media/media_names.h"
 #include "media/media_player.h"
@@ -9,24 +11,29 @@
 #include "platform/timer.h"
 #include "platform/views/twips.h"
 #include "rules/card.h"
+#include "state/game_events.h"
 #include "state/game_record.h"
 #include "state/module1.h"
+#include "windows/card_layout.h"
 #include "windows/colors.h"
 #include "windows/frmAbout.h"
+#include "windows/game_keeping.h"
 #include "windows/main_window_controls.h"
+#include "windows/narration.h"
 #include "windows/p_setup.h"
 #include "windows/pacing.h"
 #include "windows/score_sheet.h"
 #include "windows/turn_timing.h"
 
 #include <array>
+#include <optional>
 
-// The main window. Its controls carry part of the game state (a die's face is
-// its label's caption, a held die is a red label, the card is nineteen
-// labels), so the handlers of every subsystem are methods of this one class,
-// each in a file of its own beside this one, a few lines around a rule from
-// rules/, classic/ or expert/.
-class ary : public Form {
+// The main window. Its handlers change the game state (Module1), tell the
+// game's events and ask the show functions to paint the controls from the
+// state; they are methods of this one class, each subsystem in a file of
+// its own beside this one, a few lines around a rule from rules/, classic/
+// or expert/.
+class ary : public Form, public NarrationScreen {
 public:
     explicit ary(Platform& platform);
 
@@ -41,6 +48,8 @@ public:
 
     Platform& platform;
     Module1 state;
+    // Told of each change as the handlers make it.
+    GameEventList events;
 
     // Lifecycle and menus (ary.cpp)
     void Form_Load();
@@ -90,8 +99,10 @@ public:
 
     // Commit (commit.cpp)
     void Image1_MouseDown(int Button, int Shift, double X, double Y);
-    // A press in the row's band, as the computer and the keys make it.
-    void press_row(int row);
+    // The row taken as a press on its band takes it: the computer's and the keys' choice.
+    void take_row(int row);
+    // The one way a row is scored.
+    void commitRow(int row);
     void win_reset();
 
     // Totals (card_totals.cpp)
@@ -100,28 +111,31 @@ public:
     // Turns (turns.cpp)
     void go_next_Timer();
     void next_player();
-    void turn_off();
-    void turn_on();
     void p_anim_off_Timer();
     void closeAnnouncement();
 
     // End of game (end_game.cpp)
     void end_game();
 
-    // Computer (pacing.cpp, classic_play.cpp)
+    // Computer (computer_play.cpp): its strategy decides, and it acts
+    // through the same clicks on the dice and the same commit as a person,
+    // after the waits the pacing gives.
     void comp_push_Timer();
     void comp_choose_Timer();
-    void hold_check();
-    void win_choose();
-    int fallbackChoices = 0; // choices no preference made; the headless runner reports them
+    // The wait before the computer's next throw, kept from one game to the
+    // next as the throw timer keeps it: a game begun in a computer's turn
+    // throws first after the wait that turn had reached.
+    void setThrowWait(ComputerWait pause);
+    SeatStrategy& strategy();
+    Pacing pacing;
+    ClassicStrategy classic;
 
     // Expert computer (expert_play.cpp): File > Expert Computer
     // sets the level of the next game's computer seats.
     void expertx_Click();
-    void expert_hold();
-    void expert_choose();
     bool isExpertTurn() const { return state.is_expert[state.current_player]; }
     ExpertTable expertTable;
+    ExpertStrategy expert{expertTable};
     std::array<bool, Module1::seats + 1> expertSeats{};
 
     // Keyboard play (keyboard.cpp): a key acts as a click on the
@@ -131,9 +145,16 @@ public:
     // highest offer at first, moved over the open rows, pressed with Enter.
     void frameBestOffer();
     void moveRowFrame(int step);
-    void frameRow(int row);
+    void frameRow(int row) override;
     void hideRowFrame();
     int framedRow = 0; // the card row under the frame while it shows
+
+    // The narration's screen (reader_focus.cpp).
+    void speak(const QString& news) override { announce(news); }
+    int focusedRow() const override;
+    void focusRow(int row) override { t(row).setFocus(); }
+    void focusFirstDie() override { die(1).setFocus(); }
+    void focusThrow() override { roller.setFocus(); }
 
     // Hint (hint.cpp): what the Expert would do now, shown until
     // the next action: the window's input hook hides it.
@@ -141,12 +162,16 @@ public:
     void hideHint();
 
     // The game record and the Score Sheet (windows/game_keeping.cpp): each
-    // throw and commit is kept as it happens, and a shown sheet follows.
+    // throw and commit is kept as it is told, and a shown sheet follows.
     void sheetx_Click();
-    void record_throw();
-    void record_commit(int row);
-    void new_record();
     GameRecord record;
+    RecordKeeping keeping{record};
+
+    // The show functions (show.cpp): the controls painted from the state.
+    void showDice();
+    void showLamps();
+    void showThrowButton();
+    void showCard();
 
     // Controls by number, as the game counts them.
     Label& die(int n) const { return *dice_[n]; }
@@ -185,8 +210,8 @@ public:
     Timer start_flash{platform.clock, turn_timing::throwFlashMs, [this] { start_flash_Timer(); }};
     Timer p_anim_off{platform.clock, turn_timing::announcementMs, [this] { p_anim_off_Timer(); }};
     Timer hold_timer{platform.clock, turn_timing::holdFlashMs, [this] { hold_timer_Timer(); }};
-    Timer comp_push{platform.clock, pacing::openingThrowMs, [this] { comp_push_Timer(); }};
-    Timer comp_choose{platform.clock, pacing::choosingMs, [this] { comp_choose_Timer(); }};
+    Timer comp_push{platform.clock, pacing.ms(ComputerWait::openingThrow), [this] { comp_push_Timer(); }};
+    Timer comp_choose{platform.clock, pacing.ms(ComputerWait::choosing), [this] { comp_choose_Timer(); }};
     Timer go_next{platform.clock, turn_timing::turnChangeMs, [this] { go_next_Timer(); }};
 
     p_setup setup{*this};
@@ -194,20 +219,27 @@ public:
     ScoreSheet sheet{*this};
 
 private:
-    static constexpr card::Box die_1Box{120, 4920, 615, 615};
-    static constexpr card::Box die_2Box{840, 4920, 615, 615};
-    static constexpr card::Box die_3Box{1560, 4920, 615, 615};
-    static constexpr card::Box die_4Box{2280, 4920, 615, 615};
-    static constexpr card::Box die_5Box{3000, 4920, 615, 615};
-    static constexpr card::Box h_1Box{120, 5520, 615, 255};
-    static constexpr card::Box h_2Box{840, 5520, 615, 255};
-    static constexpr card::Box h_3Box{1560, 5520, 615, 255};
-    static constexpr card::Box h_4Box{2280, 5520, 615, 255};
-    static constexpr card::Box h_5Box{3000, 5520, 615, 255};
+    // What only shows: THROW DICE's flash and the Hold lamps'.
+    enum class Lamps { idle, dark, lit };
+    bool throwLit_ = false;
+    Lamps lampLight_ = Lamps::idle;
+    // The card's cells as last painted; none yet: the design drew them.
+    std::array<std::optional<Module1::Cell>, Module1::rows + 1> paintedCells_{};
+
+    static constexpr card_layout::Box die_1Box{120, 4920, 615, 615};
+    static constexpr card_layout::Box die_2Box{840, 4920, 615, 615};
+    static constexpr card_layout::Box die_3Box{1560, 4920, 615, 615};
+    static constexpr card_layout::Box die_4Box{2280, 4920, 615, 615};
+    static constexpr card_layout::Box die_5Box{3000, 4920, 615, 615};
+    static constexpr card_layout::Box h_1Box{120, 5520, 615, 255};
+    static constexpr card_layout::Box h_2Box{840, 5520, 615, 255};
+    static constexpr card_layout::Box h_3Box{1560, 5520, 615, 255};
+    static constexpr card_layout::Box h_4Box{2280, 5520, 615, 255};
+    static constexpr card_layout::Box h_5Box{3000, 5520, 615, 255};
     // A hint's frame in the gap around a die's value label and its Hold
     // lamp together: the lamp sits right under the label, so a frame round
     // the label alone would cross the lamp's caption.
-    static Outline keepFrameAround(const card::Box& die, const card::Box& lamp)
+    static Outline keepFrameAround(const card_layout::Box& die, const card_layout::Box& lamp)
     {
         constexpr double gap = 45;
         return Outline{die.left - gap, die.top - gap, die.width + 2 * gap, lamp.top + lamp.height - die.top + 2 * gap};

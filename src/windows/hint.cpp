@@ -1,4 +1,3 @@
-#include "expert/seat_state.h"
 #include "windows/ary.h"
 
 namespace {
@@ -16,34 +15,36 @@ QString expected(double total)
 // turn stay exactly as they are.
 void ary::hintx_Click()
 {
-    const bool person = state.game_running && !isComputerTurn() && !Picture2.visible();
-    const bool holding = person && state.throw_count == 1 && state.hold_enabled;
-    const bool choosing = person && Image1.enabled();
+    const bool person = state.game_running && !isComputerTurn();
+    const bool holding = person && state.phase == Module1::Phase::holding;
+    const bool choosing = person && state.phase == Module1::Phase::awaitingRow;
     if (!holding && !choosing) {
         platform.dialogs.inform(title, QStringLiteral("There is nothing to decide yet."));
         return;
     }
-    const optimal_policy::Table* table = expertTable.table();
+    const optimal_policy::Table* table = expert.table();
     if (!table) {
-        platform.dialogs.inform(title, expertTable.error() + QStringLiteral(" There is no hint without it."));
+        platform.dialogs.inform(title, expert.error() + QStringLiteral(" There is no hint without it."));
         return;
     }
-    const auto seat = seat_state::of(state.score_sheet[state.current_player]);
+    QString advice;
     if (holding) {
-        const optimal_policy::Hold hold = optimal_policy::bestHold(*table, seat, state.dice_values);
+        const optimal_policy::Hold hold = expert.bestHold(*table, state);
         bool any = false;
         for (int n = 1; n <= Module1::dice; ++n) {
             keepFrame(n).setVisible(hold.keep[std::size_t(n)]);
             any = any || hold.keep[std::size_t(n)];
         }
-        hintText.setCaption((any ? QStringLiteral("Keep the framed dice") : QStringLiteral("Throw all five again"))
-                            + expected(hold.expected));
+        advice = (any ? QStringLiteral("Keep the framed dice") : QStringLiteral("Throw all five again"))
+                 + expected(hold.expected);
     } else {
-        const optimal_policy::Row row = optimal_policy::bestRow(*table, seat, state.dice_values);
+        const optimal_policy::Row row = expert.bestRow(*table, state);
         frameRow(row.row);
-        hintText.setCaption(QStringLiteral("Take the framed row") + expected(row.expected));
+        advice = QStringLiteral("Take the framed row") + expected(row.expected);
     }
+    hintText.setCaption(advice);
     hintText.setVisible(true);
+    events.hinted(state, advice);
 }
 
 void ary::hideHint()

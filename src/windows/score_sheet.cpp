@@ -24,7 +24,7 @@ card::Column ScoreSheet::column(int seat) const
 int ScoreSheet::passingRow(int seat) const
 {
     const auto& turns = game_.record.turns;
-    if (!game_.go_next.enabled() || turns.empty() || turns.back().seat != seat)
+    if (game_.state.phase != Module1::Phase::passingTurn || turns.empty() || turns.back().seat != seat)
         return 0;
     return turns.back().row;
 }
@@ -56,7 +56,7 @@ QString ScoreSheet::standing() const
         return QStringLiteral("Game over: a draw at %1.").arg(first);
     }
     if (const int seat = seatAtPlay()) {
-        const int round = card::filledScoringRows(column(seat)) + (game_.go_next.enabled() ? 0 : 1);
+        const int round = card::filledScoringRows(column(seat)) + (game_.state.phase == Module1::Phase::passingTurn ? 0 : 1);
         return QStringLiteral("Round %1 of %2: %3 to play.")
             .arg(std::min(round, int(card::scoringRows.size())))
             .arg(card::scoringRows.size())

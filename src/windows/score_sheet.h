@@ -3,6 +3,7 @@
 #include "expert/game_review.h"
 #include "platform/controls.h"
 #include "rules/card.h"
+#include "state/game_events.h"
 
 #include <optional>
 
@@ -11,7 +12,7 @@ class ary;
 // The Score Sheet window: both seats' cards side by side and every decision
 // of the game weighed against the Expert's, read from the game record. It
 // shows the game and never changes it; it stays open while the game goes on.
-class ScoreSheet : public Form {
+class ScoreSheet : public Form, public GameEvents {
 public:
     explicit ScoreSheet(const ary& game);
 
@@ -21,6 +22,11 @@ public:
         if (visible())
             changed(Prop::Value);
     }
+    void gameBegins(const Module1&) override { follow(); }
+    void thrown(const Module1&) override { follow(); }
+    void committed(const Module1&, int) override { follow(); }
+    void turnPassed(const Module1&) override { follow(); }
+    void gameCleared(const Module1&) override { follow(); }
 
     // The seat's name, or "Seat n" while no game is on the sheet.
     QString name(int seat) const;

@@ -161,7 +161,8 @@ bool Invariants::cells()
         if (!open && !(scored && isScore(text)))
             return fail(rule, where());
         if (s.game_running) {
-            const QString& kept = s.score_sheet[s.current_player][r];
+            const Module1::Cell& cell = s.card()[r];
+            const QString kept = cell.status == Module1::CellStatus::locked ? card::cellText(r, cell) : QString();
             if ((back == colors::gold) != !kept.isEmpty() || (back == colors::gold && kept != text))
                 return fail(rule, where() + QStringLiteral(", the column holds \"%1\"").arg(kept));
         }
@@ -202,7 +203,7 @@ bool Invariants::endTurn(short seat)
     int filled = 0;
     for (int r : card::scoringRows) {
         const QString& before = seen_.sheet[seat][r];
-        const QString& now = s.score_sheet[seat][r];
+        const QString now = card::cellText(r, s.cards[seat][r]);
         if (!before.isEmpty() && before != now)
             return fail("each row filled at most once",
                         QStringLiteral("seat %1 row %2 went from \"%3\" to \"%4\"").arg(seat).arg(r).arg(before).arg(now));
@@ -210,7 +211,7 @@ bool Invariants::endTurn(short seat)
     }
     if (filled != 1)
         return fail("each row filled at most once", QStringLiteral("seat %1 filled %2 rows in one turn").arg(seat).arg(filled));
-    seen_.sheet[seat] = s.score_sheet[seat];
+    seen_.sheet[seat] = card::texts(s.cards[seat]);
     ++seen_.turns;
     seen_.committedRow = 0;
     seen_.throws = 0;
@@ -311,13 +312,16 @@ Invariants::Snapshot Invariants::snapshot() const
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         shot.numbers.insert(shot.numbers.end(), {double(s.is_computer[seat]), double(s.bonus_announced[seat])});
         shot.texts << s.player_names[seat];
-        for (int r = 1; r <= Module1::rows; ++r)
-            shot.texts << s.score_sheet[seat][r];
+        for (const Module1::Cell& cell : s.cards[seat])
+            shot.numbers.insert(shot.numbers.end(), {double(cell.status), double(cell.value)});
     }
     for (short v : s.face_counts)
         shot.numbers.push_back(v);
     for (short v : s.dice_values)
         shot.numbers.push_back(v);
+    for (bool held : s.held)
+        shot.numbers.push_back(held);
+    shot.numbers.push_back(double(s.phase));
     for (const Timer* t : {&w.Timer1, &w.start_flash, &w.p_anim_off, &w.hold_timer, &w.comp_push, &w.comp_choose, &w.go_next})
         shot.numbers.insert(shot.numbers.end(), {double(t->enabled()), double(t->interval())});
     return shot;

@@ -1,0 +1,10 @@
+#include "windows/ary.h"
+
+int ary::focusedRow() const
+{
+    for (int r : card::scoringRows) {
+        if (&t(r) == focused())
+            return r;
+    }
+    return 0;
+}
