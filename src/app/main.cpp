@@ -12,7 +12,6 @@
 #include "platform/random.h"
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
-#include "windows/accessible_texts.h"
 #include "windows/narration.h"
 #include "windows/ary.h"
 #include "windows/pictures.h"
@@ -95,7 +94,7 @@ int main(int argc, char* argv[])
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
                      [&window, &narration] {
                          if (QAccessible::isActive()) {
-                             accessible_texts::describe(window);
+                             window.describeForReader();
                              narration.follow(window);
                          }
                      });

@@ -119,6 +119,7 @@ void ary::design()
     roller.setFont(bold825);
     roller.setEnabled(false);
     for (int n = 1; n <= Module1::dice; ++n) {
+        state.dice_values[n] = short(n);
         style(die(n), QString::number(n), colors::white, colors::black, Font{24, true}, Align::Center);
         die(n).setEnabled(false);
         style(h(n), QStringLiteral("Hold"), colors::grey, colors::black, bold825, Align::Center);
@@ -145,8 +146,7 @@ void ary::design()
     transparent(player_stp, QStringLiteral("Game Setup"), colors::brightGreen, bold975);
     for (int r = 1; r <= Module1::rows; ++r)
         style(t(r), QString(), colors::white, colors::black, bold975, Align::Right);
-    for (int r : card::computedRows)
-        t(r).setCaption(QStringLiteral("0"));
+    showCard();
     transparent(Label12, QStringLiteral("Leading Player :"), colors::paleCyan, bold975);
     transparent(leader, QStringLiteral("-"), colors::red, bold975);
     leader.setKeptTailMark(card::leaderTotalMark);

@@ -149,6 +149,9 @@ public:
     void hideRowFrame();
     int framedRow = 0; // the card row under the frame while it shows
 
+    // What a screen reader reads of each control (accessible_texts.cpp).
+    void describeForReader();
+
     // The narration's screen (reader_focus.cpp).
     void speak(const QString& news) override { announce(news); }
     int focusedRow() const override;
@@ -172,6 +175,9 @@ public:
     void showLamps();
     void showThrowButton();
     void showCard();
+    // What the card shows: the seat at play's cells while a game runs, the
+    // design's until the first New Game, else nothing.
+    card::Card shownCard() const;
 
     // Controls by number, as the game counts them.
     Label& die(int n) const { return *dice_[n]; }
@@ -221,7 +227,13 @@ public:
 private:
     // What only shows: THROW DICE's flash and the Hold lamps'.
     enum class Lamps { idle, dark, lit };
+    QString dieReading(int n) const;
+    QString rowReading(int row) const;
+    QString panelReading() const;
+    QString leaderReading() const;
+
     bool throwLit_ = false;
+    bool gameSeen_ = false; // a New Game has cleared the design's card
     Lamps lampLight_ = Lamps::idle;
     // The card's cells as last painted; none yet: the design drew them.
     std::array<std::optional<Module1::Cell>, Module1::rows + 1> paintedCells_{};

@@ -17,6 +17,7 @@ void ary::newgamex_Click()
     showThrowButton();
     state.game_running = false;
     state.phase = Module1::Phase::setup;
+    gameSeen_ = true;
     showCard();
     // A card left live by an abandoned turn would take a press in the next game.
     Image1.setEnabled(false);

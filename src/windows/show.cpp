@@ -47,12 +47,22 @@ void ary::showThrowButton()
     roller.setBackColor(throwLit_ ? colors::pink : colors::white);
 }
 
-// The card shows the seat at play while a game runs, and nothing between
-// games. Only the cells that changed since the last painting are painted.
+card::Card ary::shownCard() const
+{
+    if (state.game_running)
+        return state.card();
+    card::Card shown{};
+    if (!gameSeen_) {
+        for (int r : card::computedRows)
+            shown[r] = {Module1::CellStatus::locked, 0};
+    }
+    return shown;
+}
+
+// Only the cells that changed since the last painting are painted.
 void ary::showCard()
 {
-    static const Module1::Card blank{};
-    const card::Card& card = state.game_running ? state.card() : blank;
+    const card::Card card = shownCard();
     for (int r = 1; r <= Module1::rows; ++r) {
         if (paintedCells_[r] == card[r])
             continue;
