@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "classic/classic_strategy.h"
 #include "classic/hold_strategy.h"
 #include "classic/row_choice.h"
 #include "media/media_names.h"
@@ -105,6 +106,33 @@ int maskOf(const QList<int>& dice)
     return mask;
 }
 
+// The game as a computer seat finds it: the hand on the table, these rows of
+// its card filled (with 0) and the other seat `progress` rows in; after the
+// second throw the hand's offers are on its card.
+Module1 snapshotOf(const QString& hand, const QList<int>& filled, int seat, int progress, bool offered)
+{
+    Module1 game;
+    game.game_running = true;
+    game.current_player = short(seat);
+    game.dice_values = facesOf(hand);
+    game.face_counts = evaluation::count(game.dice_values);
+    for (int r : filled)
+        game.card()[r] = {Module1::CellStatus::locked, 0};
+    for (int i = 0; i < progress; ++i)
+        game.cards[std::size_t(seat == 1 ? 2 : 1)][card::scoringRows[std::size_t(i)]] = {Module1::CellStatus::locked, 0};
+    if (offered) {
+        evaluation::Rows open;
+        for (int r : card::scoringRows)
+            open[r] = !filled.contains(r);
+        const evaluation::Offers offers = evaluation::offers(game.face_counts, open);
+        for (int r : card::scoringRows) {
+            if (offers[r] != evaluation::noOffer)
+                game.card()[r] = {Module1::CellStatus::offered, offers[r]};
+        }
+    }
+    return game;
+}
+
 // What the hand would score on a card with these rows filled, as the card
 // offers it.
 row_choice::Card cardFor(const evaluation::Counts& c, const QList<int>& filled)
@@ -197,6 +225,10 @@ void TestComputer::holds()
                                        !filled.contains(16)};
     const std::vector<int> made = hold_strategy::clicks(v, evaluation::count(v), open);
     QCOMPARE(QList<int>(made.begin(), made.end()), clicks);
+    // The seat's strategy decides the same on the game as it stands.
+    ClassicStrategy classic;
+    const std::vector<int> decided = classic.holdClicks(snapshotOf(hand, filled, 1, 0, false));
+    QCOMPARE(QList<int>(decided.begin(), decided.end()), clicks);
 
     // The same hand on a real first throw, decided when the second is due.
     Game g;
@@ -275,6 +307,9 @@ void TestComputer::rowChoice()
     const row_choice::Choice choice = row_choice::choose(cardFor(c, filled), c, progress);
     QCOMPARE(choice.row, row);
     QCOMPARE(choice.fallback, fallback);
+    ClassicStrategy classic;
+    QCOMPARE(classic.row(snapshotOf(hand, filled, seat, std::max(progress, 0), true)), row);
+    QCOMPARE(classic.fallbackChoices, fallback ? 1 : 0);
 
     // The same hand at the end of a computer turn, committed by its press.
     Game g;

@@ -2,6 +2,7 @@
 #include "platform/input_gate.h"
 #include "snapshot.h"
 
+#include "expert/expert_strategy.h"
 #include "expert/seat_state.h"
 
 #include "classic/row_choice.h"
@@ -34,6 +35,8 @@ private slots:
     void hintOnTheRowGoesWithTheCommit();
     void hintWithNothingToDecide();
     void hintWithoutTheTable();
+    void strategyOnASnapshot_data();
+    void strategyOnASnapshot();
 };
 
 using Act = std::function<void(ary&)>;
@@ -399,6 +402,46 @@ void TestExpert::hintWithoutTheTable()
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
     QVERIFY2(g.dialogs.shown.front().text.contains(QStringLiteral("is missing")), qPrintable(g.dialogs.shown.front().text));
     QVERIFY(g.dialogs.shown.front().text.endsWith(QStringLiteral("There is no hint without it.")));
+}
+
+void TestExpert::strategyOnASnapshot_data()
+{
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<QList<int>>("filled");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("row");
+    const QList<int> none;
+    const QList<int> upper{1, 2, 3, 4, 5, 6};
+    QTest::newRow("four sixes, fresh card") << "66662" << none << QList<int>{1, 2, 3, 4} << 6;
+    QTest::newRow("five sixes, fresh card") << "66666" << none << QList<int>{1, 2, 3, 4, 5} << 6;
+    QTest::newRow("four sixes apart") << "66266" << none << QList<int>{1, 2, 4, 5} << 6;
+    QTest::newRow("a run, upper half filled") << "12345" << upper << QList<int>{1, 2, 3, 4, 5} << 12;
+    QTest::newRow("full house, upper half filled") << "33366" << upper << QList<int>{1, 2, 3, 4, 5} << 10;
+}
+
+// The seat's strategy, asked on the game as it stands, decides as the
+// policy does for the seat's card: today's holds and rows.
+void TestExpert::strategyOnASnapshot()
+{
+    QFETCH(QString, hand);
+    QFETCH(QList<int>, filled);
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, row);
+    ExpertTable table;
+    table.load(tablePath);
+    ExpertStrategy expert(table);
+    QVERIFY(expert.table());
+    Module1 game;
+    game.game_running = true;
+    game.current_player = 2;
+    for (int n = 1; n <= Module1::dice; ++n)
+        game.dice_values[n] = short(hand[n - 1].digitValue());
+    game.face_counts = evaluation::count(game.dice_values);
+    for (int r : filled)
+        game.card()[r] = {Module1::CellStatus::locked, short(r)};
+    const std::vector<int> decided = expert.holdClicks(game);
+    QCOMPARE(QList<int>(decided.begin(), decided.end()), clicks);
+    QCOMPARE(expert.row(game), row);
 }
 
 QTEST_APPLESS_MAIN(TestExpert)

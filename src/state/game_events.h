@@ -25,7 +25,7 @@ public:
     virtual void committed(const Module1&, int /*row*/) {}
     // The seat at play's computed rows changed.
     virtual void totalsChanged(const Module1&) {}
-    // The turn passed to the next seat (the game may have ended instead).
+    // The turn is over: passed to the next seat, or the game ended with it.
     virtual void turnPassed(const Module1&) {}
     // The seat at play may throw: its turn's panel is down, or the game began.
     virtual void throwAwaited(const Module1&) {}
