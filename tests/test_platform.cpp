@@ -104,7 +104,7 @@ void TestPlatform::splashGivesWayToTheMainWindow()
 {
     TestServices s;
     ary window(s.platform);
-    splash start(window);
+    splash start(s.platform.clock, window);
     start.show();
     QVERIFY(start.visible());
     s.clock.advance(1499);

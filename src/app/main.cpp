@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
     const ViewKit kit = gameViewKit(programFolder);
     QApplication::setWindowIcon(kit.icon);
     window.expertTable.load(programFolder + QLatin1Char('/') + QLatin1String(policy_table_file::fileName));
-    splash title(window);
+    splash title(platform.clock, window);
     auto titleView = std::make_unique<FormView>(title, WindowStyle::splash, kit);
     title.show();
     // The splash never shows again: its window and picture go once it has

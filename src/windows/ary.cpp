@@ -76,6 +76,9 @@ ary::ary(Platform& p)
     mmc1.onDone = [this] { mmc1_Done(); };
     events.add(keeping);
     events.add(sheet);
+    setup.onContinue = [this](bool firstComputer, const QString& firstName, bool secondComputer,
+                              const QString& secondName) { startGame(firstComputer, firstName, secondComputer, secondName); };
+    setup.onCancel = [this] { state.phase = Module1::Phase::noGame; };
 }
 
 // Each control into its container, in the table's order, and into its
@@ -182,6 +185,11 @@ void ary::exitx_Click()
 {
     setup.unload();
     unload();
+}
+
+void ary::sheetx_Click()
+{
+    sheet.show();
 }
 
 void ary::sound(const QString& file)

@@ -164,8 +164,8 @@ public:
     void hintx_Click();
     void hideHint();
 
-    // The game record and the Score Sheet (windows/game_keeping.cpp): each
-    // throw and commit is kept as it is told, and a shown sheet follows.
+    // The game record (windows/game_keeping.h): each throw and commit is
+    // kept as it is told; a shown Score Sheet follows the events too.
     void sheetx_Click();
     GameRecord record;
     RecordKeeping keeping{record};
@@ -220,9 +220,9 @@ public:
     Timer comp_choose{platform.clock, pacing.ms(ComputerWait::choosing), [this] { comp_choose_Timer(); }};
     Timer go_next{platform.clock, turn_timing::turnChangeMs, [this] { go_next_Timer(); }};
 
-    p_setup setup{*this};
-    frmAbout about{*this};
-    ScoreSheet sheet{*this};
+    p_setup setup{platform.random, *this};
+    frmAbout about{platform, *this};
+    ScoreSheet sheet{state, record, expertTable};
 
 private:
     // What only shows: THROW DICE's flash and the Hold lamps'.

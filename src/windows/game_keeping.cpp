@@ -1,12 +1,6 @@
 #include "windows/game_keeping.h"
 
 #include "rules/card.h"
-#include "windows/ary.h"
-
-void ary::sheetx_Click()
-{
-    sheet.show();
-}
 
 // At the landing, before the held dice are let go for the next throw.
 void RecordKeeping::thrown(const Module1& game)

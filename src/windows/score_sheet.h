@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expert/expert_table.h"
 #include "expert/game_review.h"
 #include "platform/controls.h"
 #include "rules/card.h"
@@ -7,14 +8,12 @@
 
 #include <optional>
 
-class ary;
-
 // The Score Sheet window: both seats' cards side by side and every decision
 // of the game weighed against the Expert's, read from the game record. It
 // shows the game and never changes it; it stays open while the game goes on.
 class ScoreSheet : public Form, public GameEvents {
 public:
-    explicit ScoreSheet(const ary& game);
+    ScoreSheet(const Module1& game, const GameRecord& record, const ExpertTable& table);
 
     // The game moved on: a shown sheet follows it at once.
     void follow() const
@@ -49,5 +48,7 @@ public:
 private:
     bool onSheet() const;
 
-    const ary& game_;
+    const Module1& game_;
+    const GameRecord& record_;
+    const ExpertTable& table_;
 };
