@@ -50,7 +50,7 @@ struct Listener : ControlView {
     {
         w.events.add(narration);
         w.attach(this);
-        clock.afterTick = [this] { narration.follow(w); };
+        clock.afterTick = [this] { narration.follow(w.readerScreen); };
     }
     ~Listener() override
     {
@@ -67,7 +67,7 @@ struct Listener : ControlView {
     void act(Action action)
     {
         action();
-        narration.follow(w);
+        narration.follow(w.readerScreen);
     }
     QStringList take() { return std::exchange(heard, {}); }
 

@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
                      [&window, &narration] {
                          if (QAccessible::isActive()) {
                              window.describeForReader();
-                             narration.follow(window);
+                             narration.follow(window.readerScreen);
                          }
                      });
 

@@ -2,11 +2,37 @@
 
 namespace card {
 
+namespace {
+
+// Every text a card cell can show, made once: a turn change paints a whole
+// column, and the headless runner paints a few million of them.
+constexpr int mostPoints = 1000;
+
+QString made(bool upper, int value)
+{
+    return upper && value != 0 ? u' ' + QString::number(value) : QString::number(value);
+}
+
+const QString& shared(bool upper, int value)
+{
+    static const auto texts = [] {
+        std::array<std::array<QString, mostPoints>, 2> t;
+        for (int v = 0; v < mostPoints; ++v) {
+            t[0][std::size_t(v)] = made(false, v);
+            t[1][std::size_t(v)] = made(true, v);
+        }
+        return t;
+    }();
+    return texts[upper ? 1 : 0][std::size_t(value)];
+}
+
+} // namespace
+
 // An upper row scored 0 by a press on it reads "0": only what a hand offers
 // there carries the space.
 QString cellText(int row, int value)
 {
-    return isUpper(row) && value != 0 ? u' ' + QString::number(value) : QString::number(value);
+    return value >= 0 && value < mostPoints ? shared(isUpper(row), value) : made(isUpper(row), value);
 }
 
 QString cellText(int row, const Module1::Cell& cell)

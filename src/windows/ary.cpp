@@ -75,7 +75,7 @@ ary::ary(Platform& p)
     Image1.onMouseDown = [this](int b, int s, double x, double y) { Image1_MouseDown(b, s, x, y); };
     mmc1.onDone = [this] { mmc1_Done(); };
     events.add(keeping);
-    events.add(sheet);
+    events.add(sheet.following);
     setup.onContinue = [this](bool firstComputer, const QString& firstName, bool secondComputer,
                               const QString& secondName) { startGame(firstComputer, firstName, secondComputer, secondName); };
     setup.onCancel = [this] { state.phase = Module1::Phase::noGame; };

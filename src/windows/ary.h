@@ -33,7 +33,7 @@
 // state; they are methods of this one class, each subsystem in a file of
 // its own beside this one, a few lines around a rule from rules/, classic/
 // or expert/.
-class ary : public Form, public NarrationScreen {
+class ary : public Form {
 public:
     explicit ary(Platform& platform);
 
@@ -145,19 +145,25 @@ public:
     // highest offer at first, moved over the open rows, pressed with Enter.
     void frameBestOffer();
     void moveRowFrame(int step);
-    void frameRow(int row) override;
+    void frameRow(int row);
     void hideRowFrame();
     int framedRow = 0; // the card row under the frame while it shows
 
     // What a screen reader reads of each control (accessible_texts.cpp).
     void describeForReader();
 
-    // The narration's screen (reader_focus.cpp).
-    void speak(const QString& news) override { announce(news); }
-    int focusedRow() const override;
-    void focusRow(int row) override { t(row).setFocus(); }
-    void focusFirstDie() override { die(1).setFocus(); }
-    void focusThrow() override { roller.setFocus(); }
+    // The narration's screen (reader_focus.cpp): where it speaks and moves the focus.
+    struct ReaderScreen : NarrationScreen {
+        explicit ReaderScreen(ary& window) : w(window) {}
+        void speak(const QString& news) override { w.announce(news); }
+        int focusedRow() const override;
+        void focusRow(int row) override { w.t(row).setFocus(); }
+        void focusFirstDie() override { w.die(1).setFocus(); }
+        void focusThrow() override { w.roller.setFocus(); }
+        void frameRow(int row) override { w.frameRow(row); }
+        ary& w;
+    };
+    ReaderScreen readerScreen{*this};
 
     // Hint (hint.cpp): what the Expert would do now, shown until
     // the next action: the window's input hook hides it.

@@ -1,9 +1,9 @@
 #include "windows/ary.h"
 
-int ary::focusedRow() const
+int ary::ReaderScreen::focusedRow() const
 {
     for (int r : card::scoringRows) {
-        if (&t(r) == focused())
+        if (&w.t(r) == w.focused())
             return r;
     }
     return 0;

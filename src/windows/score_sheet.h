@@ -11,7 +11,7 @@
 // The Score Sheet window: both seats' cards side by side and every decision
 // of the game weighed against the Expert's, read from the game record. It
 // shows the game and never changes it; it stays open while the game goes on.
-class ScoreSheet : public Form, public GameEvents {
+class ScoreSheet : public Form {
 public:
     ScoreSheet(const Module1& game, const GameRecord& record, const ExpertTable& table);
 
@@ -21,11 +21,17 @@ public:
         if (visible())
             changed(Prop::Value);
     }
-    void gameBegins(const Module1&) override { follow(); }
-    void thrown(const Module1&) override { follow(); }
-    void committed(const Module1&, int) override { follow(); }
-    void turnPassed(const Module1&) override { follow(); }
-    void gameCleared(const Module1&) override { follow(); }
+    // Follows the events that change what it shows.
+    struct Following : GameEvents {
+        explicit Following(const ScoreSheet& sheet) : sheet(sheet) {}
+        void gameBegins(const Module1&) override { sheet.follow(); }
+        void thrown(const Module1&) override { sheet.follow(); }
+        void committed(const Module1&, int) override { sheet.follow(); }
+        void turnPassed(const Module1&) override { sheet.follow(); }
+        void gameCleared(const Module1&) override { sheet.follow(); }
+        const ScoreSheet& sheet;
+    };
+    Following following{*this};
 
     // The seat's name, or "Seat n" while no game is on the sheet.
     QString name(int seat) const;
