@@ -10,7 +10,6 @@
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "platform/views/twips.h"
-#include "rules/card.h"
 #include "state/game_events.h"
 #include "state/game_record.h"
 #include "state/module1.h"
@@ -183,7 +182,7 @@ public:
     void showCard();
     // What the card shows: the seat at play's cells while a game runs, the
     // design's until the first New Game, else nothing.
-    card::Card shownCard() const;
+    Module1::Card shownCard() const;
 
     // Controls by number, as the game counts them.
     Label& die(int n) const { return *dice_[n]; }
