@@ -48,12 +48,14 @@ void Invariants::check()
     const Module1& s = program_.window->state;
     if (!seen_.running && s.game_running) {
         seen_ = {};
+        forgetTurn();
         seen_.running = true;
         seen_.player = s.current_player;
         ++gamesBegun[std::size_t(s.is_computer[1] | s.is_computer[2] << 1)];
         expertGamesBegun += s.is_expert[1] || s.is_expert[2];
     } else if (seen_.running && !s.game_running && !s.game_over) {
         seen_ = {}; // abandoned by New Game
+        forgetTurn();
     }
     (void)(record() || throws() || cells() || turns() || notStuck());
 }
@@ -131,6 +133,8 @@ bool Invariants::throws()
                                                                       : QStringLiteral("a third throw"));
     }
     seen_.throwCount = s.throw_count;
+    if (told_.landed > seen_.throws)
+        return fail("two throws a turn", QStringLiteral("%1 throws landed of %2 made").arg(told_.landed).arg(seen_.throws));
     return false;
 }
 
@@ -183,6 +187,8 @@ bool Invariants::cells()
             return fail("one commit a turn", QStringLiteral("t_%1 committed between games").arg(r));
         if (seen_.throws != 2 || w.Timer1.enabled())
             return fail("two throws a turn", QStringLiteral("t_%1 committed after %2 throws").arg(r).arg(seen_.throws));
+        if (told_.committedRow != r)
+            return fail("each commit is told", QStringLiteral("t_%1 committed, %2 told").arg(r).arg(told_.committedRow));
         seen_.committedRow = r;
         if (++seen_.commits[s.current_player] > rowsPerSeat)
             return fail("thirteen rows a seat", QStringLiteral("seat %1 committed a fourteenth row").arg(s.current_player));
@@ -215,6 +221,7 @@ bool Invariants::endTurn(short seat)
     ++seen_.turns;
     seen_.committedRow = 0;
     seen_.throws = 0;
+    forgetTurn();
     return false;
 }
 
