@@ -51,8 +51,6 @@ public:
     GameEventList events;
 
     // Lifecycle and menus (ary.cpp)
-    void Form_Load();
-    void Form_Resize();
     void Form_Unload(int& Cancel) override;
     // While setup or About is open the close box is ignored, like the menus;
     // otherwise closing would leave that window and the timers running.
@@ -67,29 +65,11 @@ public:
 
     // New game (new_game.cpp)
     void newgamex_Click();
-    // The setup's Continue: the seats as chosen, seat 1 to play.
-    void startGame(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName);
 
     // Throwing (throwing.cpp)
     void roller_Click();
-    void Timer1_Timer();
-    void start_flash_Timer();
-    void dice_home();
 
     // Holding (holding.cpp)
-    void die_1_Click() { die_Click(1); }
-    void die_2_Click() { die_Click(2); }
-    void die_3_Click() { die_Click(3); }
-    void die_4_Click() { die_Click(4); }
-    void die_5_Click() { die_Click(5); }
-    void die_Click(int n);
-    void die_move1_GotFocus() { toggle_hold(1); }
-    void die_move2_GotFocus() { toggle_hold(2); }
-    void die_move3_GotFocus() { toggle_hold(3); }
-    void die_move4_GotFocus() { toggle_hold(4); }
-    void die_move5_GotFocus() { toggle_hold(5); }
-    void toggle_hold(int n);
-    void hold_timer_Timer();
     void Picture3_MouseDown(int Button, int Shift, double X, double Y);
 
     // Evaluation (evaluation.cpp)
@@ -98,20 +78,12 @@ public:
 
     // Commit (commit.cpp)
     void Image1_MouseDown(int Button, int Shift, double X, double Y);
-    // The row taken as a press on its band takes it: the computer's and the keys' choice.
+    // A row the computer or the keys choose, taken as a press on its band
+    // takes it, with the card's sound.
     void take_row(int row);
-    // The one way a row is scored.
-    void commitRow(int row);
-    void win_reset();
 
     // Totals (card_totals.cpp)
     void total_up();
-
-    // Turns (turns.cpp)
-    void go_next_Timer();
-    void next_player();
-    void p_anim_off_Timer();
-    void closeAnnouncement();
 
     // End of game (end_game.cpp)
     void end_game();
@@ -119,33 +91,17 @@ public:
     // Computer (computer_play.cpp): its strategy decides, and it acts
     // through the same clicks on the dice and the same commit as a person,
     // after the waits the pacing gives.
-    void comp_push_Timer();
     void comp_choose_Timer();
-    // The wait before the computer's next throw, kept from one game to the
-    // next as the throw timer keeps it: a game begun in a computer's turn
-    // throws first after the wait that turn had reached.
-    void setThrowWait(ComputerWait pause);
-    SeatStrategy& strategy();
     Pacing pacing;
     ClassicStrategy classic;
 
     // Expert computer (expert_play.cpp): File > Expert Computer
     // sets the level of the next game's computer seats.
-    void expertx_Click();
-    bool isExpertTurn() const { return state.is_expert[state.current_player]; }
     ExpertTable expertTable;
     ExpertStrategy expert{expertTable};
     std::array<bool, Module1::seats + 1> expertSeats{};
 
-    // Keyboard play (keyboard.cpp): a key acts as a click on the
-    // control it stands for, only where that click would reach and be taken.
-    void Form_KeyDown(int KeyCode, int Shift);
-    // The frame over the card while it takes a person's press: on the
-    // highest offer at first, moved over the open rows, pressed with Enter.
-    void frameBestOffer();
-    void moveRowFrame(int step);
-    void frameRow(int row);
-    void hideRowFrame();
+    // Keyboard play (keyboard.cpp)
     int framedRow = 0; // the card row under the frame while it shows
 
     // What a screen reader reads of each control (accessible_texts.cpp).
@@ -164,25 +120,14 @@ public:
     };
     ReaderScreen readerScreen{*this};
 
-    // Hint (hint.cpp): what the Expert would do now, shown until
-    // the next action: the window's input hook hides it.
-    void hintx_Click();
-    void hideHint();
-
     // The game record (windows/game_keeping.h): each throw and commit is
     // kept as it is told; a shown Score Sheet follows the events too.
-    void sheetx_Click();
     GameRecord record;
     RecordKeeping keeping{record};
 
     // The show functions (show.cpp): the controls painted from the state.
     void showDice();
-    void showLamps();
-    void showThrowButton();
     void showCard();
-    // What the card shows: the seat at play's cells while a game runs, the
-    // design's until the first New Game, else nothing.
-    Module1::Card shownCard() const;
 
     // Controls by number, as the game counts them.
     Label& die(int n) const { return *dice_[n]; }
@@ -191,11 +136,6 @@ public:
     Label& t(int r) const { return *cells_[r]; }
     Outline& keepFrame(int n) const { return *keepFrames_[n]; }
     bool isComputerTurn() const { return state.is_computer[state.current_player]; }
-
-    // Media requests.
-    void sound(const QString& file);
-    void playOnDevice(const QString& file);
-    void mmc1_Done();
 
     // The menus, each command with its shortcut.
     Menu filex{QStringLiteral("&File")};
@@ -230,6 +170,71 @@ public:
     ScoreSheet sheet{state, record, expertTable};
 
 private:
+    // The handlers and helpers only the window's own wiring calls.
+    // Lifecycle (ary.cpp), new game (new_game.cpp)
+    void Form_Load();
+    void Form_Resize();
+    void sheetx_Click();
+    // The setup's Continue: the seats as chosen, seat 1 to play.
+    void startGame(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName);
+    // Throwing and holding (throwing.cpp, holding.cpp)
+    void Timer1_Timer();
+    void start_flash_Timer();
+    void dice_home();
+    void die_1_Click() { die_Click(1); }
+    void die_2_Click() { die_Click(2); }
+    void die_3_Click() { die_Click(3); }
+    void die_4_Click() { die_Click(4); }
+    void die_5_Click() { die_Click(5); }
+    void die_Click(int n);
+    void die_move1_GotFocus() { toggle_hold(1); }
+    void die_move2_GotFocus() { toggle_hold(2); }
+    void die_move3_GotFocus() { toggle_hold(3); }
+    void die_move4_GotFocus() { toggle_hold(4); }
+    void die_move5_GotFocus() { toggle_hold(5); }
+    void toggle_hold(int n);
+    void hold_timer_Timer();
+    // Commit and turns (commit.cpp, turns.cpp)
+    // The one way a row is scored.
+    void commitRow(int row);
+    void win_reset();
+    void go_next_Timer();
+    void next_player();
+    void p_anim_off_Timer();
+    void closeAnnouncement();
+    // Computer (computer_play.cpp, expert_play.cpp)
+    void comp_push_Timer();
+    // The wait before the computer's next throw, kept from one game to the
+    // next as the throw timer keeps it: a game begun in a computer's turn
+    // throws first after the wait that turn had reached.
+    void setThrowWait(ComputerWait pause);
+    SeatStrategy& strategy();
+    void expertx_Click();
+    bool isExpertTurn() const { return state.is_expert[state.current_player]; }
+    // Keyboard play (keyboard.cpp): a key acts as a click on the control it
+    // stands for, only where that click would reach and be taken. The frame
+    // over the card while it takes a person's press: on the highest offer at
+    // first, moved over the open rows, pressed with Enter.
+    void Form_KeyDown(int KeyCode, int Shift);
+    void frameBestOffer();
+    void moveRowFrame(int step);
+    void frameRow(int row);
+    void hideRowFrame();
+    // Hint (hint.cpp): what the Expert would do now, shown until the next
+    // action: the window's input hook hides it.
+    void hintx_Click();
+    void hideHint();
+    // Show functions (show.cpp)
+    void showLamps();
+    void showThrowButton();
+    // What the card shows: the seat at play's cells while a game runs, the
+    // design's until the first New Game, else nothing.
+    Module1::Card shownCard() const;
+    // Media requests (ary.cpp)
+    void sound(const QString& file);
+    void playOnDevice(const QString& file);
+    void mmc1_Done();
+
     // What only shows: THROW DICE's flash and the Hold lamps'.
     enum class Lamps { idle, dark, lit };
     QString dieReading(int n) const;
