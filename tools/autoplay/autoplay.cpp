@@ -38,11 +38,11 @@ GameResult Autoplay::play(bool review)
     const long long start = clock.now();
     long long lastTurn = start;
     for (int turns = 0; turns < maxTurns && !ended_;) {
-        const bool passing = window_.go_next.enabled();
+        const bool passing = window_.state.phase == Module1::Phase::passingTurn;
         if (!clock.step())
             break;
         checkInvariants();
-        if (passing && !window_.go_next.enabled()) {
+        if (passing && window_.state.phase != Module1::Phase::passingTurn) {
             ++turns;
             turnEnded(game, clock.now() - lastTurn);
             lastTurn = clock.now();
