@@ -166,9 +166,9 @@ bool Invariants::cells()
             return fail(rule, where());
         if (s.game_running) {
             const Module1::Cell& cell = s.card()[r];
-            const QString kept = cell.status == Module1::CellStatus::locked ? card::cellText(r, cell) : QString();
-            if ((back == colors::gold) != !kept.isEmpty() || (back == colors::gold && kept != text))
-                return fail(rule, where() + QStringLiteral(", the column holds \"%1\"").arg(kept));
+            const bool locked = cell.status == Module1::CellStatus::locked;
+            if ((back == colors::gold) != locked || (locked && text != card::cellText(r, cell)))
+                return fail(rule, where() + QStringLiteral(", the card holds \"%1\"").arg(card::cellText(r, cell)));
         }
         if (back == colors::red && !offersAllowed())
             return fail("offers only between the second throw and the commit",
@@ -320,15 +320,16 @@ Invariants::Snapshot Invariants::snapshot() const
         shot.numbers.insert(shot.numbers.end(), {double(s.is_computer[seat]), double(s.bonus_announced[seat])});
         shot.texts << s.player_names[seat];
         for (const Module1::Cell& cell : s.cards[seat])
-            shot.numbers.insert(shot.numbers.end(), {double(cell.status), double(cell.value)});
+            shot.numbers.push_back(double(cell.status) * 10000 + cell.value);
     }
     for (short v : s.face_counts)
         shot.numbers.push_back(v);
     for (short v : s.dice_values)
         shot.numbers.push_back(v);
-    for (bool held : s.held)
-        shot.numbers.push_back(held);
-    shot.numbers.push_back(double(s.phase));
+    int held = 0;
+    for (int n = 1; n <= Module1::dice; ++n)
+        held |= s.held[n] << n;
+    shot.numbers.insert(shot.numbers.end(), {double(held), double(s.phase)});
     for (const Timer* t : {&w.Timer1, &w.start_flash, &w.p_anim_off, &w.hold_timer, &w.comp_push, &w.comp_choose, &w.go_next})
         shot.numbers.insert(shot.numbers.end(), {double(t->enabled()), double(t->interval())});
     return shot;
