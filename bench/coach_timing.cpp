@@ -4,9 +4,9 @@
 // holds and rows takes. The game is the Expert against the usual computer's
 // play, both by the Expert's choices here, on fixed dice.
 #include "expert/choice_ranking.h"
-#include "expert/game_positions.h"
+#include "coach/game_positions.h"
 #include "expert/policy_table_file.h"
-#include "expert/win_chance.h"
+#include "coach/win_chance.h"
 #include "rules/card.h"
 
 #include <chrono>

@@ -1,7 +1,6 @@
 #include "game.h"
 #include "platform/input_gate.h"
 
-#include "windows/accessible_texts.h"
 #include "windows/narration.h"
 
 #include <QTest>
@@ -47,14 +46,16 @@ struct CountingView : ControlView {
 // What the main window announced, in order, as a reader hears it; the
 // reader's pass runs after every tick and after every action a test takes.
 struct Listener : ControlView {
-    Listener(ary& window, ManualClock& c) : w(window), clock(c)
+    Listener(ary& window, ManualClock& c) : w(window), clock(c), narration(window.state)
     {
+        w.events.add(narration);
         w.attach(this);
-        clock.afterTick = [this] { narration.follow(w); };
+        clock.afterTick = [this] { narration.follow(w.readerScreen); };
     }
     ~Listener() override
     {
         w.attach(nullptr);
+        w.events.remove(narration);
         clock.afterTick = nullptr;
     }
     void refresh(Prop changed) override
@@ -66,7 +67,7 @@ struct Listener : ControlView {
     void act(Action action)
     {
         action();
-        narration.follow(w);
+        narration.follow(w.readerScreen);
     }
     QStringList take() { return std::exchange(heard, {}); }
 
@@ -99,7 +100,7 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
     w.setup.Option2.press();
     w.setup.player_name2.typed(QStringLiteral("Ben <b>"));
     w.setup.Command2.onClick();
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(tray(w), QStringLiteral("Die 1: 1|Die 2: 2|Die 3: 3|Die 4: 4|Die 5: 5|Hold lamp 1: off|"
                                      "THROW DICE: throw 1 of 2"));
     QCOMPARE(row(w, card::fullHouse), QStringLiteral("Full House: open"));
@@ -108,17 +109,17 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
 
     g.throwDice({3, 3, 3, 6, 2});
     g.hold({1, 2, 3});
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(tray(w), QStringLiteral("Die 1: 3, held|Die 2: 3, held|Die 3: 3, held|Die 4: 6|Die 5: 2|"
                                      "Hold lamp 1: flashing|THROW DICE: throw 2 of 2"));
 
     // While the second throw rolls, the button names that throw.
     g.random.faces({6, 6});
     w.roller_Click();
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(w.roller.accessibleName(), QStringLiteral("THROW DICE: throw 2 of 2"));
     g.advance(turn_timing::rollMs);
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(tray(w), QStringLiteral("Die 1: 3|Die 2: 3|Die 3: 3|Die 4: 6|Die 5: 6|Hold lamp 1: off|"
                                      "THROW DICE: throw 1 of 2"));
     QCOMPARE(row(w, card::fullHouse), QStringLiteral("Full House: 25, offered, framed"));
@@ -126,14 +127,14 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
     QCOMPARE(row(w, card::aces), QStringLiteral("Aces: open"));
 
     g.pressRow(card::fullHouse);
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(row(w, card::fullHouse), QStringLiteral("Full House: 25"));
     QCOMPARE(row(w, card::threes), QStringLiteral("Threes: open"));
     QCOMPARE(row(w, card::lowTotal), QStringLiteral("LOW TOTAL: 25"));
     QCOMPARE(row(w, card::grandTotal), QStringLiteral("OVERALL TOTAL: 25"));
 
     g.advance(turn_timing::turnChangeMs);
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(w.player_det.accessibleName(), QStringLiteral("Ben <b>'s turn"));
     QCOMPARE(w.leader.accessibleName(), QStringLiteral("Leading Player: Player 1 (25)"));
     QCOMPARE(w.die(1).accessibleName(), QStringLiteral("Die 1: not thrown"));
@@ -152,27 +153,27 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     // Four sixes: the policy keeps exactly them.
     g.throwDice({6, 6, 2, 6, 6});
     input_gate::choose(w.hintx);
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(tray(w), QStringLiteral("Die 1: 6, keep|Die 2: 6, keep|Die 3: 2|Die 4: 6, keep|Die 5: 6, keep|"
                                      "Hold lamp 1: flashing|THROW DICE: throw 2 of 2"));
     QVERIFY(w.hintText.accessibleName().startsWith(QStringLiteral("Keep the framed dice: expected final score ")));
 
     input_gate::click(w.die(1));
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(w.die(1).accessibleName(), QStringLiteral("Die 1: 6, held"));
 
     // The frame starts on the highest offer; the hint moves it to the
     // policy's row, which is not Chance with five sixes on an empty card.
     g.throwDice({6, 6, 6, 6});
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(row(w, card::fiveOfAKind), QStringLiteral("Quintroll (5 of a kind): 50, offered, framed"));
     QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered"));
     input_gate::key(w, keycodes::up, 0);
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(row(w, card::fiveOfAKind), QStringLiteral("Quintroll (5 of a kind): 50, offered"));
     QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered, framed"));
     input_gate::choose(w.hintx);
-    accessible_texts::describe(w);
+    w.describeForReader();
     const int hinted = w.framedRow;
     QVERIFY(hinted != card::chance);
     QVERIFY2(row(w, hinted).endsWith(QStringLiteral(", offered, framed")), qPrintable(row(w, hinted)));
@@ -180,7 +181,7 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     QVERIFY(w.hintText.accessibleName().startsWith(QStringLiteral("Take the framed row: expected final score ")));
 
     input_gate::key(w, keycodes::enter, 0);
-    accessible_texts::describe(w);
+    w.describeForReader();
     QCOMPARE(row(w, hinted), card::captions[std::size_t(hinted)] + QStringLiteral(": 30"));
 }
 
@@ -188,7 +189,7 @@ void TestAccessible::theSetupWindowReadsAsItsSeatGroups()
 {
     Game g;
     g.window.newgamex_Click();
-    accessible_texts::describe(g.window);
+    g.window.describeForReader();
     const p_setup& s = g.window.setup;
     QCOMPARE(s.Picture1.accessibleName(), QStringLiteral("Player 1"));
     QCOMPARE(s.Label2.accessibleName(), QStringLiteral("Player 1"));
@@ -206,12 +207,13 @@ void TestAccessible::anUnchangedReadingDoesNotReachTheView()
     Game g;
     CountingView view;
     g.window.die(3).attach(&view);
-    accessible_texts::describe(g.window);
+    g.window.describeForReader();
     const int first = view.seen; // the name, the toggle's role and its use
-    accessible_texts::describe(g.window);
+    g.window.describeForReader();
     QCOMPARE(view.seen, first);
-    g.window.die(3).setCaption(QStringLiteral("6"));
-    accessible_texts::describe(g.window);
+    g.window.state.dice_values[3] = 6;
+    g.window.showDice();
+    g.window.describeForReader();
     QCOMPARE(view.seen, first + 1);
     g.window.die(3).attach(nullptr);
 }

@@ -1,10 +1,10 @@
 #include "classic/hold_strategy.h"
 #include "expert/choice_ranking.h"
-#include "expert/game_positions.h"
+#include "coach/game_positions.h"
 #include "expert/game_review.h"
 #include "expert/policy_table_file.h"
-#include "expert/turn_plans.h"
-#include "expert/win_chance.h"
+#include "coach/turn_plans.h"
+#include "coach/win_chance.h"
 #include "rules/card.h"
 #include "rules/totals.h"
 

@@ -1,7 +1,7 @@
 #include "game.h"
 
 #include "rules/card.h"
-#include "rules/press_bands.h"
+#include "windows/press_bands.h"
 
 #include <QTest>
 
@@ -113,7 +113,7 @@ void TestCommit::rowAtHeight()
     QFETCH(double, y);
     QFETCH(QList<int>, locked);
     QFETCH(int, row);
-    QCOMPARE(press_bands::rowAt(y + card::picture.top, designBands(locked)), row);
+    QCOMPARE(press_bands::rowAt(y + card_layout::picture.top, designBands(locked)), row);
 }
 
 void TestCommit::pressOnTheCard_data()
@@ -193,7 +193,7 @@ void TestCommit::unofferedRowCommitsZeroAndTheTurnPasses()
     QCOMPARE(g.window.state.current_player, short(1));
     g.advance(1);
     QCOMPARE(g.window.state.current_player, short(2));
-    QCOMPARE(g.window.state.score_sheet[1][card::fullHouse], QStringLiteral("0"));
+    QCOMPARE(card::texts(g.window.state.cards[1])[card::fullHouse], QStringLiteral("0"));
 }
 
 QTEST_APPLESS_MAIN(TestCommit)

@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "classic/classic_strategy.h"
 #include "classic/hold_strategy.h"
 #include "classic/row_choice.h"
 #include "media/media_names.h"
@@ -105,6 +106,33 @@ int maskOf(const QList<int>& dice)
     return mask;
 }
 
+// The game as a computer seat finds it: the hand on the table, these rows of
+// its card filled (with 0) and the other seat `progress` rows in; after the
+// second throw the hand's offers are on its card.
+Module1 snapshotOf(const QString& hand, const QList<int>& filled, int seat, int progress, bool offered)
+{
+    Module1 game;
+    game.game_running = true;
+    game.current_player = short(seat);
+    game.dice_values = facesOf(hand);
+    game.face_counts = evaluation::count(game.dice_values);
+    for (int r : filled)
+        game.card()[r] = {Module1::CellStatus::locked, 0};
+    for (int i = 0; i < progress; ++i)
+        game.cards[std::size_t(seat == 1 ? 2 : 1)][card::scoringRows[std::size_t(i)]] = {Module1::CellStatus::locked, 0};
+    if (offered) {
+        evaluation::Rows open;
+        for (int r : card::scoringRows)
+            open[r] = !filled.contains(r);
+        const evaluation::Offers offers = evaluation::offers(game.face_counts, open);
+        for (int r : card::scoringRows) {
+            if (offers[r] != evaluation::noOffer)
+                game.card()[r] = {Module1::CellStatus::offered, offers[r]};
+        }
+    }
+    return game;
+}
+
 // What the hand would score on a card with these rows filled, as the card
 // offers it.
 row_choice::Card cardFor(const evaluation::Counts& c, const QList<int>& filled)
@@ -197,6 +225,10 @@ void TestComputer::holds()
                                        !filled.contains(16)};
     const std::vector<int> made = hold_strategy::clicks(v, evaluation::count(v), open);
     QCOMPARE(QList<int>(made.begin(), made.end()), clicks);
+    // The seat's strategy decides the same on the game as it stands.
+    ClassicStrategy classic;
+    const std::vector<int> decided = classic.holdClicks(snapshotOf(hand, filled, 1, 0, false));
+    QCOMPARE(QList<int>(decided.begin(), decided.end()), clicks);
 
     // The same hand on a real first throw, decided when the second is due.
     Game g;
@@ -275,6 +307,9 @@ void TestComputer::rowChoice()
     const row_choice::Choice choice = row_choice::choose(cardFor(c, filled), c, progress);
     QCOMPARE(choice.row, row);
     QCOMPARE(choice.fallback, fallback);
+    ClassicStrategy classic;
+    QCOMPARE(classic.row(snapshotOf(hand, filled, seat, std::max(progress, 0), true)), row);
+    QCOMPARE(classic.fallbackChoices, fallback ? 1 : 0);
 
     // The same hand at the end of a computer turn, committed by its press.
     Game g;
@@ -284,15 +319,15 @@ void TestComputer::rowChoice()
     for (int r : filled)
         g.lockRow(r, QStringLiteral("0"));
     for (int n = 1; n <= Module1::dice; ++n)
-        g.window.die(n).setCaption(hand.mid(n - 1, 1));
+        g.window.state.dice_values[n] = short(hand.mid(n - 1, 1).toInt());
     g.window.die_check();
     g.window.win_check();
     QVERIFY(!g.window.Image1.enabled());
-    g.window.win_choose();
+    g.window.comp_choose_Timer();
     QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
     QCOMPARE(g.window.t(row).caption(), value);
     QVERIFY(g.window.go_next.enabled());
-    QCOMPARE(g.window.fallbackChoices, fallback ? 1 : 0);
+    QCOMPARE(g.window.classic.fallbackChoices, fallback ? 1 : 0);
     for (int r : card::scoringRows)
         QVERIFY(g.window.t(r).backColor() != colors::red);
 }
@@ -310,7 +345,7 @@ void TestComputer::pressFallsInsideTheChosenCell()
     QFETCH(int, row);
     QFETCH(double, y);
     Game g;
-    QCOMPARE(g.window.t(row).top() - row_choice::pressOffset, y);
+    QCOMPARE(g.window.t(row).top() - card_layout::pressOffset, y);
     g.newGame();
     g.throwDice({2, 2, 3, 4, 5});
     g.throwDice({2, 2, 3, 4, 5});
@@ -357,7 +392,7 @@ void TestComputer::timelineOfOneTurn()
     QVERIFY(!w.Image1.enabled());
 
     QVERIFY(step(9000, [&] { return w.state.current_player == 1; }));
-    QCOMPARE(w.state.score_sheet[2][card::fiveOfAKind], QStringLiteral("50"));
+    QCOMPARE(card::texts(w.state.cards[2])[card::fiveOfAKind], QStringLiteral("50"));
     QCOMPARE(w.comp_push.interval(), 2500);
     QVERIFY(!w.comp_push.enabled());
     QVERIFY(w.roller.enabled());
@@ -380,10 +415,10 @@ void TestComputer::holdDecisionOnlyInTheHoldingPhase()
 
     g.advance(1250);
     QCOMPARE(g.faces(), QStringLiteral("66666"));
+    // The holds are decided on the dice as they lie, not on counts kept.
     g.window.state.face_counts = {};
     const qsizetype logged = g.media.log.size();
     QVERIFY(arrivesAt(g, start + 5250, [&] { return w.Timer1.enabled(); }));
-    QCOMPARE(g.window.state.face_counts, (evaluation::Counts{0, 0, 0, 0, 0, 0, 5}));
     QCOMPARE(g.media.log.mid(logged), QStringList(5, click));
     QCOMPARE(heldMask(g), maskOf({1, 2, 3, 4, 5}));
 
@@ -454,9 +489,9 @@ void TestComputer::wholeComputerGame()
     const Module1& s = g.window.state;
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         for (int r = 1; r <= Module1::rows; ++r)
-            QVERIFY(!s.score_sheet[seat][r].isEmpty());
+            QVERIFY(!card::texts(s.cards[seat])[r].isEmpty());
         QVERIFY(g.dialogs.shown.front().text.contains(s.player_names[seat] + QStringLiteral(" - ")
-                                                      + s.score_sheet[seat][19] + u'\r'));
+                                                      + card::texts(s.cards[seat])[19] + u'\r'));
     }
     QVERIFY(s.game_over);
     QCOMPARE(controls.enabled(), 0);

@@ -150,7 +150,8 @@ void TestDice::offersOnTheCard()
     for (int r : filled)
         g.lockRow(r, QStringLiteral("0"));
     for (int r : card::computedRows)
-        g.window.t(r).setCaption(QString::number(r));
+        g.window.state.card()[r] = {Module1::CellStatus::locked, short(r)};
+    g.window.showCard();
     g.throwDice({1, 1, 1, 1, 1});
     QVERIFY(!g.window.Image1.enabled());
     g.throwDice({hand[0], hand[1], hand[2], hand[3], hand[4]});
@@ -341,6 +342,7 @@ void TestDice::throwClosesTheAnnouncement()
     Game g;
     g.newGame();
     ary& w = g.window;
+    w.state.phase = Module1::Phase::announcement;
     w.Picture2.setVisible(true);
     w.player_anim.setPictureFile(QStringLiteral("gfx\\p1.gif"));
     w.player_anim.setVisible(true);
@@ -392,7 +394,8 @@ void TestDice::clickOutsideTheHoldingPhaseOnlySounds()
     QCOMPARE(g.window.die(3).backColor(), colors::white);
 
     // Releasing does not depend on the holding phase.
-    g.window.die(4).setBackColor(colors::red);
+    g.window.state.held[4] = true;
+    g.window.showDice();
     g.hold({4});
     QCOMPARE(g.window.die(4).backColor(), colors::white);
 }

@@ -111,7 +111,7 @@ void TestEndGame::lastTurnOfSeat2EndsTheGame()
     QVERIFY(g.dialogs.shown.empty());
     QVERIFY(!w.state.game_over);
     QCOMPARE(w.state.current_player, short(2));
-    QCOMPARE(w.state.score_sheet[1][19], total1);
+    QCOMPARE(card::texts(w.state.cards[1])[19], total1);
     const QString leader = w.leader.caption();
 
     struct {
@@ -226,12 +226,12 @@ void TestEndGame::wholeGameBetweenTwoPersons()
         int lower = 0;
         for (const Turn& turn : turns[seat]) {
             (turn.row <= Module1::faces ? upper : lower) += turn.value;
-            QCOMPARE(s.score_sheet[seat][turn.row], cellText(turn.row, turn.value));
+            QCOMPARE(card::texts(s.cards[seat])[turn.row], cellText(turn.row, turn.value));
         }
         for (int r = 1; r <= Module1::rows; ++r)
-            QVERIFY(!s.score_sheet[seat][r].isEmpty());
+            QVERIFY(!card::texts(s.cards[seat])[r].isEmpty());
         totals << QString::number(upper + upperBonus(upper) + lower);
-        QCOMPARE(s.score_sheet[seat][19], totals.last());
+        QCOMPARE(card::texts(s.cards[seat])[19], totals.last());
     }
     QCOMPARE(totals, (QStringList{"312", "197"}));
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
@@ -243,7 +243,7 @@ void TestEndGame::wholeGameBetweenTwoPersons()
     QVERIFY(s.game_running);
     QVERIFY(!s.game_over);
     QCOMPARE(s.current_player, short(1));
-    QVERIFY(s.score_sheet[1][19].isEmpty() && s.score_sheet[2][19].isEmpty());
+    QVERIFY(card::texts(s.cards[1])[19].isEmpty() && card::texts(s.cards[2])[19].isEmpty());
     QVERIFY(g.window.roller.enabled());
 }
 

@@ -3,6 +3,7 @@
 #include "snapshot.h"
 
 #include "expert/policy_table_file.h"
+#include "expert/expert_strategy.h"
 #include "expert/seat_state.h"
 
 #include "classic/row_choice.h"
@@ -39,6 +40,8 @@ private slots:
     void tableChangesUnderARunningGame();
     void whileTheTableIsRead();
     void tickKeptWhileABadTableIsChecked();
+    void strategyOnASnapshot_data();
+    void strategyOnASnapshot();
 };
 
 using Act = std::function<void(ary&)>;
@@ -85,7 +88,7 @@ void everyInput(ary& w)
     }
     w.Picture3.onMouseDown(1, 0, ary::home[1].left + 10, ary::home[1].top + 10);
     if (w.Image1.enabled())
-        w.Image1.onMouseDown(1, 0, 1, w.t(card::chance).top() - row_choice::pressOffset);
+        w.Image1.onMouseDown(1, 0, 1, w.t(card::chance).top() - card_layout::pressOffset);
     for (int code : {keycodes::digit0 + 1, keycodes::digit0 + 3, keycodes::digit0 + 5, keycodes::space,
                      keycodes::up, keycodes::down, keycodes::enter})
         input_gate::key(w, code, 0);
@@ -111,9 +114,12 @@ QStringList outsideTheHint(const ary& w)
 // follows it; seat 2 the Expert. Before each of the later rounds `change`
 // runs with that round's number. What the hints said and both cards after
 // each round, the dice from the seeded draws.
-QString joined(const std::array<QString, Module1::rows + 1>& cells)
+QString joined(const Module1::Card& cells)
 {
-    return QStringList(cells.begin(), cells.end()).join(u'|');
+    QStringList read;
+    for (const Module1::Cell& cell : cells)
+        read << QString::number(int(cell.status)) + u':' + QString::number(cell.value);
+    return read.join(u'|');
 }
 
 QStringList hintedRounds(const QString& path, const std::function<void(int)>& change)
@@ -144,7 +150,7 @@ QStringList hintedRounds(const QString& path, const std::function<void(int)>& ch
         input_gate::key(w, keycodes::enter, 0);
         while (w.state.current_player != 1 || !w.roller.enabled())
             g.advance(50);
-        trace << g.column() << joined(w.state.score_sheet[2]);
+        trace << g.column() << joined(w.state.cards[2]);
     }
     return trace;
 }
@@ -228,8 +234,8 @@ void TestExpert::expertTurnThroughTheHandlers()
     QVERIFY(w.go_next.enabled());
     g.advance(1000);
     QCOMPARE(w.state.current_player, short(1));
-    QCOMPARE(w.state.score_sheet[2][6], QStringLiteral(" 30"));
-    QVERIFY(w.state.score_sheet[2][card::fiveOfAKind].isEmpty());
+    QCOMPARE(card::texts(w.state.cards[2])[6], QStringLiteral(" 30"));
+    QVERIFY(card::texts(w.state.cards[2])[card::fiveOfAKind].isEmpty());
 }
 
 void TestExpert::inputDuringAComputerTurn_data()
@@ -259,7 +265,7 @@ void TestExpert::inputDuringAComputerTurn()
                 everyInput(g.window);
             trace << QString::number(heldMask(g)) + u' ' + g.faces() + u' ' + g.column();
         }
-        for (const QString& cell : g.window.state.score_sheet[2])
+        for (const QString& cell : card::texts(g.window.state.cards[2]))
             trace << cell;
         return std::pair(trace, g.window.state.is_expert[2]);
     };
@@ -346,7 +352,7 @@ void TestExpert::hintChangesNothing()
     QVERIFY(g.dialogs.shown.empty());
     QVERIFY(w.hintText.visible());
 
-    const auto state = seat_state::of(w.state.score_sheet[std::size_t(seat)]);
+    const auto state = seat_state::of(w.state.cards[std::size_t(seat)]);
     const evaluation::Hand& faces = w.state.dice_values;
     double expected = 0;
     if (choosing) {
@@ -510,7 +516,7 @@ void TestExpert::whileTheTableIsRead()
         const long long change = computerTurnInSeat2(g);
         script(g, QStringLiteral("12356") + QStringLiteral("44444"));
         g.advance(change + 9000 - g.clock.now());
-        return QStringList{joined(w.state.score_sheet[2]), w.hintText.visible() ? w.hintText.caption() : QString()};
+        return QStringList{joined(w.state.cards[2]), w.hintText.visible() ? w.hintText.caption() : QString()};
     };
     const QStringList usual = seat2Turn(false, false);
     QCOMPARE(seat2Turn(true, false),
@@ -556,6 +562,46 @@ void TestExpert::tickKeptWhileABadTableIsChecked()
     input_gate::choose(w.expertx);
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
     QVERIFY(g.dialogs.shown.front().text.contains(QStringLiteral("is missing")));
+}
+
+void TestExpert::strategyOnASnapshot_data()
+{
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<QList<int>>("filled");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("row");
+    const QList<int> none;
+    const QList<int> upper{1, 2, 3, 4, 5, 6};
+    QTest::newRow("four sixes, fresh card") << "66662" << none << QList<int>{1, 2, 3, 4} << 6;
+    QTest::newRow("five sixes, fresh card") << "66666" << none << QList<int>{1, 2, 3, 4, 5} << 6;
+    QTest::newRow("four sixes apart") << "66266" << none << QList<int>{1, 2, 4, 5} << 6;
+    QTest::newRow("a run, upper half filled") << "12345" << upper << QList<int>{1, 2, 3, 4, 5} << 12;
+    QTest::newRow("full house, upper half filled") << "33366" << upper << QList<int>{1, 2, 3, 4, 5} << 10;
+}
+
+// The seat's strategy, asked on the game as it stands, decides as the
+// policy does for the seat's card: today's holds and rows.
+void TestExpert::strategyOnASnapshot()
+{
+    QFETCH(QString, hand);
+    QFETCH(QList<int>, filled);
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, row);
+    ExpertTable table;
+    table.load(tablePath);
+    ExpertStrategy expert(table);
+    QVERIFY(table.wait());
+    Module1 game;
+    game.game_running = true;
+    game.current_player = 2;
+    for (int n = 1; n <= Module1::dice; ++n)
+        game.dice_values[n] = short(hand[n - 1].digitValue());
+    game.face_counts = evaluation::count(game.dice_values);
+    for (int r : filled)
+        game.card()[r] = {Module1::CellStatus::locked, short(r)};
+    const std::vector<int> decided = expert.holdClicks(game);
+    QCOMPARE(QList<int>(decided.begin(), decided.end()), clicks);
+    QCOMPARE(expert.row(game), row);
 }
 
 QTEST_APPLESS_MAIN(TestExpert)

@@ -20,7 +20,7 @@ QString snapshot(const Game& g)
                       QString::number(s.game_over), s.player_names[1], s.player_names[2]};
     for (int p = 1; p <= Module1::seats; ++p)
         for (int r = 1; r <= Module1::rows; ++r)
-            parts << s.score_sheet[p][r];
+            parts << card::texts(s.cards[p])[r];
     const ary& w = g.window;
     for (const Timer* t : {&w.Timer1, &w.start_flash, &w.p_anim_off, &w.hold_timer, &w.comp_push, &w.comp_choose,
                            &w.go_next})

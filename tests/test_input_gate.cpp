@@ -61,7 +61,7 @@ void reach(Game& g, Moment m)
     case Moment::computersTurn:
         g.newGame(false, true);
         g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, card::lowStraight);
-        g.advance(turn_timing::turnChangeMs + turn_timing::announcementMs + pacing::throwAfterAnnouncementMs
+        g.advance(turn_timing::turnChangeMs + turn_timing::announcementMs + Pacing{}.ms(ComputerWait::throwAfterAnnouncement)
                   + turn_timing::rollMs);
         break;
     case Moment::setupOpen:
@@ -89,7 +89,7 @@ void click(ary& w, Target t)
     if (t == Target::card) {
         const input_gate::Area card = area(w.Image1);
         const int row = w.framedRow ? w.framedRow : 1;
-        input_gate::press(w, card.left + 30, card.top + w.t(row).top() - row_choice::pressOffset, 1, 0);
+        input_gate::press(w, card.left + 30, card.top + w.t(row).top() - card_layout::pressOffset, 1, 0);
         return;
     }
     const input_gate::Area a = area(t == Target::die1 ? static_cast<const Control&>(w.die(1)) : w.roller);

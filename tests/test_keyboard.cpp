@@ -88,7 +88,7 @@ void TestKeyboard::wholeTurnByKeys()
         g.advance(125);
     }
     QCOMPARE(w.state.current_player, short(1));
-    QVERIFY(!w.state.score_sheet[2][card::grandTotal].isEmpty());
+    QVERIFY(!card::texts(w.state.cards[2])[card::grandTotal].isEmpty());
 }
 
 void TestKeyboard::keysOutsideAPersonsPhase_data()

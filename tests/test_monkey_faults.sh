@@ -1,7 +1,8 @@
 #!/bin/bash
 # The monkey and its rules find faults put into the game by hand, each in a
 # copy of the tree built aside: a card that takes a second commit, THROW
-# DICE live in the computer's turn, a die held outside the holding phase.
+# DICE live in the computer's turn, a die held outside the holding phase, a
+# commit its listeners are never told of.
 # Usage: test_monkey_faults.sh <source folder>
 set -euo pipefail
 
@@ -36,8 +37,9 @@ finds() {
   cp "$work/mended" "$file"
 }
 
-finds src/windows/commit.cpp 's/        Image1.setEnabled\(false\);\n//' \
+finds src/windows/commit.cpp 's/    Image1.setEnabled\(false\);\n//' \
   "a person's input never acts in a computer's turn"
 finds src/windows/throwing.cpp 's/    if \(!isComputerTurn\(\)\)\n        roller.setEnabled\(true\);/    roller.setEnabled(true);/' \
   "a person's input never acts in a computer's turn"
 finds src/windows/holding.cpp 's/    else if \(state.hold_enabled\)/    else/' "game-state record"
+finds src/windows/commit.cpp 's/    events.committed\(state, row\);\n//' "each commit is told"

@@ -9,7 +9,6 @@
 #include "platform/input_gate.h"
 #include "platform/views/label_view.h"
 #include "platform/views/main_window_view.h"
-#include "windows/accessible_texts.h"
 #include "windows/score_sheet_view.h"
 
 #include <QAccessible>
@@ -132,7 +131,7 @@ private slots:
             playTurn(g.game, row <= 6 ? QList<int>(5, row) : QList<int>{6, 6, 6, 5, 5}, row);
             if (w.state.game_over)
                 break;
-            accessible_texts::describe(w);
+            w.describeForReader();
             QCOMPARE(w.player_det.caption(), QStringLiteral("( Bo )"));
             const QString& mark = w.leader.keptTailMark();
             const QString total = mark + w.leader.caption().section(mark, -1);
@@ -141,7 +140,7 @@ private slots:
             playTurn(g.game, {1, 1, 2, 2, 3}, row);
             if (w.state.game_over)
                 break;
-            accessible_texts::describe(w);
+            w.describeForReader();
             QCOMPARE(w.player_det.caption(), QStringLiteral("( ") + name + QStringLiteral(" )"));
             QVERIFY2(shownFromItsStart(g.shown(w.player_det), w.player_det.caption(), QStringLiteral(" )")),
                      qPrintable(g.shown(w.player_det)));
@@ -156,7 +155,7 @@ private slots:
                                         [](const auto& box) { return box.title == QStringLiteral("End of Game!"); });
         QVERIFY(ended != g.game.dialogs.shown.end());
         const QStringList lines = ended->text.split(u'\r');
-        QVERIFY(lines.contains(name + QStringLiteral(" - ") + w.state.score_sheet[1][card::grandTotal]));
+        QVERIFY(lines.contains(name + QStringLiteral(" - ") + QString::number(w.state.cards[1][card::grandTotal].value)));
         RecordingShell shell;
         DesktopDialogs desktop(shell);
         const BoxSeen box = seeBox([&] { desktop.informLines(ended->title, lines); });

@@ -113,7 +113,7 @@ private slots:
         QVERIFY(w.pace.holding());
         choose(w.describedPacex);
         QVERIFY(!w.pace.holding());
-        g.advance(pacing::throwAfterAnnouncementMs);
+        g.advance(w.pacing.ms(ComputerWait::openingThrow));
         QVERIFY(w.Timer1.enabled());
     }
 

@@ -20,7 +20,6 @@ private slots:
     void changeToARunningTimer_data();
     void changeToARunningTimer();
     void ticksDueTogetherFireInCountdownOrder();
-    void unknownMediaCommandIsReported();
     void splashGivesWayToTheMainWindow();
     void startStateOfTheMainWindow();
     void resizeKeepsThePanelCentred_data();
@@ -101,27 +100,11 @@ void TestPlatform::ticksDueTogetherFireInCountdownOrder()
     QCOMPARE(t.log, expected);
 }
 
-// A debug build stops on the assertion instead, so only a release build can
-// watch the warning.
-void TestPlatform::unknownMediaCommandIsReported()
-{
-#ifdef QT_NO_DEBUG
-    RecordingMedia device;
-    MediaPlayer mmc1(device, 0, 0, 0, 0);
-    mmc1.setFileName(QStringLiteral("sfx\\QR001.wav"));
-    QTest::ignoreMessage(QtWarningMsg, "MediaPlayer: unknown command \"paly\"");
-    mmc1.setCommand(QStringLiteral("paly"));
-    QVERIFY(device.log.isEmpty());
-#else
-    QSKIP("an unknown command asserts in a debug build");
-#endif
-}
-
 void TestPlatform::splashGivesWayToTheMainWindow()
 {
     TestServices s;
     ary window(s.platform);
-    splash start(window);
+    splash start(s.platform.clock, window);
     start.show();
     QVERIFY(start.visible());
     s.clock.advance(1499);
@@ -143,7 +126,7 @@ void TestPlatform::startStateOfTheMainWindow()
     QCOMPARE(s.throw_count, 0);
     QCOMPARE(s.current_player, 0);
     for (int r = 1; r <= Module1::rows; ++r)
-        QVERIFY(s.score_sheet[1][r].isEmpty() && s.score_sheet[2][r].isEmpty());
+        QVERIFY(card::texts(s.cards[1])[r].isEmpty() && card::texts(s.cards[2])[r].isEmpty());
     QCOMPARE(w.caption(), QStringLiteral("Quintroll - v1.0 - Orvandel Software"));
     QVERIFY(w.Picture2.visible());
     QVERIFY(!w.player_anim.visible());

@@ -3,7 +3,6 @@
 #include "app/game_views.h"
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
-#include "windows/accessible_texts.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -18,7 +17,7 @@ struct Windows {
     Windows()
     {
         main.show();
-        accessible_texts::describe(game.window);
+        game.window.describeForReader();
     }
 
     QAccessibleInterface* of(const Control& control) const
@@ -31,7 +30,7 @@ struct Windows {
         return nullptr;
     }
     // Brings the reading up to date, as the desktop does once events are handled.
-    void settle() { accessible_texts::describe(game.window); }
+    void settle() { game.window.describeForReader(); }
 
     Game game;
     ViewKit kit = gameViewKit(QStringLiteral("/opt/quintroll"));
@@ -122,7 +121,7 @@ void TestReaderTree::theMainWindowAtEachMoment_data()
     QTest::newRow("the computer's turn") << Moment([](Game& g) {
         g.newGame(true, true);
         g.random.faces({6, 6, 6, 6, 6});
-        g.advance(pacing::openingThrowMs + turn_timing::rollMs);
+        g.advance(Pacing{}.ms(ComputerWait::openingThrow) + turn_timing::rollMs);
     }) << button + "|Die 1: 6|focusable disabled" << button + "|THROW DICE: throw 2 of 2|focusable disabled"
        << button + "|Full House: open|focusable disabled" << text + "|Status: Comp vs. Comp|";
 }

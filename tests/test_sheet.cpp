@@ -180,7 +180,7 @@ void TestSheet::recordAndCardsFollowAScriptedGame()
         g.advance(turn_timing::turnChangeMs);
         QCOMPARE(w.sheet.passingRow(seat), 0);
         for (int s = 1; s <= Module1::seats; ++s)
-            QCOMPARE(w.sheet.column(s), w.state.score_sheet[s]);
+            QCOMPARE(w.sheet.column(s), card::texts(w.state.cards[s]));
         if (!w.state.game_over)
             QCOMPARE(w.sheet.column(w.state.current_player), cardOnScreen(w));
     }
@@ -196,12 +196,12 @@ void TestSheet::recordAndCardsFollowAScriptedGame()
         QCOMPARE(turn.held, heldDice(script[t]));
         QCOMPARE(turn.second, script[t].final());
         QCOMPARE(turn.row, script[t].row);
-        QCOMPARE(turn.value, w.state.score_sheet[seat][script[t].row]);
+        QCOMPARE(turn.value, card::texts(w.state.cards[seat])[script[t].row]);
     }
     // The card is wiped at the end; the sheet keeps the game, its winner named.
     QVERIFY(w.sheet.over());
     QCOMPARE(w.sheet.seatAtPlay(), 0);
-    const int winner = card::leadingSeat(w.state.score_sheet);
+    const int winner = card::leadingSeat(w.state.cards);
     QCOMPARE(w.sheet.leader(), winner);
     const QString over = winner ? QStringLiteral("Game over: %1 wins").arg(w.state.player_names[winner])
                                 : QStringLiteral("Game over: a draw");
@@ -264,8 +264,8 @@ void TestSheet::expertSeatsLoseNothing()
         const game_review::Seat& s = (*review)[seat];
         QCOMPARE(s.turns.size(), card::scoringRows.size());
         QCOMPARE(s.path.size(), 1 + 2 * card::scoringRows.size());
-        QCOMPARE(s.path.back(), double(card::grandTotalOf(w.state.score_sheet[seat])));
-        QCOMPARE(w.sheet.column(seat), w.state.score_sheet[seat]);
+        QCOMPARE(s.path.back(), double(card::grandTotalOf(card::texts(w.state.cards[seat]))));
+        QCOMPARE(w.sheet.column(seat), card::texts(w.state.cards[seat]));
         if (seat == 2 || expert1) {
             QCOMPARE(s.lostByHolds, 0.0);
             QCOMPARE(s.lostByRows, 0.0);

@@ -104,7 +104,7 @@ void TestSheetView::cardsFollowTheGame()
     s.finishGame();
     const int winner = s.g.window.sheet.leader();
     for (int seat = 1; seat <= Module1::seats; ++seat) {
-        QCOMPARE(s.cell(card::grandTotal, seat).text(), s.g.window.state.score_sheet[seat][card::grandTotal]);
+        QCOMPARE(s.cell(card::grandTotal, seat).text(), card::texts(s.g.window.state.cards[seat])[card::grandTotal]);
         QCOMPARE(s.header(seat).endsWith(QStringLiteral(" (winner)")), seat == winner);
     }
 }

@@ -171,7 +171,7 @@ private slots:
         int done = 0;
         mmc1.onDone = [&] {
             ++done;
-            mmc1.setCommand(QStringLiteral("close"));
+            mmc1.setCommand(MediaPlayer::Command::close);
             mmc1.setFileName(QStringLiteral("sfx\\QR001.wav"));
         };
         SinkRecording sink;
@@ -180,8 +180,8 @@ private slots:
         QElapsedTimer played;
         played.start();
         mmc1.setFileName(QStringLiteral("sfx\\QRRD.wav"));
-        for (const char* command : {"close", "open", "play"})
-            mmc1.setCommand(QString::fromLatin1(command));
+        for (const auto command : {MediaPlayer::Command::close, MediaPlayer::Command::open, MediaPlayer::Command::play})
+            mmc1.setCommand(command);
         QVERIFY(QTest::qWaitFor([&] { return done > 0; }, boundMs));
         QVERIFY(played.elapsed() >= qint64(roll.seconds * 1000) - latencyMs);
         QVERIFY2(sink.span() >= roll.span - spanSlackSeconds, qPrintable(QString::number(sink.span())));
@@ -208,7 +208,7 @@ private slots:
         SinkRecording sink;
         QVERIFY(QTest::qWaitFor([&] { return sink.recording(); }, boundMs));
         mmc1.setFileName(QStringLiteral("sfx\\") + file);
-        mmc1.setCommand(QStringLiteral("sound"));
+        mmc1.setCommand(MediaPlayer::Command::sound);
         QVERIFY2(QTest::qWaitFor([&] { return sink.span() >= effect.span - spanSlackSeconds; }, boundMs),
                  qPrintable(QString::number(sink.span())));
     }
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return sink.recording(); }, boundMs));
         for (int play = 1; play <= manyPlays; ++play) {
             mmc1.setFileName(QStringLiteral("sfx\\QR001.wav"));
-            mmc1.setCommand(QStringLiteral("sound"));
+            mmc1.setCommand(MediaPlayer::Command::sound);
             QVERIFY2(QTest::qWaitFor([&] { return sink.heard().size() == play; }, boundMs),
                      qPrintable(QStringLiteral("play %1 heard as %2").arg(play).arg(sink.heard().size())));
             QVERIFY2(sink.heard().last() >= click.span - spanSlackSeconds, qPrintable(QString::number(play)));
@@ -236,8 +236,8 @@ private slots:
         }
         for (int play = 1; play <= rollPlays; ++play) {
             mmc1.setFileName(QStringLiteral("sfx\\QRRD.wav"));
-            for (const char* command : {"close", "open", "play"})
-                mmc1.setCommand(QString::fromLatin1(command));
+            for (const auto command : {MediaPlayer::Command::close, MediaPlayer::Command::open, MediaPlayer::Command::play})
+                mmc1.setCommand(command);
             QVERIFY2(QTest::qWaitFor([&] { return done == play; }, boundMs), qPrintable(QString::number(play)));
             QVERIFY2(QTest::qWaitFor([] { return openStreams() == 0; }, boundMs), qPrintable(QString::number(play)));
         }

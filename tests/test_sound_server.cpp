@@ -116,7 +116,7 @@ bool clickHeard(MediaPlayer& mmc1)
     if (!QTest::qWaitFor([&] { return sink.started(); }, boundMs))
         return false;
     mmc1.setFileName(media_names::clickSound);
-    mmc1.setCommand(QStringLiteral("sound"));
+    mmc1.setCommand(MediaPlayer::Command::sound);
     return QTest::qWaitFor([&] { return sink.heard(); }, boundMs);
 }
 
@@ -155,8 +155,9 @@ private slots:
             Recording sink;
             QVERIFY(QTest::qWaitFor([&] { return sink.started(); }, boundMs));
             mmc1.setFileName(media_names::rollSound);
-            for (const char* command : {"close", "open", "play"})
-                mmc1.setCommand(QString::fromLatin1(command));
+            for (MediaPlayer::Command command :
+                 {MediaPlayer::Command::close, MediaPlayer::Command::open, MediaPlayer::Command::play})
+                mmc1.setCommand(command);
             QVERIFY(QTest::qWaitFor([&] { return sink.heard(); }, boundMs));
             break;
         }
@@ -164,7 +165,7 @@ private slots:
             // The server takes the request for a stream but never answers it.
             server.freeze();
             mmc1.setFileName(media_names::cardSound);
-            mmc1.setCommand(QStringLiteral("sound"));
+            mmc1.setCommand(MediaPlayer::Command::sound);
             break;
         default:
             break;
@@ -172,7 +173,7 @@ private slots:
         server.kill();
         if (moment == Moment::WhileAway || moment == Moment::BeforeTheFirst) {
             mmc1.setFileName(media_names::cardSound);
-            mmc1.setCommand(QStringLiteral("sound"));
+            mmc1.setCommand(MediaPlayer::Command::sound);
         }
         QVERIFY(server.start());
         QVERIFY(clickHeard(mmc1));

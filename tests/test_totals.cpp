@@ -26,8 +26,10 @@ const QString cardSound = QStringLiteral("sound sfx\\QRPB.wav");
 // Aces..Sixes as the card shows them, "" for an open row.
 void setUpper(Game& g, const QStringList& texts)
 {
-    for (int r = 1; r <= Module1::faces; ++r)
-        g.window.t(r).setCaption(texts[r - 1]);
+    for (int r = 1; r <= Module1::faces; ++r) {
+        const auto status = texts[r - 1].isEmpty() ? Module1::CellStatus::open : Module1::CellStatus::locked;
+        g.window.state.card()[r] = {status, short(card::cellValue(texts[r - 1]))};
+    }
 }
 
 QStringList totalsOnCard(const Game& g)
@@ -118,7 +120,7 @@ void TestTotals::eachPlayerHasItsOwnChime()
     QCOMPARE(g.media.log.count(bonusSound), 1);
 
     g.window.state.current_player = 2;
-    g.window.turn_off();
+    g.window.showCard();
     setUpper(g, {QString(), QString(), QString(), QString(), QStringLiteral(" 5"), QString()});
     g.window.total_up();
     QCOMPARE(g.media.log.count(bonusSound), 1);

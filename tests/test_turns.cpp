@@ -40,14 +40,14 @@ void TestTurns::turnChangeStoresAndLoadsTheColumns()
     const QString finished = g.column();
     g.advance(change - g.clock.now() - 1);
     QCOMPARE(g.window.state.current_player, short(1));
-    QCOMPARE(g.window.state.score_sheet[1][19], QString());
+    QCOMPARE(g.window.state.cards[1][card::lowStraight].status, Module1::CellStatus::committed);
     g.advance(1);
 
     const Module1& s = g.window.state;
     QCOMPARE(s.current_player, short(2));
     QStringList stored;
     for (int r = 1; r <= Module1::rows; ++r)
-        stored << s.score_sheet[1][r];
+        stored << card::texts(s.cards[1])[r];
     QCOMPARE(stored.join(u'|'), finished);
     QCOMPARE(g.column(), QStringList(Module1::rows, QString()).join(u'|'));
     for (int r = 1; r <= Module1::rows; ++r)
@@ -61,7 +61,7 @@ void TestTurns::turnChangeStoresAndLoadsTheColumns()
     QCOMPARE(g.window.t(1).backColor(), colors::committedGreen);
     g.advance(1000);
     QCOMPARE(s.current_player, short(1));
-    QCOMPARE(s.score_sheet[2][1], QStringLiteral(" 2"));
+    QCOMPARE(card::texts(s.cards[2])[1], QStringLiteral(" 2"));
     QCOMPARE(g.column(), finished);
     for (int r = 1; r <= Module1::rows; ++r)
         QCOMPARE(g.window.t(r).backColor(), r == card::lowStraight ? colors::gold : colors::white);

@@ -12,7 +12,6 @@
 #include "platform/random.h"
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
-#include "windows/accessible_texts.h"
 #include "windows/narration.h"
 #include "windows/ary.h"
 #include "windows/pictures.h"
@@ -75,7 +74,7 @@ int main(int argc, char* argv[])
     const ViewKit kit = gameViewKit(programFolder);
     QApplication::setWindowIcon(kit.icon);
     window.expertTable.load(programFolder + QLatin1Char('/') + QLatin1String(policy_table_file::fileName));
-    splash title(window);
+    splash title(platform.clock, window);
     auto titleView = std::make_unique<FormView>(title, WindowStyle::splash, kit);
     title.show();
     // The splash never shows again: its window and picture go once it has
@@ -90,12 +89,13 @@ int main(int argc, char* argv[])
     // Whatever the events just handled changed, a screen reader hears it once
     // the game waits for the next. Each reading is made whole from the game,
     // so with no reader listening there is nothing to keep up.
-    Narration narration;
+    Narration narration(window.state);
+    window.events.add(narration);
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
                      [&window, &narration] {
                          if (QAccessible::isActive()) {
-                             accessible_texts::describe(window);
-                             narration.follow(window);
+                             window.describeForReader();
+                             narration.follow(window.readerScreen);
                          }
                      });
 

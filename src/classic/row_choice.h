@@ -20,8 +20,4 @@ struct Choice {
 // progress: the scoring rows the other seat has filled.
 Choice choose(const Card& card, const evaluation::Counts& c, int progress);
 
-// The press on the card that selects a row whose cell has this top: 40
-// twips into the cell, measured from the card picture's top.
-inline constexpr double pressOffset = card::picture.top - 40;
-
 } // namespace row_choice

@@ -2,13 +2,13 @@
 
 namespace seat_state {
 
-optimal_policy::SeatState of(const card::Column& column)
+optimal_policy::SeatState of(const card::Card& card)
 {
     optimal_policy::SeatState seat;
     for (int r : card::scoringRows) {
-        if (column[r].isEmpty())
+        if (!card[r].filled())
             continue;
-        const int value = card::cellValue(column[r]);
+        const int value = card[r].value;
         seat.filled |= optimal_policy::rowBit(r);
         seat.points += value;
         seat.upper += card::isUpper(r) ? value : 0;

@@ -1,7 +1,5 @@
 #include "media/media_player.h"
 
-#include <QtGlobal>
-
 MediaPlayer::MediaPlayer(SoundDevice& device, double left, double top, double width, double height)
     : Control(left, top, width, height), device_(device)
 {
@@ -18,29 +16,25 @@ void MediaPlayer::setMuted(bool on)
         device_.stop();
 }
 
-void MediaPlayer::setCommand(const QString& command)
+void MediaPlayer::setCommand(Command command)
 {
-    const bool sounds = command == QStringLiteral("sound") || command == QStringLiteral("open") ||
-        command == QStringLiteral("play");
-    if (muted_ && sounds)
+    if (muted_ && (command == Command::sound || command == Command::open || command == Command::play))
         return;
-    if (command == QStringLiteral("sound"))
+    switch (command) {
+    case Command::sound:
         device_.sound(fileName_);
-    else if (command == QStringLiteral("open"))
+        break;
+    case Command::open:
         device_.open(fileName_);
-    else if (command == QStringLiteral("play"))
+        break;
+    case Command::play:
         device_.play();
-    else if (command == QStringLiteral("stop"))
+        break;
+    case Command::stop:
         device_.stop();
-    else if (command == QStringLiteral("close"))
+        break;
+    case Command::close:
         device_.close();
-    else
-        unknownCommand(command);
-}
-
-// Only the game's own code gives commands, so an unknown one is a slip in it.
-void MediaPlayer::unknownCommand(const QString& command)
-{
-    qWarning("MediaPlayer: unknown command \"%s\"", qUtf8Printable(command));
-    Q_ASSERT_X(false, "MediaPlayer::setCommand", "unknown command");
+        break;
+    }
 }

@@ -3,17 +3,18 @@
 #include "platform/controls.h"
 #include "platform/sound_device.h"
 
-// The media player control: set FileName, then a Command ("sound", "open",
-// "play", "close", "stop"). Done is raised when a played file has ended.
-// Any other command is a programming error: it asserts in a debug build and
-// is logged in a release build.
+// The media player control: set FileName, then a Command. Done is raised
+// when a played file has ended.
 class MediaPlayer : public Control {
 public:
+    // Named by the words the player's commands are known by.
+    enum class Command { sound, open, play, stop, close };
+
     MediaPlayer(SoundDevice& device, double left, double top, double width, double height);
 
     const QString& fileName() const { return fileName_; }
     void setFileName(const QString& file) { fileName_ = file; }
-    void setCommand(const QString& command);
+    void setCommand(Command command);
     // Sound off: nothing plays, and what plays stops; the commands are taken
     // all the same.
     bool muted() const { return muted_; }
@@ -22,8 +23,6 @@ public:
     std::function<void()> onDone;
 
 private:
-    static void unknownCommand(const QString& command);
-
     SoundDevice& device_;
     QString fileName_;
     bool muted_ = false;

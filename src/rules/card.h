@@ -7,8 +7,8 @@
 #include <array>
 
 // The score card's vocabulary: its rows by name, which of them a player
-// scores and which the card computes, where its cells lie, how a cell's text
-// reads as a number, and who leads on the totals. Rows count from 1, top to
+// scores and which the card computes, how a cell reads as text and back,
+// and who leads on the totals. Rows count from 1, top to
 // bottom, as the card shows them.
 namespace card {
 
@@ -55,52 +55,32 @@ constexpr bool isComputed(int row)
     return (row >= upperSum && row <= upperTotal) || row >= topTotal;
 }
 
-// One seat's column as the game keeps it: the cell texts, rows 1..19.
+// A seat's card as the game keeps it: a number and a status per row.
+using Card = Module1::Card;
+using Cards = std::array<Card, Module1::seats + 1>;
+// One seat's column as text, rows 1..19: what the card shows of each cell.
 using Column = std::array<QString, rows + 1>;
 // Both seats' columns, seats 1 and 2.
 using Sheet = std::array<Column, Module1::seats + 1>;
 
-// A card value as the card shows it: the upper rows carry one leading space.
+// A card value as the card shows it: the upper rows carry one leading space, but for 0.
 QString cellText(int row, int value);
+// A cell as the card shows it: empty while open.
+QString cellText(int row, const Module1::Cell& cell);
 // A card value read as a number: a leading space is allowed, "" is 0.
 int cellValue(const QString& text);
+Column texts(const Card& card);
 
 // The scoring rows the seat has filled, 0 to 13.
 int filledScoringRows(const Column& column);
+int filledScoringRows(const Card& card);
 int grandTotalOf(const Column& column);
 // The seat ahead on the grand totals, or 0 when they are level.
 int leadingSeat(const Sheet& sheet);
+int leadingSeat(const Cards& cards);
 // The leader with the grand total in parentheses after the mark, which a
 // label keeps whole when it shortens a long name.
 inline const QString leaderTotalMark = QStringLiteral(" (");
-QString leaderText(const QString& name, const Column& column);
-
-// Where things lie on the main window, in twips within the window's panel.
-struct Box {
-    double left, top, width, height;
-};
-// The card picture, which takes the presses.
-inline constexpr Box picture{6000, 480, 3150, 5460};
-// The value cells in front of the card, rows 1..19.
-inline constexpr std::array<Box, rows + 1> cells{{{0, 0, 0, 0},
-                                                  {6135, 600, 2880, 255},
-                                                  {6135, 870, 2880, 255},
-                                                  {6135, 1140, 2880, 255},
-                                                  {6135, 1410, 2880, 255},
-                                                  {6135, 1695, 2880, 255},
-                                                  {6135, 1965, 2880, 255},
-                                                  {6135, 2235, 2880, 255},
-                                                  {6135, 2505, 2880, 255},
-                                                  {6135, 2775, 2880, 255},
-                                                  {6135, 3060, 2880, 255},
-                                                  {6135, 3360, 2880, 255},
-                                                  {6135, 3630, 2880, 255},
-                                                  {6135, 3900, 2880, 255},
-                                                  {6135, 4170, 2880, 255},
-                                                  {6135, 4410, 2880, 255},
-                                                  {6135, 4680, 2880, 255},
-                                                  {6135, 4970, 2880, 255},
-                                                  {6135, 5255, 2880, 255},
-                                                  {6135, 5540, 2880, 285}}};
+QString leaderText(const QString& name, const Card& card);
 
 } // namespace card

@@ -25,7 +25,7 @@ struct TurnRecord {
 };
 
 // The game as played so far, turn by turn. It lives beside Module1 and only
-// in memory: a view of the game that the handlers keep, never read back by
+// in memory: a view of the game kept from its events, never read back by
 // the game's rules.
 struct GameRecord {
     std::vector<TurnRecord> turns;

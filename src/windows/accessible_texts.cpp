@@ -1,10 +1,13 @@
-#include "windows/accessible_texts.h"
-
+#include "rules/offers.h"
 #include "windows/ary.h"
 
-namespace {
+// What a screen reader reads of the game's windows, worked out from the game
+// as it stands: a name for each control a player uses, with the part that
+// follows the game ("Die 3: 5, held", "Full House: 25, offered"). The
+// desktop runs it after each batch of events; a reading that did not change
+// does not reach the views.
 
-const QString notShown = QStringLiteral("-");
+namespace {
 
 void read(Control& control, const QString& name, const QString& value)
 {
@@ -16,69 +19,13 @@ QString withMark(QString value, bool marked, const char* mark)
     return marked ? value + QStringLiteral(", ") + QLatin1String(mark) : value;
 }
 
-// A face, or "-" between turns until the first throw lands; a hint's frame
-// around the die reads as the advice to keep it.
-QString dieValue(const ary& w, int n)
-{
-    const Label& die = w.die(n);
-    const QString face = die.caption() == notShown ? QStringLiteral("not thrown") : die.caption();
-    return withMark(withMark(face, die.backColor() == colors::red, "held"), w.keepFrame(n).visible(), "keep");
-}
-
 // The cell as a number, without the upper rows' leading space; an empty
-// scoring row is open, an empty total is blank (between games). The row
-// under the keyboard's frame says so, as the frame shows it.
-QString rowValue(const ary& w, int row)
+// scoring row is open, an empty total is blank (between games).
+QString cellValue(int row, const Module1::Cell& cell)
 {
-    const Label& cell = w.t(row);
-    if (cell.caption().isEmpty() && card::isComputed(row))
-        return QStringLiteral("blank");
-    const QString value = cell.caption().isEmpty()
-                              ? QStringLiteral("open")
-                              : withMark(QString::number(card::cellValue(cell.caption())),
-                                         cell.backColor() == colors::red, "offered");
-    return withMark(value, w.rowFrame.visible() && w.framedRow == row, "framed");
-}
-
-// The panel over the tray: whose turn it is while it announces one, else
-// what it says (the winner at the end).
-QString announcement(const ary& w)
-{
-    if (w.Picture2.visible() && w.player_anim.visible())
-        return w.state.player_names[w.state.current_player] + QStringLiteral("'s turn");
-    return w.player_det.caption();
-}
-
-void describeMain(ary& w)
-{
-    for (int n = 1; n <= Module1::dice; ++n) {
-        // The die's picture holds as its value label does; the label alone
-        // reads, so a reader meets each die once: a toggle, pressed while
-        // held, of no use while holds are not taken.
-        Label& die = w.die(n);
-        read(die, QStringLiteral("Die ") + QString::number(n), dieValue(w, n));
-        die.setAccessibleRole(Control::Role::toggle);
-        die.setAccessiblePressed(die.backColor() == colors::red);
-        die.setAccessibleAvailable(w.state.hold_enabled);
-        read(w.h(n), QStringLiteral("Hold lamp ") + QString::number(n),
-             w.hold_timer.enabled() ? QStringLiteral("flashing") : QStringLiteral("off"));
-    }
-    // The throw in progress while the dice roll, else the throw a press
-    // makes, which the Throw label only shows once made.
-    const int named = w.state.throw_count + (w.Timer1.enabled() ? 0 : 1);
-    read(w.roller, w.roller.caption(), QStringLiteral("throw %1 of %2").arg(named).arg(Module1::throws));
-    read(w.throw_, w.Label1.caption(), w.throw_.caption());
-    for (int r = 1; r <= Module1::rows; ++r)
-        read(w.t(r), card::captions[r], rowValue(w, r));
-    // A scoring row is pressed as a click on its band of the card is.
-    for (int r : card::scoringRows)
-        w.t(r).setAccessibleRole(Control::Role::pressItem);
-    read(w.Image1, QStringLiteral("Score card"), w.player_name.caption());
-    read(w.leader, QStringLiteral("Leading Player"),
-         w.leader.caption() == notShown ? QStringLiteral("none") : w.leader.caption());
-    read(w.player_stp, QStringLiteral("Status"), w.player_stp.caption());
-    w.player_det.setAccessibleName(announcement(w));
-    w.hintText.setAccessibleName(w.hintText.caption());
+    if (cell.status == Module1::CellStatus::open)
+        return card::isComputed(row) ? QStringLiteral("blank") : QStringLiteral("open");
+    return withMark(QString::number(cell.value), cell.status == Module1::CellStatus::offered, "offered");
 }
 
 // A seat of the setup window is a group named by its heading, holding the
@@ -115,13 +62,66 @@ void describeAbout(frmAbout& a)
 
 } // namespace
 
-namespace accessible_texts {
-
-void describe(ary& window)
+// A face, or "not thrown" between turns until the first throw lands; a
+// hint's frame around the die reads as the advice to keep it.
+QString ary::dieReading(int n) const
 {
-    describeMain(window);
-    describeSetup(window.setup);
-    describeAbout(window.about);
+    const short face = state.dice_values[n];
+    const QString value = face == 0 ? QStringLiteral("not thrown") : evaluation::faceText(face);
+    return withMark(withMark(value, state.held[n], "held"), keepFrame(n).visible(), "keep");
 }
 
-} // namespace accessible_texts
+// The row under the keyboard's frame says so, as the frame shows it.
+QString ary::rowReading(int row) const
+{
+    return withMark(cellValue(row, shownCard()[row]), framedRow == row, "framed");
+}
+
+// The panel over the tray: whose turn it is while it announces one, else
+// what it says (the winner at the end).
+QString ary::panelReading() const
+{
+    if (state.phase == Module1::Phase::announcement)
+        return state.player_names[state.current_player] + QStringLiteral("'s turn");
+    return player_det.caption();
+}
+
+// The label's own text, "-" read as none.
+QString ary::leaderReading() const
+{
+    const QString& shown = leader.caption();
+    return shown == QStringLiteral("-") ? QStringLiteral("none") : shown;
+}
+
+void ary::describeForReader()
+{
+    for (int n = 1; n <= Module1::dice; ++n) {
+        // The die's picture holds as its value label does; the label alone
+        // reads, so a reader meets each die once: a toggle, pressed while
+        // held, of no use while holds are not taken.
+        Label& value = die(n);
+        read(value, QStringLiteral("Die ") + QString::number(n), dieReading(n));
+        value.setAccessibleRole(Control::Role::toggle);
+        value.setAccessiblePressed(state.held[n]);
+        value.setAccessibleAvailable(state.hold_enabled);
+        read(h(n), QStringLiteral("Hold lamp ") + QString::number(n),
+             state.phase == Module1::Phase::holding ? QStringLiteral("flashing") : QStringLiteral("off"));
+    }
+    // The throw in progress while the dice roll, else the throw a press
+    // makes, which the Throw label only shows once made.
+    const int named = state.throw_count + (state.phase == Module1::Phase::rolling ? 0 : 1);
+    read(roller, roller.caption(), QStringLiteral("throw %1 of %2").arg(named).arg(Module1::throws));
+    read(throw_, Label1.caption(), throw_.caption());
+    for (int r = 1; r <= Module1::rows; ++r)
+        read(t(r), card::captions[r], rowReading(r));
+    // A scoring row is pressed as a click on its band of the card is.
+    for (int r : card::scoringRows)
+        t(r).setAccessibleRole(Control::Role::pressItem);
+    read(Image1, QStringLiteral("Score card"), player_name.caption());
+    read(leader, QStringLiteral("Leading Player"), leaderReading());
+    read(player_stp, QStringLiteral("Status"), player_stp.caption());
+    player_det.setAccessibleName(panelReading());
+    hintText.setAccessibleName(hintText.caption());
+    describeSetup(setup);
+    describeAbout(about);
+}

@@ -1,6 +1,7 @@
 #include "windows/artwork.h"
 
 #include "platform/views/qt_style.h"
+#include "rules/card.h"
 #include "windows/colors.h"
 #include "windows/release.h"
 

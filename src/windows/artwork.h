@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/views/twips.h"
-#include "rules/card.h"
+#include "windows/card_layout.h"
 
 #include <QIcon>
 #include <QImage>
@@ -22,17 +22,18 @@ inline constexpr QSize splashSize{300, 200};
 inline constexpr QSize aboutStripSize{34, 191};
 inline constexpr std::array<int, 4> iconSizes{16, 32, 48, 64};
 
-inline constexpr QSize cardSize{twipsToPixels(card::picture.width), twipsToPixels(card::picture.height)};
+inline constexpr QSize cardSize{twipsToPixels(card_layout::picture.width), twipsToPixels(card_layout::picture.height)};
 
 // The value labels t_1 .. t_19 that lie under the card, in the card's own
 // pixels (t_14 lies in front of t_15 where they overlap). The card leaves them
 // clear apart from rulings and captions, so their colours show through.
-inline constexpr std::array<QRect, card::rows> cardCells = [] {
-    std::array<QRect, card::rows> cells;
-    for (int r = 1; r <= card::rows; ++r) {
-        const card::Box& b = card::cells[std::size_t(r)];
-        cells[std::size_t(r - 1)] = QRect(twipsToPixels(b.left - card::picture.left), twipsToPixels(b.top - card::picture.top),
-                                          twipsToPixels(b.width), twipsToPixels(b.height));
+inline constexpr std::array<QRect, Module1::rows> cardCells = [] {
+    std::array<QRect, Module1::rows> cells;
+    for (int r = 1; r <= Module1::rows; ++r) {
+        const card_layout::Box& b = card_layout::cells[std::size_t(r)];
+        cells[std::size_t(r - 1)] =
+            QRect(twipsToPixels(b.left - card_layout::picture.left), twipsToPixels(b.top - card_layout::picture.top),
+                  twipsToPixels(b.width), twipsToPixels(b.height));
     }
     return cells;
 }();

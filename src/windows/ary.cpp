@@ -91,6 +91,11 @@ ary::ary(Platform& p)
     Picture3.onMouseDown = [this](int b, int s, double x, double y) { Picture3_MouseDown(b, s, x, y); };
     Image1.onMouseDown = [this](int b, int s, double x, double y) { Image1_MouseDown(b, s, x, y); };
     mmc1.onDone = [this] { mmc1_Done(); };
+    events.add(keeping);
+    events.add(sheet.following);
+    setup.onContinue = [this](bool firstComputer, const QString& firstName, bool secondComputer,
+                              const QString& secondName) { startGame(firstComputer, firstName, secondComputer, secondName); };
+    setup.onCancel = [this] { state.phase = Module1::Phase::noGame; };
 }
 
 // Each control into its container, in the table's order, and into its
@@ -136,6 +141,7 @@ void ary::design()
     roller.setFont(bold825);
     roller.setEnabled(false);
     for (int n = 1; n <= Module1::dice; ++n) {
+        state.dice_values[n] = short(n);
         style(die(n), QString::number(n), colors::white, colors::black, Font{24, true}, Align::Center);
         die(n).setEnabled(false);
         style(h(n), QStringLiteral("Hold"), colors::grey, colors::black, bold825, Align::Center);
@@ -162,8 +168,7 @@ void ary::design()
     transparent(player_stp, QStringLiteral("Game Setup"), colors::brightGreen, bold975);
     for (int r = 1; r <= Module1::rows; ++r)
         style(t(r), QString(), colors::white, colors::black, bold975, Align::Right);
-    for (int r : card::computedRows)
-        t(r).setCaption(QStringLiteral("0"));
+    showCard();
     transparent(Label12, QStringLiteral("Leading Player :"), colors::paleCyan, bold975);
     transparent(leader, QStringLiteral("-"), colors::red, bold975);
     leader.setKeptTailMark(card::leaderTotalMark);
@@ -204,22 +209,27 @@ void ary::exitx_Click()
     unload();
 }
 
+void ary::sheetx_Click()
+{
+    sheet.show();
+}
+
 void ary::sound(const QString& file)
 {
     mmc1.setFileName(file);
-    mmc1.setCommand(QStringLiteral("sound"));
+    mmc1.setCommand(MediaPlayer::Command::sound);
 }
 
 void ary::playOnDevice(const QString& file)
 {
     mmc1.setFileName(file);
-    mmc1.setCommand(QStringLiteral("close"));
-    mmc1.setCommand(QStringLiteral("open"));
-    mmc1.setCommand(QStringLiteral("play"));
+    mmc1.setCommand(MediaPlayer::Command::close);
+    mmc1.setCommand(MediaPlayer::Command::open);
+    mmc1.setCommand(MediaPlayer::Command::play);
 }
 
 void ary::mmc1_Done()
 {
-    mmc1.setCommand(QStringLiteral("close"));
+    mmc1.setCommand(MediaPlayer::Command::close);
     mmc1.setFileName(media_names::clickSound);
 }

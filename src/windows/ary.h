@@ -1,5 +1,7 @@
 #pragma once
 
+#include "classic/classic_strategy.h"
+#include "expert/expert_strategy.h"
 #include "expert/expert_table.h"
 #include "media/media_names.h"
 #include "media/media_player.h"
@@ -8,12 +10,15 @@
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "platform/views/twips.h"
-#include "rules/card.h"
+#include "state/game_events.h"
 #include "state/game_record.h"
 #include "state/module1.h"
+#include "windows/card_layout.h"
 #include "windows/colors.h"
 #include "windows/frmAbout.h"
+#include "windows/game_keeping.h"
 #include "windows/main_window_controls.h"
+#include "windows/narration.h"
 #include "windows/p_setup.h"
 #include "windows/pace.h"
 #include "windows/pacing.h"
@@ -23,12 +28,13 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
-// The main window. Its controls carry part of the game state (a die's face is
-// its label's caption, a held die is a red label, the card is nineteen
-// labels), so the handlers of every subsystem are methods of this one class,
-// each in a file of its own beside this one, a few lines around a rule from
-// rules/, classic/ or expert/.
+// The main window. Its handlers change the game state (Module1), tell the
+// game's events and ask the show functions to paint the controls from the
+// state; they are methods of this one class, each subsystem in a file of
+// its own beside this one, a few lines around a rule from rules/, classic/
+// or expert/.
 class ary : public Form {
 public:
     explicit ary(Platform& platform);
@@ -44,10 +50,10 @@ public:
 
     Platform& platform;
     Module1 state;
+    // Told of each change as the handlers make it.
+    GameEventList events;
 
     // Lifecycle and menus (ary.cpp)
-    void Form_Load();
-    void Form_Resize();
     void Form_Unload(int& Cancel) override;
     // While setup or About is open the close box is ignored, like the menus;
     // otherwise closing would leave that window and the timers running.
@@ -62,29 +68,11 @@ public:
 
     // New game (new_game.cpp)
     void newgamex_Click();
-    // The setup's Continue: the seats as chosen, seat 1 to play.
-    void startGame(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName);
 
     // Throwing (throwing.cpp)
     void roller_Click();
-    void Timer1_Timer();
-    void start_flash_Timer();
-    void dice_home();
 
     // Holding (holding.cpp)
-    void die_1_Click() { die_Click(1); }
-    void die_2_Click() { die_Click(2); }
-    void die_3_Click() { die_Click(3); }
-    void die_4_Click() { die_Click(4); }
-    void die_5_Click() { die_Click(5); }
-    void die_Click(int n);
-    void die_move1_GotFocus() { toggle_hold(1); }
-    void die_move2_GotFocus() { toggle_hold(2); }
-    void die_move3_GotFocus() { toggle_hold(3); }
-    void die_move4_GotFocus() { toggle_hold(4); }
-    void die_move5_GotFocus() { toggle_hold(5); }
-    void toggle_hold(int n);
-    void hold_timer_Timer();
     void Picture3_MouseDown(int Button, int Shift, double X, double Y);
 
     // Evaluation (evaluation.cpp)
@@ -93,71 +81,57 @@ public:
 
     // Commit (commit.cpp)
     void Image1_MouseDown(int Button, int Shift, double X, double Y);
-    // A press in the row's band, as the computer and the keys make it.
-    void press_row(int row);
-    void win_reset();
+    // A row the computer or the keys choose, taken as a press on its band
+    // takes it, with the card's sound.
+    void take_row(int row);
 
     // Totals (card_totals.cpp)
     void total_up();
 
-    // Turns (turns.cpp)
-    void go_next_Timer();
-    void next_player();
-    void turn_off();
-    void turn_on();
-    void p_anim_off_Timer();
-    void closeAnnouncement();
-
     // End of game (end_game.cpp)
     void end_game();
 
-    // Computer (pacing.cpp, classic_play.cpp)
-    void comp_push_Timer();
+    // Computer (computer_play.cpp): its strategy decides, and it acts
+    // through the same clicks on the dice and the same commit as a person,
+    // after the waits the pacing gives.
     void comp_choose_Timer();
-    void hold_check();
-    void win_choose();
-    int fallbackChoices = 0; // choices no preference made; the headless runner reports them
+    Pacing pacing;
+    ClassicStrategy classic;
 
     // Expert computer (expert_play.cpp): File > Expert Computer
     // sets the level of the next game's computer seats.
-    void expertx_Click();
-    void expert_hold();
-    void expert_choose();
-    bool isExpertTurn() const { return state.is_expert[state.current_player]; }
-    // The table became ready, unavailable or is solved anew: what waited for it follows.
-    void expertTableChanged();
-    // A word on the hint line, where it stops nothing: each note once.
-    void expertNote(const QString& note);
+    // The table tells each change of its state: what waited for it follows.
     ExpertTable expertTable{[this] { expertTableChanged(); }};
+    ExpertStrategy expert{expertTable};
     std::array<bool, Module1::seats + 1> expertSeats{};
-    QStringList expertNoted;
 
-    // Keyboard play (keyboard.cpp): a key acts as a click on the
-    // control it stands for, only where that click would reach and be taken.
-    void Form_KeyDown(int KeyCode, int Shift);
-    // The frame over the card while it takes a person's press: on the
-    // highest offer at first, moved over the open rows, pressed with Enter.
-    void frameBestOffer();
-    void moveRowFrame(int step);
-    void frameRow(int row);
-    void hideRowFrame();
+    // Keyboard play (keyboard.cpp)
     int framedRow = 0; // the card row under the frame while it shows
 
-    // Hint (hint.cpp): what the Expert would do now, shown until
-    // the next action: the window's input hook hides it.
-    void hintx_Click();
-    void hideHint();
-    // A hint asked while the table was read shows once it is ready.
-    void hintWhenReady();
-    bool hintAwaitsTable = false;
+    // What a screen reader reads of each control (accessible_texts.cpp).
+    void describeForReader();
 
-    // The game record and the Score Sheet (windows/game_keeping.cpp): each
-    // throw and commit is kept as it happens, and a shown sheet follows.
-    void sheetx_Click();
-    void record_throw();
-    void record_commit(int row);
-    void new_record();
+    // The narration's screen (reader_focus.cpp): where it speaks and moves the focus.
+    struct ReaderScreen : NarrationScreen {
+        explicit ReaderScreen(ary& window) : w(window) {}
+        void speak(const QString& news) override { w.announce(news); }
+        int focusedRow() const override;
+        void focusRow(int row) override { w.t(row).setFocus(); }
+        void focusFirstDie() override { w.die(1).setFocus(); }
+        void focusThrow() override { w.roller.setFocus(); }
+        void frameRow(int row) override { w.frameRow(row); }
+        ary& w;
+    };
+    ReaderScreen readerScreen{*this};
+
+    // The game record (windows/game_keeping.h): each throw and commit is
+    // kept as it is told; a shown Score Sheet follows the events too.
     GameRecord record;
+    RecordKeeping keeping{record};
+
+    // The show functions (show.cpp): the controls painted from the state.
+    void showDice();
+    void showCard();
 
     // Controls by number, as the game counts them.
     Label& die(int n) const { return *dice_[n]; }
@@ -166,16 +140,6 @@ public:
     Label& t(int r) const { return *cells_[r]; }
     Outline& keepFrame(int n) const { return *keepFrames_[n]; }
     bool isComputerTurn() const { return state.is_computer[state.current_player]; }
-
-    // Media requests.
-    void sound(const QString& file);
-    void playOnDevice(const QString& file);
-    void mmc1_Done();
-
-    // The Options menu (options.cpp): the computer's pace and the sound,
-    // for the session only.
-    void choosePace(Pace::Mode mode);
-    void soundx_Click();
 
     // The menus, each command with its shortcut.
     Menu filex{QStringLiteral("&File")};
@@ -209,29 +173,120 @@ public:
     Timer start_flash{pace.waits(), turn_timing::throwFlashMs, [this] { start_flash_Timer(); }};
     Timer p_anim_off{pace.waits(), turn_timing::announcementMs, [this] { p_anim_off_Timer(); }};
     Timer hold_timer{pace.waits(), turn_timing::holdFlashMs, [this] { hold_timer_Timer(); }};
-    Timer comp_push{pace.actions(), pacing::openingThrowMs, [this] { comp_push_Timer(); }};
-    Timer comp_choose{pace.actions(), pacing::choosingMs, [this] { comp_choose_Timer(); }};
+    Timer comp_push{pace.actions(), pacing.ms(ComputerWait::openingThrow), [this] { comp_push_Timer(); }};
+    Timer comp_choose{pace.actions(), pacing.ms(ComputerWait::choosing), [this] { comp_choose_Timer(); }};
     Timer go_next{pace.waits(), turn_timing::turnChangeMs, [this] { go_next_Timer(); }};
 
-    p_setup setup{*this};
-    frmAbout about{*this};
-    ScoreSheet sheet{*this};
+    p_setup setup{platform.random, *this};
+    frmAbout about{platform, *this};
+    ScoreSheet sheet{state, record, expertTable};
 
 private:
-    static constexpr card::Box die_1Box{120, 4920, 615, 615};
-    static constexpr card::Box die_2Box{840, 4920, 615, 615};
-    static constexpr card::Box die_3Box{1560, 4920, 615, 615};
-    static constexpr card::Box die_4Box{2280, 4920, 615, 615};
-    static constexpr card::Box die_5Box{3000, 4920, 615, 615};
-    static constexpr card::Box h_1Box{120, 5520, 615, 255};
-    static constexpr card::Box h_2Box{840, 5520, 615, 255};
-    static constexpr card::Box h_3Box{1560, 5520, 615, 255};
-    static constexpr card::Box h_4Box{2280, 5520, 615, 255};
-    static constexpr card::Box h_5Box{3000, 5520, 615, 255};
+    // The handlers and helpers only the window's own wiring calls.
+    // Lifecycle (ary.cpp), new game (new_game.cpp)
+    void Form_Load();
+    void Form_Resize();
+    void sheetx_Click();
+    // The setup's Continue: the seats as chosen, seat 1 to play.
+    void startGame(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName);
+    // Throwing and holding (throwing.cpp, holding.cpp)
+    void Timer1_Timer();
+    void start_flash_Timer();
+    void dice_home();
+    void die_1_Click() { die_Click(1); }
+    void die_2_Click() { die_Click(2); }
+    void die_3_Click() { die_Click(3); }
+    void die_4_Click() { die_Click(4); }
+    void die_5_Click() { die_Click(5); }
+    void die_Click(int n);
+    void die_move1_GotFocus() { toggle_hold(1); }
+    void die_move2_GotFocus() { toggle_hold(2); }
+    void die_move3_GotFocus() { toggle_hold(3); }
+    void die_move4_GotFocus() { toggle_hold(4); }
+    void die_move5_GotFocus() { toggle_hold(5); }
+    void toggle_hold(int n);
+    void hold_timer_Timer();
+    // Commit and turns (commit.cpp, turns.cpp)
+    // The one way a row is scored.
+    void commitRow(int row);
+    void win_reset();
+    void go_next_Timer();
+    void next_player();
+    void p_anim_off_Timer();
+    void closeAnnouncement();
+    // Computer (computer_play.cpp, expert_play.cpp)
+    void comp_push_Timer();
+    // The wait before the computer's next throw, kept from one game to the
+    // next as the throw timer keeps it: a game begun in a computer's turn
+    // throws first after the wait that turn had reached.
+    void setThrowWait(ComputerWait pause);
+    SeatStrategy& strategy();
+    void expertx_Click();
+    // The table became ready, unavailable or is solved anew: what waited for it follows.
+    void expertTableChanged();
+    // A word on the hint line, where it stops nothing: each note once.
+    void expertNote(const QString& note);
+    QStringList expertNoted_;
+    bool isExpertTurn() const { return state.is_expert[state.current_player]; }
+    // Keyboard play (keyboard.cpp): a key acts as a click on the control it
+    // stands for, only where that click would reach and be taken. The frame
+    // over the card while it takes a person's press: on the highest offer at
+    // first, moved over the open rows, pressed with Enter.
+    void Form_KeyDown(int KeyCode, int Shift);
+    void frameBestOffer();
+    void moveRowFrame(int step);
+    void frameRow(int row);
+    void hideRowFrame();
+    // Hint (hint.cpp): what the Expert would do now, shown until the next
+    // action: the window's input hook hides it.
+    void hintx_Click();
+    void hideHint();
+    // A hint asked while the table was read shows once it is ready.
+    void showHint();
+    void hintWhenReady();
+    bool hintAwaitsTable_ = false;
+    // The Options menu (options.cpp): the computer's pace and the sound,
+    // for the session only.
+    void choosePace(Pace::Mode mode);
+    void soundx_Click();
+    // Show functions (show.cpp)
+    void showLamps();
+    void showThrowButton();
+    // What the card shows: the seat at play's cells while a game runs, the
+    // design's until the first New Game, else nothing.
+    Module1::Card shownCard() const;
+    // Media requests (ary.cpp)
+    void sound(const QString& file);
+    void playOnDevice(const QString& file);
+    void mmc1_Done();
+
+    // What only shows: THROW DICE's flash and the Hold lamps'.
+    enum class Lamps { idle, dark, lit };
+    QString dieReading(int n) const;
+    QString rowReading(int row) const;
+    QString panelReading() const;
+    QString leaderReading() const;
+
+    bool throwLit_ = false;
+    bool gameSeen_ = false; // a New Game has cleared the design's card
+    Lamps lampLight_ = Lamps::idle;
+    // The card's cells as last painted; none yet: the design drew them.
+    std::array<std::optional<Module1::Cell>, Module1::rows + 1> paintedCells_{};
+
+    static constexpr card_layout::Box die_1Box{120, 4920, 615, 615};
+    static constexpr card_layout::Box die_2Box{840, 4920, 615, 615};
+    static constexpr card_layout::Box die_3Box{1560, 4920, 615, 615};
+    static constexpr card_layout::Box die_4Box{2280, 4920, 615, 615};
+    static constexpr card_layout::Box die_5Box{3000, 4920, 615, 615};
+    static constexpr card_layout::Box h_1Box{120, 5520, 615, 255};
+    static constexpr card_layout::Box h_2Box{840, 5520, 615, 255};
+    static constexpr card_layout::Box h_3Box{1560, 5520, 615, 255};
+    static constexpr card_layout::Box h_4Box{2280, 5520, 615, 255};
+    static constexpr card_layout::Box h_5Box{3000, 5520, 615, 255};
     // A hint's frame in the gap around a die's value label and its Hold
     // lamp together: the lamp sits right under the label, so a frame round
     // the label alone would cross the lamp's caption.
-    static Outline keepFrameAround(const card::Box& die, const card::Box& lamp)
+    static Outline keepFrameAround(const card_layout::Box& die, const card_layout::Box& lamp)
     {
         constexpr double gap = 45;
         return Outline{die.left - gap, die.top - gap, die.width + 2 * gap, lamp.top + lamp.height - die.top + 2 * gap};

@@ -6,18 +6,22 @@
 
 void ary::total_up()
 {
+    card::Card& card = state.card();
     std::array<int, card::rows + 1> values{};
     for (int r : card::scoringRows)
-        values[r] = card::cellValue(t(r).caption());
+        values[r] = card[r].value;
     const totals::Computed c = totals::compute(values);
-    t(card::upperSum).setCaption(QString::number(c.upper));
-    t(card::bonus).setCaption(QString::number(c.bonus));
+    auto show = [&card](int row, int value) { card[row] = {Module1::CellStatus::locked, short(value)}; };
+    show(card::upperSum, c.upper);
+    show(card::bonus, c.bonus);
     if (!state.bonus_announced[state.current_player] && c.bonus != 0) {
         sound(media_names::bonusSound);
         state.bonus_announced[state.current_player] = true;
     }
-    t(card::upperTotal).setCaption(QString::number(c.upperTotal));
-    t(card::topTotal).setCaption(t(card::upperTotal).caption());
-    t(card::lowTotal).setCaption(QString::number(c.lower));
-    t(card::grandTotal).setCaption(QString::number(c.grand));
+    show(card::upperTotal, c.upperTotal);
+    show(card::topTotal, c.upperTotal);
+    show(card::lowTotal, c.lower);
+    show(card::grandTotal, c.grand);
+    showCard();
+    events.totalsChanged(state);
 }

@@ -2,8 +2,8 @@
 
 #include "platform/color.h"
 
-// The game reads colours back as state (a red die is held, a gold row is
-// locked), so every colour it sets or draws by name is named once, here.
+// Every colour the game sets or draws by name, named once: the show
+// functions paint the game state with them (a held die red, a locked row gold).
 namespace colors {
 inline constexpr Color white = RGB(255, 255, 255);
 inline constexpr Color black = RGB(0, 0, 0);

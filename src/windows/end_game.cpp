@@ -4,23 +4,24 @@
 
 void ary::end_game()
 {
-    if (card::filledScoringRows(state.score_sheet[2]) != int(card::scoringRows.size())) {
+    if (card::filledScoringRows(state.cards[2]) != int(card::scoringRows.size())) {
         state.game_over = false;
         return;
     }
     roller.setEnabled(false);
-    const QString& first = state.score_sheet[1][card::grandTotal];
-    const QString& second = state.score_sheet[2][card::grandTotal];
-    const int winner = card::leadingSeat(state.score_sheet);
+    const QString first = card::cellText(card::grandTotal, state.cards[1][card::grandTotal]);
+    const QString second = card::cellText(card::grandTotal, state.cards[2][card::grandTotal]);
+    const int winner = card::leadingSeat(state.cards);
     const QString result = winner == 0 ? QStringLiteral("Draw!") : state.player_names[winner];
-    mmc1.setCommand(QStringLiteral("stop"));
-    mmc1.setCommand(QStringLiteral("close"));
+    mmc1.setCommand(MediaPlayer::Command::stop);
+    mmc1.setCommand(MediaPlayer::Command::close);
     mmc1.setFileName(media_names::endSound);
-    mmc1.setCommand(QStringLiteral("open"));
-    mmc1.setCommand(QStringLiteral("play"));
+    mmc1.setCommand(MediaPlayer::Command::open);
+    mmc1.setCommand(MediaPlayer::Command::play);
     // The box runs a nested event loop: the tick that got here must not come
     // again while it is open.
     go_next.setEnabled(false);
+    state.phase = Module1::Phase::over;
     const QString rule = QStringLiteral("-----------------");
     const QStringList message{QStringLiteral("End scores :"), rule,
                               state.player_names[1] + QStringLiteral(" - ") + first,
@@ -30,6 +31,8 @@ void ary::end_game()
     state.game_over = true;
     state.game_running = false;
     Picture2.setVisible(true);
-    player_det.setCaption(QStringLiteral("Congratulations ") + result + u'!');
-    turn_off();
+    const QString congratulations = QStringLiteral("Congratulations ") + result + u'!';
+    player_det.setCaption(congratulations);
+    showCard();
+    events.gameEnded(state, congratulations);
 }

@@ -1,6 +1,6 @@
 #include "windows/frmAbout.h"
 
-#include "windows/ary.h"
+#include "windows/colors.h"
 #include "windows/pictures.h"
 #include "windows/release.h"
 
@@ -40,8 +40,8 @@ constexpr qsizetype keyBufferSize = 1024;
 
 } // namespace
 
-frmAbout::frmAbout(ary& main)
-    : Form(QStringLiteral("About Quintroll"), 4530, 2865), main_(main)
+frmAbout::frmAbout(Platform& platform, Form& main)
+    : Form(QStringLiteral("About Quintroll"), 4530, 2865), platform_(platform), main_(main)
 {
     setOwner(main);
     setBackColor(colors::darkBlue);
@@ -107,8 +107,8 @@ void frmAbout::cmdSysInfo_Click()
 void frmAbout::openLink(const Label& link)
 {
     const QString address = link.caption();
-    Dialogs& dialogs = main_.platform.dialogs;
-    main_.platform.shell.open(address, [&dialogs, address] { dialogs.inform(QString(), unopenedLink(address)); });
+    Dialogs& dialogs = platform_.dialogs;
+    platform_.shell.open(address, [&dialogs, address] { dialogs.inform(QString(), unopenedLink(address)); });
     close();
 }
 
@@ -124,8 +124,8 @@ void frmAbout::close()
 void frmAbout::StartSysInfo()
 {
     const QString program = sysInfoProgram();
-    if (program.isEmpty() || !main_.platform.shell.start(program))
-        main_.platform.dialogs.inform(QString(), QStringLiteral("System Information Is Unavailable At This Time"));
+    if (program.isEmpty() || !platform_.shell.start(program))
+        platform_.dialogs.inform(QString(), QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 // The tool a system registry names, else the first of the desktop's own.
@@ -136,11 +136,11 @@ QString frmAbout::sysInfoProgram()
         return path;
     if (GetKeyValue(Registry::localMachine, sharedToolsKey, QStringLiteral("MSINFO"), path)) {
         const QString program = path + QStringLiteral("\\MSINFO32.EXE");
-        if (main_.platform.shell.exists(program))
+        if (platform_.shell.exists(program))
             return program;
     }
     for (const char* tool : sysInfoTools) {
-        const QString found = main_.platform.shell.findProgram(QString::fromLatin1(tool));
+        const QString found = platform_.shell.findProgram(QString::fromLatin1(tool));
         if (!found.isEmpty())
             return found;
     }
@@ -149,7 +149,7 @@ QString frmAbout::sysInfoProgram()
 
 bool frmAbout::GetKeyValue(Registry::Key KeyRoot, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal)
 {
-    Registry& registry = main_.platform.registry;
+    Registry& registry = platform_.registry;
     Registry::Key key = 0;
     if (!registry.openKey(KeyRoot, KeyName, key)) {
         KeyVal.clear();

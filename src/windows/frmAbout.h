@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/platform.h"
 #include "platform/registry.h"
 
 #include <array>
-
-class ary;
 
 // The About window, loaded afresh at every Help > About: the title, the
 // version line, the maker's links and the System Info button. While it is
@@ -13,7 +12,7 @@ class ary;
 // window back.
 class frmAbout : public Form {
 public:
-    explicit frmAbout(ary& main);
+    frmAbout(Platform& platform, Form& main);
 
     // The desktop's own system information tools, tried in this order.
     static constexpr std::array<const char*, 4> sysInfoTools{"hardinfo2", "hardinfo", "kinfocenter", "lshw-gtk"};
@@ -47,5 +46,6 @@ private:
     void openLink(const Label& link);
     void close();
 
-    ary& main_;
+    Platform& platform_;
+    Form& main_;
 };

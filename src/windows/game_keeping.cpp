@@ -1,31 +1,30 @@
-#include "windows/ary.h"
+#include "windows/game_keeping.h"
 
-void ary::sheetx_Click()
-{
-    sheet.show();
-}
+#include "rules/card.h"
 
 // At the landing, before the held dice are let go for the next throw.
-void ary::record_throw()
+void RecordKeeping::thrown(const Module1& game)
 {
     TurnRecord::Faces faces{};
     TurnRecord::Dice held{};
     for (int n = 1; n <= Module1::dice; ++n) {
-        faces[n - 1] = state.dice_values[n];
-        held[n - 1] = die(n).backColor() == colors::red;
+        faces[n - 1] = game.dice_values[n];
+        held[n - 1] = game.held[n];
     }
-    record.thrown(state.current_player, state.throw_count, faces, held);
-    sheet.follow();
+    record_.thrown(game.current_player, game.throw_count, faces, held);
 }
 
-void ary::record_commit(int row)
+void RecordKeeping::committed(const Module1& game, int row)
 {
-    record.committed(state.current_player, row, t(row).caption());
-    sheet.follow();
+    record_.committed(game.current_player, row, card::cellText(row, game.card()[row]));
 }
 
-void ary::new_record()
+void RecordKeeping::gameCleared(const Module1&)
 {
-    record = {};
-    sheet.follow();
+    record_ = {};
+}
+
+void RecordKeeping::gameBegins(const Module1&)
+{
+    record_ = {};
 }

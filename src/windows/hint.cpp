@@ -1,4 +1,3 @@
-#include "expert/seat_state.h"
 #include "windows/ary.h"
 
 #include <cstdint>
@@ -9,37 +8,18 @@ const QString title = QStringLiteral("Hint");
 
 enum class Decision : std::uint8_t { none, hold, row };
 
-Decision decisionNow(const ary& w)
+Decision decisionNow(const Module1& state)
 {
-    const bool person = w.state.game_running && !w.isComputerTurn() && !w.Picture2.visible();
-    if (person && w.state.throw_count == 1 && w.state.hold_enabled)
+    if (!state.game_running || state.computerPlays())
+        return Decision::none;
+    if (state.phase == Module1::Phase::holding)
         return Decision::hold;
-    return person && w.Image1.enabled() ? Decision::row : Decision::none;
+    return state.phase == Module1::Phase::awaitingRow ? Decision::row : Decision::none;
 }
 
 QString expected(double total)
 {
     return QStringLiteral(": expected final score %1").arg(total, 0, 'f', 1);
-}
-
-void showHint(ary& w, const optimal_policy::Table& table, Decision decision)
-{
-    const auto seat = seat_state::of(w.state.score_sheet[w.state.current_player]);
-    if (decision == Decision::hold) {
-        const optimal_policy::Hold hold = optimal_policy::bestHold(table, seat, w.state.dice_values);
-        bool any = false;
-        for (int n = 1; n <= Module1::dice; ++n) {
-            w.keepFrame(n).setVisible(hold.keep[std::size_t(n)]);
-            any = any || hold.keep[std::size_t(n)];
-        }
-        w.hintText.setCaption((any ? QStringLiteral("Keep the framed dice") : QStringLiteral("Throw all five again"))
-                              + expected(hold.expected));
-    } else {
-        const optimal_policy::Row row = optimal_policy::bestRow(table, seat, w.state.dice_values);
-        w.frameRow(row.row);
-        w.hintText.setCaption(QStringLiteral("Take the framed row") + expected(row.expected));
-    }
-    w.hintText.setVisible(true);
 }
 
 } // namespace
@@ -49,39 +29,63 @@ void showHint(ary& w, const optimal_policy::Table& table, Decision decision)
 // and the hint follows once it is ready.
 void ary::hintx_Click()
 {
-    const Decision decision = decisionNow(*this);
+    const Decision decision = decisionNow(state);
     if (decision == Decision::none) {
         platform.dialogs.inform(title, QStringLiteral("There is nothing to decide yet."));
         return;
     }
     if (expertTable.state() == ExpertTable::State::unavailable) {
-        platform.dialogs.inform(title, expertTable.error() + QStringLiteral(" There is no hint without it."));
+        platform.dialogs.inform(title, expert.error() + QStringLiteral(" There is no hint without it."));
         return;
     }
-    if (const optimal_policy::Table* table = expertTable.table()) {
-        showHint(*this, *table, decision);
+    if (expert.table()) {
+        showHint();
         return;
     }
-    hintText.setCaption(QStringLiteral("The Expert is still getting ready."));
+    const QString waiting = QStringLiteral("The Expert is still getting ready.");
+    hintText.setCaption(waiting);
     hintText.setVisible(true);
-    hintAwaitsTable = true;
+    events.hinted(state, waiting);
+    hintAwaitsTable_ = true;
+}
+
+void ary::showHint()
+{
+    const optimal_policy::Table& table = *expert.table();
+    QString advice;
+    if (decisionNow(state) == Decision::hold) {
+        const optimal_policy::Hold hold = expert.bestHold(table, state);
+        bool any = false;
+        for (int n = 1; n <= Module1::dice; ++n) {
+            keepFrame(n).setVisible(hold.keep[std::size_t(n)]);
+            any = any || hold.keep[std::size_t(n)];
+        }
+        advice = (any ? QStringLiteral("Keep the framed dice") : QStringLiteral("Throw all five again"))
+                 + expected(hold.expected);
+    } else {
+        const optimal_policy::Row row = expert.bestRow(table, state);
+        frameRow(row.row);
+        advice = QStringLiteral("Take the framed row") + expected(row.expected);
+    }
+    hintText.setCaption(advice);
+    hintText.setVisible(true);
+    events.hinted(state, advice);
 }
 
 void ary::hintWhenReady()
 {
-    if (!hintAwaitsTable || expertTable.state() == ExpertTable::State::reading)
+    if (!hintAwaitsTable_ || expertTable.state() == ExpertTable::State::reading)
         return;
-    hintAwaitsTable = false;
-    const optimal_policy::Table* table = expertTable.table();
-    if (!table)
+    hintAwaitsTable_ = false;
+    if (!expert.table())
         hintText.setCaption(QStringLiteral("The Expert's table cannot be used."));
-    else if (const Decision decision = decisionNow(*this); decision != Decision::none)
-        showHint(*this, *table, decision);
+    else if (decisionNow(state) != Decision::none)
+        showHint();
 }
 
 void ary::hideHint()
 {
-    hintAwaitsTable = false;
+    hintAwaitsTable_ = false;
     for (int n = 1; n <= Module1::dice; ++n)
         keepFrame(n).setVisible(false);
     hintText.setVisible(false);

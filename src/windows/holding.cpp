@@ -11,18 +11,21 @@ void ary::die_Click(int n)
 // is open.
 void ary::toggle_hold(int n)
 {
-    Label& value = die(n);
-    if (value.backColor() == colors::red)
-        value.setBackColor(colors::white);
+    const bool before = state.held[n];
+    if (before)
+        state.held[n] = false;
     else if (state.hold_enabled)
-        value.setBackColor(colors::red);
+        state.held[n] = true;
+    if (state.held[n] == before)
+        return;
+    showDice();
+    events.holdChanged(state, n);
 }
 
 void ary::hold_timer_Timer()
 {
-    const Color next = h1.backColor() == colors::red ? colors::darkGrey : colors::red;
-    for (int n = 1; n <= Module1::dice; ++n)
-        h(n).setBackColor(next);
+    lampLight_ = lampLight_ == Lamps::lit ? Lamps::dark : Lamps::lit;
+    showLamps();
 }
 
 void ary::Picture3_MouseDown(int, int, double X, double Y)

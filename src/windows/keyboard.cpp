@@ -6,15 +6,15 @@
 
 namespace {
 
-bool isOpen(const Label& cell)
+bool isOpen(const Module1::Cell& cell)
 {
-    return cell.backColor() != colors::gold;
+    return cell.status != Module1::CellStatus::locked;
 }
 
 // What the row offers, below any offer when it offers nothing.
-int offer(const Label& cell)
+int offer(const Module1::Cell& cell)
 {
-    return cell.backColor() == colors::red ? card::cellValue(cell.caption()) : -1;
+    return cell.status == Module1::CellStatus::offered ? cell.value : -1;
 }
 
 } // namespace
@@ -38,12 +38,12 @@ void ary::Form_KeyDown(int KeyCode, int Shift)
         break;
     case keycodes::up:
     case keycodes::down:
-        if (rowFrame.visible() && takesInput(Image1))
+        if (framedRow != 0 && takesInput(Image1))
             moveRowFrame(KeyCode == keycodes::up ? -1 : 1);
         break;
     case keycodes::enter:
-        if (rowFrame.visible() && takesInput(Image1))
-            press_row(framedRow);
+        if (framedRow != 0 && takesInput(Image1))
+            take_row(framedRow);
         break;
     default:
         break;
@@ -54,9 +54,10 @@ void ary::Form_KeyDown(int KeyCode, int Shift)
 // row when the hand offers nothing.
 void ary::frameBestOffer()
 {
+    const card::Card& card = state.card();
     int best = 0;
     for (int r : card::scoringRows) {
-        if (isOpen(t(r)) && (best == 0 || offer(t(r)) > offer(t(best))))
+        if (isOpen(card[r]) && (best == 0 || offer(card[r]) > offer(card[best])))
             best = r;
     }
     if (best != 0)
@@ -69,7 +70,7 @@ void ary::moveRowFrame(int step)
     const auto& rows = card::scoringRows;
     auto at = std::find(rows.begin(), rows.end(), framedRow);
     for (auto i = at - rows.begin() + step; i >= 0 && i < std::ssize(rows); i += step) {
-        if (isOpen(t(rows[std::size_t(i)]))) {
+        if (isOpen(state.card()[rows[std::size_t(i)]])) {
             frameRow(rows[std::size_t(i)]);
             return;
         }
@@ -83,10 +84,12 @@ void ary::frameRow(int row)
     rowFrame.move(cell.left(), cell.top());
     rowFrame.setSize(cell.width(), cell.height());
     rowFrame.setVisible(true);
+    events.rowFramed(state, row);
 }
 
 void ary::hideRowFrame()
 {
     rowFrame.setVisible(false);
     framedRow = 0;
+    events.rowFramed(state, 0);
 }

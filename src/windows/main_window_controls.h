@@ -45,27 +45,27 @@
     X(Label, h5, Picture3, h, 5, QUINTROLL_BOX(h_5Box))                                                           \
     X(Label, throw_, Picture3, none, 0, 3840, 5400, 615, 255)                                                     \
     X(Label, Label9, Picture3, none, 0, 0, 4875, 5655, 960)                                                       \
-    X(Picture, Image1, aligner, none, 0, QUINTROLL_BOX(card::picture))                                            \
+    X(Picture, Image1, aligner, none, 0, QUINTROLL_BOX(card_layout::picture))                                            \
     X(Label, player_stp, aligner, none, 0, 120, 6120, 2055, 255)                                                  \
-    X(Label, t_1, aligner, t, 1, QUINTROLL_BOX(card::cells[1]))                                                   \
-    X(Label, t_2, aligner, t, 2, QUINTROLL_BOX(card::cells[2]))                                                   \
-    X(Label, t_3, aligner, t, 3, QUINTROLL_BOX(card::cells[3]))                                                   \
-    X(Label, t_4, aligner, t, 4, QUINTROLL_BOX(card::cells[4]))                                                   \
-    X(Label, t_5, aligner, t, 5, QUINTROLL_BOX(card::cells[5]))                                                   \
-    X(Label, t_6, aligner, t, 6, QUINTROLL_BOX(card::cells[6]))                                                   \
-    X(Label, t_7, aligner, t, 7, QUINTROLL_BOX(card::cells[7]))                                                   \
-    X(Label, t_8, aligner, t, 8, QUINTROLL_BOX(card::cells[8]))                                                   \
-    X(Label, t_9, aligner, t, 9, QUINTROLL_BOX(card::cells[9]))                                                   \
-    X(Label, t_10, aligner, t, 10, QUINTROLL_BOX(card::cells[10]))                                                \
-    X(Label, t_11, aligner, t, 11, QUINTROLL_BOX(card::cells[11]))                                                \
-    X(Label, t_12, aligner, t, 12, QUINTROLL_BOX(card::cells[12]))                                                \
-    X(Label, t_13, aligner, t, 13, QUINTROLL_BOX(card::cells[13]))                                                \
-    X(Label, t_14, aligner, t, 14, QUINTROLL_BOX(card::cells[14]))                                                \
-    X(Label, t_15, aligner, t, 15, QUINTROLL_BOX(card::cells[15]))                                                \
-    X(Label, t_16, aligner, t, 16, QUINTROLL_BOX(card::cells[16]))                                                \
-    X(Label, t_17, aligner, t, 17, QUINTROLL_BOX(card::cells[17]))                                                \
-    X(Label, t_18, aligner, t, 18, QUINTROLL_BOX(card::cells[18]))                                                \
-    X(Label, t_19, aligner, t, 19, QUINTROLL_BOX(card::cells[19]))                                                \
+    X(Label, t_1, aligner, t, 1, QUINTROLL_BOX(card_layout::cells[1]))                                                   \
+    X(Label, t_2, aligner, t, 2, QUINTROLL_BOX(card_layout::cells[2]))                                                   \
+    X(Label, t_3, aligner, t, 3, QUINTROLL_BOX(card_layout::cells[3]))                                                   \
+    X(Label, t_4, aligner, t, 4, QUINTROLL_BOX(card_layout::cells[4]))                                                   \
+    X(Label, t_5, aligner, t, 5, QUINTROLL_BOX(card_layout::cells[5]))                                                   \
+    X(Label, t_6, aligner, t, 6, QUINTROLL_BOX(card_layout::cells[6]))                                                   \
+    X(Label, t_7, aligner, t, 7, QUINTROLL_BOX(card_layout::cells[7]))                                                   \
+    X(Label, t_8, aligner, t, 8, QUINTROLL_BOX(card_layout::cells[8]))                                                   \
+    X(Label, t_9, aligner, t, 9, QUINTROLL_BOX(card_layout::cells[9]))                                                   \
+    X(Label, t_10, aligner, t, 10, QUINTROLL_BOX(card_layout::cells[10]))                                                \
+    X(Label, t_11, aligner, t, 11, QUINTROLL_BOX(card_layout::cells[11]))                                                \
+    X(Label, t_12, aligner, t, 12, QUINTROLL_BOX(card_layout::cells[12]))                                                \
+    X(Label, t_13, aligner, t, 13, QUINTROLL_BOX(card_layout::cells[13]))                                                \
+    X(Label, t_14, aligner, t, 14, QUINTROLL_BOX(card_layout::cells[14]))                                                \
+    X(Label, t_15, aligner, t, 15, QUINTROLL_BOX(card_layout::cells[15]))                                                \
+    X(Label, t_16, aligner, t, 16, QUINTROLL_BOX(card_layout::cells[16]))                                                \
+    X(Label, t_17, aligner, t, 17, QUINTROLL_BOX(card_layout::cells[17]))                                                \
+    X(Label, t_18, aligner, t, 18, QUINTROLL_BOX(card_layout::cells[18]))                                                \
+    X(Label, t_19, aligner, t, 19, QUINTROLL_BOX(card_layout::cells[19]))                                                \
     X(Label, Label12, aligner, none, 0, 2280, 6120, 1935, 255)                                                    \
     X(Label, leader, aligner, none, 0, 4080, 6120, 1815, 255)                                                     \
     X(Label, Label8, aligner, none, 0, 0, 6000, 11075, 495)                                                       \

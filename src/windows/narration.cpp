@@ -1,17 +1,17 @@
 #include "windows/narration.h"
 
 #include "rules/card.h"
-#include "windows/ary.h"
+#include "rules/offers.h"
 
 #include <algorithm>
 
 namespace {
 
-QString faces(const ary& w)
+QString faces(const Module1& game)
 {
     QStringList read;
     for (int n = 1; n <= Module1::dice; ++n)
-        read << w.die(n).caption();
+        read << evaluation::faceText(game.dice_values[n]);
     return read.join(QStringLiteral(", "));
 }
 
@@ -20,149 +20,128 @@ QString rowCaption(int row)
     return QString(card::captions[row]);
 }
 
-int valueOf(const ary& w, int row)
-{
-    return card::cellValue(w.t(row).caption());
-}
-
 // A row with its value, as "Full House 25".
-QString entry(const ary& w, int row)
+QString entry(const card::Card& card, int row)
 {
-    return rowCaption(row) + u' ' + QString::number(valueOf(w, row));
+    return rowCaption(row) + u' ' + QString::number(card[row].value);
 }
 
 // The rows the hand offers with their values, the highest first and the
 // card's order among equals.
-QString offers(const ary& w)
+QString offers(const card::Card& card)
 {
     std::vector<int> offered;
     for (int r : card::scoringRows) {
-        if (w.t(r).backColor() == colors::red)
+        if (card[r].status == Module1::CellStatus::offered)
             offered.push_back(r);
     }
-    std::stable_sort(offered.begin(), offered.end(), [&w](int a, int b) { return valueOf(w, a) > valueOf(w, b); });
+    std::stable_sort(offered.begin(), offered.end(), [&card](int a, int b) { return card[a].value > card[b].value; });
     QStringList read;
     for (int r : offered)
-        read << entry(w, r);
+        read << entry(card, r);
     return QStringLiteral("Offers: ") + (read.isEmpty() ? QStringLiteral("none") : read.join(QStringLiteral(", ")));
 }
 
-QString hold(const ary& w, int n, bool held)
+QString hold(const Module1& game, int n)
 {
-    return QStringLiteral("Die %1: %2, %3").arg(n).arg(w.die(n).caption(), held ? "held" : "not held");
+    return QStringLiteral("Die %1: %2, %3")
+        .arg(n)
+        .arg(evaluation::faceText(game.dice_values[n]), game.held[n] ? "held" : "not held");
 }
 
 // The row scored, then the upper total, its bonus and the grand total.
-QString commit(const ary& w, int row)
+QString commit(const Module1& game, int seat, int row)
 {
-    const QStringList totals{entry(w, card::upperSum), entry(w, card::bonus), entry(w, card::grandTotal)};
-    return w.state.player_names[w.state.current_player] + QStringLiteral(" scores ") + rowCaption(row) +
-           QStringLiteral(": ") + QString::number(valueOf(w, row)) + QStringLiteral(". ") +
-           totals.join(QStringLiteral(", "));
+    const card::Card& card = game.cards[std::size_t(seat)];
+    const QStringList totals{entry(card, card::upperSum), entry(card, card::bonus), entry(card, card::grandTotal)};
+    return game.player_names[seat] + QStringLiteral(" scores ") + rowCaption(row) + QStringLiteral(": ") +
+           QString::number(card[row].value) + QStringLiteral(". ") + totals.join(QStringLiteral(", "));
 }
 
-QString endScores(const ary& w)
+QString endScores(const Module1& game, const QString& result)
 {
     QStringList read;
     for (int seat = 1; seat <= Module1::seats; ++seat)
-        read << w.state.player_names[seat] + u' ' + w.state.score_sheet[seat][card::grandTotal];
-    return w.player_det.caption() + QStringLiteral(" End scores: ") + read.join(QStringLiteral(", "));
+        read << game.player_names[seat] + u' ' + card::cellText(card::grandTotal, game.cards[seat][card::grandTotal]);
+    return result + QStringLiteral(" End scores: ") + read.join(QStringLiteral(", "));
 }
 
-bool personPlays(const ary& w)
+bool personPlays(const Module1& game)
 {
-    return w.state.game_running && !w.isComputerTurn() && !w.Picture2.visible();
-}
-
-int rowOf(const ary& w, const Control* control)
-{
-    for (int r : card::scoringRows) {
-        if (&w.t(r) == control)
-            return r;
-    }
-    return 0;
+    return game.game_running && !game.computerPlays() && game.phase != Module1::Phase::announcement;
 }
 
 } // namespace
 
-Narration::Scene Narration::sceneOf(const ary& w)
+void Narration::holdChanged(const Module1& game, int die)
 {
-    Scene s;
-    s.running = w.state.game_running;
-    s.rolling = w.Timer1.enabled();
-    s.announcing = w.Picture2.visible() && w.player_anim.visible();
-    s.over = w.state.game_over;
-    s.throwReady = personPlays(w) && w.state.throw_count == 0 && w.roller.enabled();
-    s.player = w.state.current_player;
-    s.framedRow = w.rowFrame.visible() ? w.framedRow : 0;
-    s.focused = w.focused();
-    s.hint = w.hintText.visible() ? w.hintText.caption() : QString();
-    for (int n = 1; n <= Module1::dice; ++n)
-        s.held[std::size_t(n)] = w.die(n).backColor() == colors::red;
-    for (int r : card::scoringRows)
-        s.committed[std::size_t(r)] = w.t(r).backColor() == colors::committedGreen;
-    return s;
+    if (!heldBefore_[die])
+        heldBefore_[die] = !game.held[die];
 }
 
-void Narration::follow(ary& w)
+void Narration::rowFramed(const Module1&, int row)
 {
-    const Scene now = sceneOf(w);
-    const QStringList news = newsOf(w, now);
-    if (personPlays(w))
-        moveFocus(w, now);
+    framedMoved_ = framedMoved_ || row != framedRow_;
+    framedRow_ = row;
+}
+
+void Narration::follow(NarrationScreen& screen)
+{
+    const QStringList heard = news();
+    if (personPlays(game_))
+        moveFocus(screen);
     // The focus first, so the news it would cut short comes after it.
-    if (!news.isEmpty())
-        w.announce(news.join(QStringLiteral(". ")));
-    seen_ = sceneOf(w);
+    if (!heard.isEmpty())
+        screen.speak(heard.join(QStringLiteral(". ")));
+    turnBegun_ = landed_ = offersHeard_ = throwAwaited_ = framedMoved_ = false;
+    heldBefore_ = {};
+    commits_.clear();
+    hint_.clear();
+    result_.reset();
+    focusedRow_ = screen.focusedRow();
 }
 
-QStringList Narration::newsOf(const ary& w, const Scene& now) const
+QStringList Narration::news() const
 {
     QStringList news;
-    // The first turn of a game has no announcement of its own.
-    if ((now.announcing && !seen_.announcing) || (now.running && !seen_.running))
-        news << w.state.player_names[w.state.current_player] + QStringLiteral("'s turn");
-    if (seen_.rolling && !now.rolling) {
-        news << faces(w);
-        if (!w.isComputerTurn() && w.Image1.enabled())
-            news << offers(w);
+    if (turnBegun_)
+        news << game_.player_names[game_.current_player] + QStringLiteral("'s turn");
+    if (landed_) {
+        news << faces(game_);
+        if (offersHeard_)
+            news << offers(game_.card());
     } else {
-        // The dice a throw frees when it lands are no news.
+        // The dice a throw frees when it lands are no news, nor a hold undone at once.
         for (int n = 1; n <= Module1::dice; ++n) {
-            if (now.held[std::size_t(n)] != seen_.held[std::size_t(n)])
-                news << hold(w, n, now.held[std::size_t(n)]);
+            if (heldBefore_[n] && *heldBefore_[n] != game_.held[n])
+                news << hold(game_, n);
         }
     }
-    // The card shows another seat's column once the turn changes.
-    if (now.player == seen_.player) {
-        for (int r : card::scoringRows) {
-            if (now.committed[std::size_t(r)] && !seen_.committed[std::size_t(r)])
-                news << commit(w, r);
-        }
-    }
-    if (!now.hint.isEmpty() && now.hint != seen_.hint)
-        news << now.hint;
-    if (now.over && !seen_.over)
-        news << endScores(w);
+    for (const Commit& c : commits_)
+        news << commit(game_, c.seat, c.row);
+    if (!hint_.isEmpty())
+        news << hint_;
+    if (result_)
+        news << endScores(game_, *result_);
     return news;
 }
 
 // A Tab onto another open row while the card takes a press takes the frame
 // there, so Enter scores the row the reader hears; otherwise the focus goes
 // where the play asks the person next.
-void Narration::moveFocus(ary& w, const Scene& now)
+void Narration::moveFocus(NarrationScreen& screen)
 {
-    const int focusedRow = rowOf(w, now.focused);
-    const bool tabbedToOpenRow = focusedRow != 0 && now.focused != seen_.focused &&
-                                 w.t(focusedRow).backColor() != colors::gold;
-    if (now.framedRow != 0 && tabbedToOpenRow && focusedRow != now.framedRow) {
-        w.frameRow(focusedRow);
+    const int row = screen.focusedRow();
+    const bool tabbedToOpenRow =
+        row != 0 && row != focusedRow_ && game_.card()[row].status != Module1::CellStatus::locked;
+    if (framedRow_ != 0 && tabbedToOpenRow && row != framedRow_) {
+        screen.frameRow(row);
         return;
     }
-    if (now.framedRow != 0 && now.framedRow != seen_.framedRow)
-        w.t(now.framedRow).setFocus();
-    else if (seen_.rolling && !now.rolling && w.state.hold_enabled)
-        w.die(1).setFocus();
-    else if (now.throwReady && !seen_.throwReady)
-        w.roller.setFocus();
+    if (framedRow_ != 0 && framedMoved_)
+        screen.focusRow(framedRow_);
+    else if (landed_ && game_.hold_enabled)
+        screen.focusFirstDie();
+    else if (throwAwaited_ && game_.throw_count == 0)
+        screen.focusThrow();
 }

@@ -1,43 +1,71 @@
 #pragma once
 
-#include "state/module1.h"
+#include "state/game_events.h"
 
 #include <QStringList>
 
 #include <array>
+#include <optional>
+#include <vector>
 
-class Control;
-class ary;
+// What the narration needs of the main window: to speak, and to move the
+// focus where a person acts next.
+class NarrationScreen {
+public:
+    virtual ~NarrationScreen() = default;
+
+    virtual void speak(const QString& news) = 0;
+    // The scoring row whose cell holds the focus, 0 when none does.
+    virtual int focusedRow() const = 0;
+    virtual void focusRow(int row) = 0;
+    virtual void focusFirstDie() = 0;
+    virtual void focusThrow() = 0;
+    virtual void frameRow(int row) = 0;
+};
 
 // What a screen reader user hears as the game moves on without them moving
-// the focus: after each batch of events the main window announces what
-// changed since the last (the faces of a throw, a hold, the offers, a
-// commit with its totals, whose turn it is, a hint, the winner), and in a
-// person's turn the focus goes where they act next: THROW DICE at the start
-// of the turn, die 1 after the first throw, the framed row while the card
-// takes a press, the frame following the focus over the rows.
-class Narration {
+// the focus: the events of each batch are noted as they are told, and once
+// the batch is handled the main window announces them (the faces of a
+// throw, a hold, the offers, a commit with its totals, whose turn it is, a
+// hint, the winner). In a person's turn the focus goes where they act next:
+// THROW DICE at the start of the turn, die 1 after the first throw, the
+// framed row while the card takes a press, the frame following the focus
+// over the rows.
+class Narration : public GameEvents {
 public:
-    void follow(ary& window);
+    explicit Narration(const Module1& game) : game_(game) {}
+
+    void follow(NarrationScreen& screen);
+
+    void turnBegins(const Module1&) override { turnBegun_ = true; }
+    void thrown(const Module1&) override { landed_ = true; }
+    void holdChanged(const Module1& game, int die) override;
+    void offered(const Module1& game) override { offersHeard_ = !game.computerPlays(); }
+    void committed(const Module1& game, int row) override { commits_.push_back({game.current_player, row}); }
+    void throwAwaited(const Module1&) override { throwAwaited_ = true; }
+    void hinted(const Module1&, const QString& advice) override { hint_ = advice; }
+    void rowFramed(const Module1&, int row) override;
+    void gameEnded(const Module1&, const QString& result) override { result_ = result; }
 
 private:
-    // What the last pass saw.
-    struct Scene {
-        bool running = false;
-        bool rolling = false;
-        bool announcing = false;
-        bool over = false;
-        bool throwReady = false;
-        int player = 0;
-        int framedRow = 0;
-        const Control* focused = nullptr;
-        QString hint;
-        std::array<bool, Module1::dice + 1> held{};       // by die
-        std::array<bool, Module1::rows + 1> committed{}; // by card row
+    struct Commit {
+        int seat, row;
     };
-    static Scene sceneOf(const ary& window);
-    QStringList newsOf(const ary& window, const Scene& now) const;
-    void moveFocus(ary& window, const Scene& now);
+    QStringList news() const;
+    void moveFocus(NarrationScreen& screen);
 
-    Scene seen_;
+    const Module1& game_;
+    // Told since the last pass.
+    bool turnBegun_ = false;
+    bool landed_ = false;
+    bool offersHeard_ = false;
+    bool throwAwaited_ = false;
+    bool framedMoved_ = false;
+    std::array<std::optional<bool>, Module1::dice + 1> heldBefore_{}; // by die, as the batch found it
+    std::vector<Commit> commits_;
+    QString hint_;
+    std::optional<QString> result_;
+    // Kept across passes.
+    int framedRow_ = 0;
+    int focusedRow_ = 0;
 };

@@ -1,5 +1,4 @@
 #include "media/media_names.h"
-#include "rules/offers.h"
 #include "windows/ary.h"
 
 void ary::newgamex_Click()
@@ -10,16 +9,18 @@ void ary::newgamex_Click()
             QStringLiteral("You are currently playing a game, are you sure you wish to start a new one?")))
         return;
     hideRowFrame();
-    new_record();
     // THROW DICE left live by an abandoned turn would throw, by Space, behind
     // the panel with no game running.
     roller.setEnabled(false);
     start_flash.setEnabled(false);
-    roller.setBackColor(colors::white);
-    turn_off();
+    throwLit_ = false;
+    showThrowButton();
+    state.game_running = false;
+    state.phase = Module1::Phase::setup;
+    gameSeen_ = true;
+    showCard();
     // A card left live by an abandoned turn would take a press in the next game.
     Image1.setEnabled(false);
-    state.game_running = false;
     state.bonus_announced[1] = false;
     state.bonus_announced[2] = false;
     for (Timer* timer : {&comp_choose, &comp_push, &go_next, &hold_timer, &p_anim_off})
@@ -35,14 +36,17 @@ void ary::newgamex_Click()
     leader.setCaption(QStringLiteral("-"));
     player_det.setCaption(QString());
     player_stp.setCaption(QStringLiteral("Game Setup"));
+    lampLight_ = Lamps::dark;
+    showLamps();
+    state.held = {};
     for (int n = 1; n <= Module1::dice; ++n) {
-        h(n).setBackColor(colors::darkGrey);
         die(n).setEnabled(false);
-        die(n).setBackColor(colors::white);
-        die(n).setCaption(evaluation::faceText(n));
+        state.dice_values[n] = short(n);
         die_move(n).setPictureFile(media_names::facePictures[1]);
     }
+    showDice();
     dice_home();
+    events.gameCleared(state);
     setEnabled(false);
     setup.show();
 }
@@ -62,13 +66,14 @@ void ary::startGame(bool firstComputer, const QString& firstName, bool secondCom
         return QLatin1String(!state.is_computer[seat] ? "Player" : state.is_expert[seat] ? "Expert" : "Comp");
     };
     player_stp.setCaption(seatName(1) + QStringLiteral(" vs. ") + seatName(2));
-    state.score_sheet = {};
+    state.cards = {};
     state.game_running = true;
     state.game_over = false;
     state.player_names[1] = firstName;
     state.player_names[2] = secondName;
     state.current_player = 1;
-    new_record();
+    state.phase = Module1::Phase::awaitingFirstThrow;
+    events.gameBegins(state);
     player_name.setCaption(firstName);
     player_nameA.setCaption(firstName);
     // New Game left THROW DICE disabled and still, as a computer's turn needs it.
@@ -81,4 +86,6 @@ void ary::startGame(bool firstComputer, const QString& firstName, bool secondCom
             die(n).setEnabled(true);
     }
     Picture2.setVisible(false);
+    events.turnBegins(state);
+    events.throwAwaited(state);
 }

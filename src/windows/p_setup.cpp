@@ -1,7 +1,7 @@
 #include "windows/p_setup.h"
 
 #include "rules/player_name.h"
-#include "windows/ary.h"
+#include "windows/colors.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ void option(OptionButton& button, const QString& caption, bool selected)
 
 } // namespace
 
-p_setup::p_setup(ary& main)
-    : Form(QStringLiteral("QR Player Setup"), 3840, 3270), main_(main)
+p_setup::p_setup(Random& random, Form& main)
+    : Form(QStringLiteral("QR Player Setup"), 3840, 3270), random_(random), main_(main)
 {
     setOwner(main);
     setBackColor(colors::lightGrey);
@@ -87,20 +87,20 @@ void p_setup::design()
 
 QString p_setup::drawName()
 {
-    const int n = int(main_.platform.random.next() * 10 + 1);
+    const int n = int(random_.next() * 10 + 1);
     return QString::fromLatin1(computerNames[n - 1]);
 }
 
 void p_setup::Form_Load()
 {
-    main_.platform.random.reseed();
+    random_.reseed();
     player_name2.setText(drawName());
     player_name2.setEnabled(false);
 }
 
 void p_setup::Option1_Click()
 {
-    main_.platform.random.reseed();
+    random_.reseed();
     do
         player_name1.setText(drawName());
     while (player_name1.text() == player_name2.text());
@@ -109,7 +109,7 @@ void p_setup::Option1_Click()
 
 void p_setup::Option3_Click()
 {
-    main_.platform.random.reseed();
+    random_.reseed();
     do
         player_name2.setText(drawName());
     while (player_name2.text() == player_name1.text());
@@ -131,12 +131,13 @@ void p_setup::Option2_Click()
 void p_setup::Command1_Click()
 {
     close();
+    onCancel();
 }
 
 void p_setup::Command2_Click()
 {
-    main_.startGame(Option1.value(), player_name::cleaned(player_name1.text(), 1), Option3.value(),
-                    player_name::cleaned(player_name2.text(), 2));
+    onContinue(Option1.value(), player_name::cleaned(player_name1.text(), 1), Option3.value(),
+               player_name::cleaned(player_name2.text(), 2));
     close();
 }
 

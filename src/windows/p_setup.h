@@ -1,16 +1,21 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/random.h"
 
 #include <array>
-
-class ary;
+#include <functional>
 
 // The player setup window, loaded afresh at every New Game: each seat is a
 // person with a typed name or the computer with a drawn name.
 class p_setup : public Form {
 public:
-    explicit p_setup(ary& main);
+    p_setup(Random& random, Form& main);
+
+    // Continue: each seat a computer or not, with its name.
+    std::function<void(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName)>
+        onContinue;
+    std::function<void()> onCancel;
 
     static constexpr std::array<const char*, 10> computerNames{
         "Brom", "Okko", "Wim", "Tavish", "Ferris", "Isolde", "Nell", "Greta", "Mira", "Solene"};
@@ -47,5 +52,6 @@ private:
     QString drawName();
     void close();
 
-    ary& main_;
+    Random& random_;
+    Form& main_;
 };

@@ -1,16 +1,22 @@
 #pragma once
 
-// The computer's pace, in milliseconds: the pauses a watching person gets
-// before each of its moves.
-namespace pacing {
+#include <array>
+#include <cstddef>
 
-// From Continue to its first throw; set again as each turn starts.
-inline constexpr int openingThrowMs = 2500;
-// From the end of its announcement to its first throw.
-inline constexpr int throwAfterAnnouncementMs = 500;
-// From the first throw's landing to its holds and second throw.
-inline constexpr int holdingMs = 1500;
-// From the second throw's landing to its press on the card.
-inline constexpr int choosingMs = 1500;
+// The computer's pace: the pauses a watching person gets before each of its
+// moves. Every wait of a computer seat is asked of it as the wait is armed.
+enum class ComputerWait {
+    openingThrow,           // from Continue to its first throw
+    throwAfterAnnouncement, // from the end of its announcement to its first throw
+    holding,                // from the first throw's landing to its holds and second throw
+    choosing,               // from the second throw's landing to its row
+};
 
-} // namespace pacing
+class Pacing {
+public:
+    // In milliseconds.
+    int ms(ComputerWait wait) const { return waits[std::size_t(wait)]; }
+
+private:
+    static constexpr std::array<int, 4> waits{2500, 500, 1500, 1500};
+};

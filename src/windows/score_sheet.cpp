@@ -1,42 +1,44 @@
 #include "windows/score_sheet.h"
 
 #include "rules/recorded_card.h"
-#include "windows/ary.h"
 
-ScoreSheet::ScoreSheet(const ary& game) : Form(QStringLiteral("Score Sheet"), 11700, 9000), game_(game) {}
+ScoreSheet::ScoreSheet(const Module1& game, const GameRecord& record, const ExpertTable& table)
+    : Form(QStringLiteral("Score Sheet"), 11700, 9000), game_(game), record_(record), table_(table)
+{
+}
 
 // From Continue until the next New Game.
 bool ScoreSheet::onSheet() const
 {
-    return game_.state.game_running || !game_.record.turns.empty();
+    return game_.game_running || !record_.turns.empty();
 }
 
 QString ScoreSheet::name(int seat) const
 {
-    return onSheet() ? game_.state.player_names[seat] : QStringLiteral("Seat %1").arg(seat);
+    return onSheet() ? game_.player_names[seat] : QStringLiteral("Seat %1").arg(seat);
 }
 
 card::Column ScoreSheet::column(int seat) const
 {
-    return recorded_card::column(game_.record, seat);
+    return recorded_card::column(record_, seat);
 }
 
 int ScoreSheet::passingRow(int seat) const
 {
-    const auto& turns = game_.record.turns;
-    if (!game_.go_next.enabled() || turns.empty() || turns.back().seat != seat)
+    const auto& turns = record_.turns;
+    if (game_.phase != Module1::Phase::passingTurn || turns.empty() || turns.back().seat != seat)
         return 0;
     return turns.back().row;
 }
 
 int ScoreSheet::seatAtPlay() const
 {
-    return game_.state.game_running ? game_.state.current_player : 0;
+    return game_.game_running ? game_.current_player : 0;
 }
 
 bool ScoreSheet::over() const
 {
-    return game_.state.game_over && !game_.record.turns.empty();
+    return game_.game_over && !record_.turns.empty();
 }
 
 int ScoreSheet::leader() const
@@ -56,7 +58,7 @@ QString ScoreSheet::standing() const
         return QStringLiteral("Game over: a draw at %1.").arg(first);
     }
     if (const int seat = seatAtPlay()) {
-        const int round = card::filledScoringRows(column(seat)) + (game_.go_next.enabled() ? 0 : 1);
+        const int round = card::filledScoringRows(column(seat)) + (game_.phase == Module1::Phase::passingTurn ? 0 : 1);
         return QStringLiteral("Round %1 of %2: %3 to play.")
             .arg(std::min(round, int(card::scoringRows.size())))
             .arg(card::scoringRows.size())
@@ -70,16 +72,16 @@ QString ScoreSheet::standing() const
 // does not ask, so that the values stay out of memory until a review.
 std::optional<game_review::Review> ScoreSheet::review() const
 {
-    if (!visible() && game_.expertTable.state() != ExpertTable::State::ready)
+    if (!visible() && table_.state() != ExpertTable::State::ready)
         return std::nullopt;
-    if (const optimal_policy::Table* table = game_.expertTable.table())
-        return game_review::reckon(*table, game_.record);
+    if (const optimal_policy::Table* table = table_.table())
+        return game_review::reckon(*table, record_);
     return std::nullopt;
 }
 
 QString ScoreSheet::reviewUnavailable() const
 {
-    if (game_.expertTable.state() == ExpertTable::State::reading)
+    if (table_.state() == ExpertTable::State::reading)
         return QStringLiteral("The Expert computer's table is still being read; the review shows once it is.");
-    return game_.expertTable.error() + QStringLiteral(" The review needs it; the score sheet works without it.");
+    return table_.error() + QStringLiteral(" The review needs it; the score sheet works without it.");
 }

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "expert/expert_table.h"
 #include "expert/game_review.h"
 #include "platform/controls.h"
 #include "rules/card.h"
+#include "state/game_events.h"
 
 #include <optional>
-
-class ary;
 
 // The Score Sheet window: both seats' cards side by side and every decision
 // of the game weighed against the Expert's, read from the game record. It
 // shows the game and never changes it; it stays open while the game goes on.
 class ScoreSheet : public Form {
 public:
-    explicit ScoreSheet(const ary& game);
+    ScoreSheet(const Module1& game, const GameRecord& record, const ExpertTable& table);
 
     // The game moved on: a shown sheet follows it at once.
     void follow() const
@@ -21,6 +21,17 @@ public:
         if (visible())
             changed(Prop::Value);
     }
+    // Follows the events that change what it shows.
+    struct Following : GameEvents {
+        explicit Following(const ScoreSheet& sheet) : sheet(sheet) {}
+        void gameBegins(const Module1&) override { sheet.follow(); }
+        void thrown(const Module1&) override { sheet.follow(); }
+        void committed(const Module1&, int) override { sheet.follow(); }
+        void turnPassed(const Module1&) override { sheet.follow(); }
+        void gameCleared(const Module1&) override { sheet.follow(); }
+        const ScoreSheet& sheet;
+    };
+    Following following{*this};
 
     // The seat's name, or "Seat n" while no game is on the sheet.
     QString name(int seat) const;
@@ -43,5 +54,7 @@ public:
 private:
     bool onSheet() const;
 
-    const ary& game_;
+    const Module1& game_;
+    const GameRecord& record_;
+    const ExpertTable& table_;
 };

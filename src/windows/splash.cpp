@@ -1,10 +1,10 @@
 #include "windows/splash.h"
 
-#include "windows/ary.h"
+#include "windows/colors.h"
 #include "windows/pictures.h"
 
-splash::splash(ary& main)
-    : Form(QString(), 4740, 3240), start_prog(main.platform.clock, showMs, [this] { start_prog_Timer(); }),
+splash::splash(Clock& clock, Form& main)
+    : Form(QString(), 4740, 3240), start_prog(clock, showMs, [this] { start_prog_Timer(); }),
       main_(main)
 {
     setBackColor(colors::darkBlue);

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
-
-class ary;
 
 // The borderless title window shown while the program starts.
 class splash : public Form {
 public:
-    explicit splash(ary& main);
+    splash(Clock& clock, Form& main);
 
     static constexpr int showMs = 1500;
 
@@ -21,5 +20,5 @@ private:
     void loading() override { start_prog.setEnabled(true); }
     void Form_Unload(int& Cancel) override;
 
-    ary& main_;
+    Form& main_;
 };

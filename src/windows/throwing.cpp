@@ -18,28 +18,30 @@ void ary::dice_home()
 void ary::roller_Click()
 {
     start_flash.setEnabled(false);
-    roller.setBackColor(colors::white);
+    throwLit_ = false;
+    showThrowButton();
     if (state.throw_count == 1) {
         for (int n = 1; n <= Module1::dice; ++n)
             die(n).setEnabled(false);
     }
-    if (Picture2.visible()) {
+    if (state.phase == Module1::Phase::announcement) {
         closeAnnouncement();
         Picture2.setVisible(false);
         p_anim_off.setInterval(turn_timing::handOverMs);
     }
     ++state.throw_count;
+    state.phase = Module1::Phase::rolling;
     roller.setEnabled(false);
     hold_timer.setEnabled(false);
     throw_.setCaption(QString::number(state.throw_count));
     dice_home();
-    for (int n = 1; n <= Module1::dice; ++n)
-        h(n).setBackColor(colors::grey);
+    lampLight_ = Lamps::idle;
+    showLamps();
     platform.doEvents();
     win_reset();
     int free = 0;
     for (int n = 1; n <= Module1::dice; ++n) {
-        if (die(n).backColor() == colors::white) {
+        if (!state.held[n]) {
             die_move(n).setPictureFile(media_names::spinnerPicture);
             ++free;
         }
@@ -53,7 +55,7 @@ void ary::Timer1_Timer()
 {
     ++state.roll_ticks;
     for (int n = 1; n <= Module1::dice; ++n) {
-        if (die(n).backColor() == colors::white) {
+        if (!state.held[n]) {
             AnimatedPicture& picture = die_move(n);
             picture.move(picture.left() + slide[n].left, picture.top() + slide[n].top);
         }
@@ -64,17 +66,18 @@ void ary::Timer1_Timer()
     state.roll_ticks = 0;
     platform.random.reseed();
     for (int n = 1; n <= Module1::dice; ++n) {
-        if (die(n).backColor() == colors::white)
-            die(n).setCaption(evaluation::faceText(int(platform.random.next() * 6 + 1)));
+        if (!state.held[n])
+            state.dice_values[n] = short(platform.random.next() * 6 + 1);
     }
     die_check();
-    record_throw();
+    showDice();
+    events.thrown(state);
     for (int n = 1; n <= Module1::dice; ++n) {
         die_move(n).setPictureFile(media_names::facePictures[state.dice_values[n]]);
         platform.doEvents();
     }
-    for (int n = 1; n <= Module1::dice; ++n)
-        die(n).setBackColor(colors::white);
+    state.held = {};
+    showDice();
     if (!isComputerTurn())
         roller.setEnabled(true);
     if (state.throw_count == 1) {
@@ -87,18 +90,23 @@ void ary::Timer1_Timer()
     if (state.throw_count == 2) {
         state.hold_enabled = false;
         state.throw_count = 0;
+        state.phase = Module1::Phase::awaitingRow;
         win_check();
         roller.setEnabled(false);
-        if (isComputerTurn())
+        if (isComputerTurn()) {
+            comp_choose.setInterval(pacing.ms(ComputerWait::choosing));
             comp_choose.setEnabled(true);
+        }
         else
             frameBestOffer();
     } else {
         state.hold_enabled = true;
+        state.phase = Module1::Phase::holding;
     }
 }
 
 void ary::start_flash_Timer()
 {
-    roller.setBackColor(roller.backColor() == colors::white ? colors::pink : colors::white);
+    throwLit_ = !throwLit_;
+    showThrowButton();
 }

@@ -3,21 +3,23 @@
 
 void ary::go_next_Timer()
 {
-    comp_push.setInterval(pacing::openingThrowMs);
+    setThrowWait(ComputerWait::openingThrow);
     win_reset();
     next_player();
     go_next.setEnabled(false);
-    sheet.follow();
+    if (!state.game_over)
+        state.phase = Module1::Phase::announcement;
+    events.turnPassed(state);
     if (state.game_over)
         return;
-    if (const int seat = card::leadingSeat(state.score_sheet))
-        leader.setCaption(card::leaderText(state.player_names[seat], state.score_sheet[seat]));
+    if (const int seat = card::leadingSeat(state.cards))
+        leader.setCaption(card::leaderText(state.player_names[seat], state.cards[seat]));
     else
         leader.setCaption(QStringLiteral("Draw"));
-    for (int n = 1; n <= Module1::dice; ++n) {
+    for (int n = 1; n <= Module1::dice; ++n)
         die_move(n).setVisible(false);
-        die(n).setCaption(QStringLiteral("-"));
-    }
+    state.dice_values = {};
+    showDice();
     const bool first_seat = state.current_player == 1;
     player_anim.setPictureFile(first_seat ? media_names::firstSeatPicture : media_names::secondSeatPicture);
     playOnDevice(first_seat ? media_names::firstSeatSound : media_names::secondSeatSound);
@@ -25,45 +27,30 @@ void ary::go_next_Timer()
     player_det.setCaption(QStringLiteral("( ") + state.player_names[state.current_player] + QStringLiteral(" )"));
     p_anim_off.setEnabled(true);
     player_anim.setVisible(true);
+    events.turnBegins(state);
 }
 
+// The row committed this turn is locked into the seat's card.
 void ary::next_player()
 {
-    for (int r = 1; r <= Module1::rows; ++r)
-        state.score_sheet[state.current_player][r] = t(r).caption();
+    for (Module1::Cell& cell : state.card()) {
+        if (cell.status == Module1::CellStatus::committed)
+            cell.status = Module1::CellStatus::locked;
+    }
     end_game();
     if (state.game_over)
         return;
     state.current_player = state.current_player == 1 ? 2 : 1;
     player_name.setCaption(state.player_names[state.current_player]);
     player_nameA.setCaption(state.player_names[state.current_player]);
-    turn_off();
-    for (int r = 1; r <= Module1::rows; ++r)
-        t(r).setCaption(state.score_sheet[state.current_player][r]);
-    turn_on();
+    showCard();
     if (!isComputerTurn())
         roller.setEnabled(true);
 }
 
-void ary::turn_off()
-{
-    for (int r = 1; r <= Module1::rows; ++r)
-        t(r).setBackColor(colors::white);
-    for (int r = 1; r <= Module1::rows; ++r)
-        t(r).setCaption(QString());
-}
-
-void ary::turn_on()
-{
-    for (int r : card::scoringRows) {
-        if (!t(r).caption().isEmpty())
-            t(r).setBackColor(colors::gold);
-    }
-}
-
 void ary::p_anim_off_Timer()
 {
-    if (!player_anim.visible()) {
+    if (state.phase != Module1::Phase::announcement) {
         p_anim_off.setEnabled(false);
         p_anim_off.setInterval(turn_timing::announcementMs);
         const bool person = !isComputerTurn();
@@ -82,18 +69,20 @@ void ary::p_anim_off_Timer()
     closeAnnouncement();
     platform.doEvents();
     Picture2.setVisible(false);
+    state.phase = Module1::Phase::awaitingFirstThrow;
     platform.doEvents();
     for (int n = 1; n <= Module1::dice; ++n)
         die_move(n).setPictureFile(media_names::facePictures[n]);
     throw_.setCaption(QString::number(state.throw_count));
     dice_home();
-    for (int n = 1; n <= Module1::dice; ++n)
-        h(n).setBackColor(colors::grey);
+    lampLight_ = Lamps::idle;
+    showLamps();
     if (isComputerTurn()) {
-        comp_push.setInterval(pacing::throwAfterAnnouncementMs);
+        setThrowWait(ComputerWait::throwAfterAnnouncement);
         comp_push.setEnabled(true);
     }
     p_anim_off.setInterval(turn_timing::handOverMs);
+    events.throwAwaited(state);
 }
 
 // The announcement's animation stops and the dice pictures are back, under

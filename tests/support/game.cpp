@@ -43,7 +43,7 @@ void Game::hold(std::initializer_list<int> dice)
 
 void Game::pressRow(int r)
 {
-    window.press_row(r);
+    window.take_row(r);
 }
 
 void Game::personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,
@@ -84,23 +84,15 @@ QString Game::column() const
 
 void Game::lockRow(int r, const QString& value)
 {
-    window.t(r).setCaption(value);
-    window.t(r).setBackColor(colors::gold);
-    window.state.score_sheet[window.state.current_player][r] = value;
+    window.state.card()[r] = {Module1::CellStatus::locked, short(card::cellValue(value))};
+    window.showCard();
 }
 
 void Game::storeColumn(int seat, const QStringList& cells)
 {
-    for (int r = 1; r <= Module1::rows; ++r)
-        window.state.score_sheet[seat][r] = cells[r - 1];
-    if (seat != window.state.current_player)
-        return;
     for (int r = 1; r <= Module1::rows; ++r) {
-        window.t(r).setCaption(cells[r - 1]);
-        window.t(r).setBackColor(colors::white);
+        const auto status = cells[r - 1].isEmpty() ? Module1::CellStatus::open : Module1::CellStatus::locked;
+        window.state.cards[std::size_t(seat)][r] = {status, short(card::cellValue(cells[r - 1]))};
     }
-    for (int r : card::scoringRows) {
-        if (!cells[r - 1].isEmpty())
-            window.t(r).setBackColor(colors::gold);
-    }
+    window.showCard();
 }

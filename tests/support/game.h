@@ -49,7 +49,7 @@ struct Game : TestServices {
     // A person's throw landing on these faces for the free dice, in die order.
     void throwDice(std::initializer_list<int> freeFaces);
     void hold(std::initializer_list<int> dice);
-    // Presses the card inside the band of row r, as the computer does.
+    // Takes row r as a press inside its band does, as the computer does.
     void pressRow(int r);
     // One whole turn of a person: two throws, then a press on the row.
     void personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,
@@ -57,13 +57,15 @@ struct Game : TestServices {
     // A person's turn in which both throws land on this hand, then the press.
     void playHand(const QList<int>& hand, int row);
     void advance(long long ms) { clock.advance(ms); }
-    // Row r as filled in an earlier turn of the seat at play: its value on
-    // the card, locked gold, and kept in score_sheet.
+    // Row r as filled in an earlier turn of the seat at play: its value
+    // locked into the seat's card, which shows it gold.
     void lockRow(int r, const QString& value);
-    // The seat's column as its last turn stored it: cells holds the texts of
-    // rows 1..19. When the seat is at play the card shows it, filled scoring
-    // rows locked gold, as after a turn change.
+    // The seat's card as its last turn left it: cells holds the texts of
+    // rows 1..19, filled scoring rows locked. When the seat is at play the
+    // card shows it.
     void storeColumn(int seat, const QStringList& cells);
+    // The seat's card as text, rows 1..19.
+    card::Column stored(int seat) const { return card::texts(window.state.cards[std::size_t(seat)]); }
 
     QString faces() const;  // the five dice, e.g. "33366"
     QString column() const; // the card cells t_1..t_19 joined by '|'

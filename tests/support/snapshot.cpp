@@ -74,16 +74,21 @@ QStringList snapshot(const ary& w, std::initializer_list<const Control*> leftOut
                                &w.comp_choose, &w.go_next})
         out << QStringLiteral("timer %1 %2").arg(timer->enabled()).arg(timer->interval());
     const Module1& s = w.state;
-    out << QStringLiteral("state %1 %2 %3 %4 %5 %6")
+    out << QStringLiteral("state %1 %2 %3 %4 %5 %6 %7")
                .arg(s.hold_enabled)
                .arg(s.throw_count)
                .arg(s.roll_ticks)
                .arg(s.current_player)
                .arg(s.game_over)
-               .arg(s.game_running);
-    out << list(s.face_counts) << list(s.dice_values) << list(s.is_computer) << list(s.is_expert)
+               .arg(s.game_running)
+               .arg(int(s.phase));
+    out << list(s.face_counts) << list(s.dice_values) << list(s.held) << list(s.is_computer) << list(s.is_expert)
         << list(s.player_names) << list(s.bonus_announced);
-    for (const auto& column : s.score_sheet)
-        out << list(column);
+    for (const card::Card& card : s.cards) {
+        QStringList cells;
+        for (const Module1::Cell& cell : card)
+            cells << QStringLiteral("%1:%2").arg(int(cell.status)).arg(cell.value);
+        out << cells.join(u' ');
+    }
     return out;
 }

@@ -38,11 +38,11 @@ GameResult Autoplay::play(bool review)
     const long long start = clock.now();
     long long lastTurn = start;
     for (int turns = 0; turns < maxTurns && !ended_;) {
-        const bool passing = window_.go_next.enabled();
+        const bool passing = window_.state.phase == Module1::Phase::passingTurn;
         if (!clock.step())
             break;
         checkInvariants();
-        if (passing && !window_.go_next.enabled()) {
+        if (passing && window_.state.phase != Module1::Phase::passingTurn) {
             ++turns;
             turnEnded(game, clock.now() - lastTurn);
             lastTurn = clock.now();
@@ -53,11 +53,11 @@ GameResult Autoplay::play(bool review)
     if (!game.finished)
         fault(QStringLiteral("game %1 did not end").arg(gameNumber_));
     for (int seat = 1; seat <= Module1::seats; ++seat) {
-        const auto& column = window_.state.score_sheet[seat];
+        const card::Card& column = window_.state.cards[seat];
         for (int r = 1; r <= Module1::rows; ++r)
-            game.rows[seat][r] = card::cellValue(column[r]);
+            game.rows[seat][r] = column[r].value;
         for (int r : card::scoringRows) {
-            if (game.finished && column[r].isEmpty())
+            if (game.finished && !column[r].filled())
                 fault(QStringLiteral("game %1: seat %2 left row %3 empty").arg(gameNumber_).arg(seat).arg(r));
         }
         game.grand[seat] = game.rows[seat][card::grandTotal];
@@ -89,11 +89,11 @@ void Autoplay::turnEnded(GameResult&, long long sinceLast)
 
 void Autoplay::checkColumn(int seat)
 {
-    const auto& column = window_.state.score_sheet[seat];
-    auto& last = lastColumn_[seat];
+    const card::Card& column = window_.state.cards[seat];
+    card::Card& last = lastColumn_[seat];
     int filled = 0;
     for (int r : card::scoringRows) {
-        if (last[r].isEmpty() && !column[r].isEmpty())
+        if (!last[r].filled() && column[r].filled())
             ++filled;
         else if (last[r] != column[r])
             fault(QStringLiteral("game %1: seat %2 filled row %3 twice").arg(gameNumber_).arg(seat).arg(r));

@@ -18,7 +18,7 @@ public:
     GameResult play(bool review = false);
 
     long long minTurnMs = -1, maxTurnMs = 0;
-    int fallbackChoices() const { return window_.fallbackChoices; }
+    int fallbackChoices() const { return window_.classic.fallbackChoices; }
     QStringList faults; // broken rules, the first few of them
     // Waits for the table: the runner plays nothing until it is read.
     const optimal_policy::Table* expertTable() { return window_.expertTable.wait(); }
@@ -33,7 +33,7 @@ private:
 
     HeadlessPlatform services_;
     ary window_{services_.platform};
-    card::Sheet lastColumn_;
+    card::Cards lastColumn_;
     bool ended_ = false;
     int gameNumber_ = 0;
 };

@@ -4,7 +4,7 @@
 #include "table.h"
 
 #include "command_line/tool_output.h"
-#include "expert/win_chance.h"
+#include "coach/win_chance.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -48,12 +48,14 @@ void Invariants::check()
     const Module1& s = program_.window->state;
     if (!seen_.running && s.game_running) {
         seen_ = {};
+        forgetTurn();
         seen_.running = true;
         seen_.player = s.current_player;
         ++gamesBegun[std::size_t(s.is_computer[1] | s.is_computer[2] << 1)];
         expertGamesBegun += s.is_expert[1] || s.is_expert[2];
     } else if (seen_.running && !s.game_running && !s.game_over) {
         seen_ = {}; // abandoned by New Game
+        forgetTurn();
     }
     (void)(record() || throws() || cells() || turns() || notStuck());
 }
@@ -131,6 +133,8 @@ bool Invariants::throws()
                                                                       : QStringLiteral("a third throw"));
     }
     seen_.throwCount = s.throw_count;
+    if (told_.landed > seen_.throws)
+        return fail("two throws a turn", QStringLiteral("%1 throws landed of %2 made").arg(told_.landed).arg(seen_.throws));
     return false;
 }
 
@@ -161,9 +165,10 @@ bool Invariants::cells()
         if (!open && !(scored && isScore(text)))
             return fail(rule, where());
         if (s.game_running) {
-            const QString& kept = s.score_sheet[s.current_player][r];
-            if ((back == colors::gold) != !kept.isEmpty() || (back == colors::gold && kept != text))
-                return fail(rule, where() + QStringLiteral(", the column holds \"%1\"").arg(kept));
+            const Module1::Cell& cell = s.card()[r];
+            const bool locked = cell.status == Module1::CellStatus::locked;
+            if ((back == colors::gold) != locked || (locked && text != card::cellText(r, cell)))
+                return fail(rule, where() + QStringLiteral(", the card holds \"%1\"").arg(card::cellText(r, cell)));
         }
         if (back == colors::red && !offersAllowed())
             return fail("offers only between the second throw and the commit",
@@ -182,6 +187,8 @@ bool Invariants::cells()
             return fail("one commit a turn", QStringLiteral("t_%1 committed between games").arg(r));
         if (seen_.throws != 2 || w.Timer1.enabled())
             return fail("two throws a turn", QStringLiteral("t_%1 committed after %2 throws").arg(r).arg(seen_.throws));
+        if (told_.committedRow != r)
+            return fail("each commit is told", QStringLiteral("t_%1 committed, %2 told").arg(r).arg(told_.committedRow));
         seen_.committedRow = r;
         if (++seen_.commits[s.current_player] > rowsPerSeat)
             return fail("thirteen rows a seat", QStringLiteral("seat %1 committed a fourteenth row").arg(s.current_player));
@@ -202,7 +209,7 @@ bool Invariants::endTurn(short seat)
     int filled = 0;
     for (int r : card::scoringRows) {
         const QString& before = seen_.sheet[seat][r];
-        const QString& now = s.score_sheet[seat][r];
+        const QString now = card::cellText(r, s.cards[seat][r]);
         if (!before.isEmpty() && before != now)
             return fail("each row filled at most once",
                         QStringLiteral("seat %1 row %2 went from \"%3\" to \"%4\"").arg(seat).arg(r).arg(before).arg(now));
@@ -210,10 +217,11 @@ bool Invariants::endTurn(short seat)
     }
     if (filled != 1)
         return fail("each row filled at most once", QStringLiteral("seat %1 filled %2 rows in one turn").arg(seat).arg(filled));
-    seen_.sheet[seat] = s.score_sheet[seat];
+    seen_.sheet[seat] = card::texts(s.cards[seat]);
     ++seen_.turns;
     seen_.committedRow = 0;
     seen_.throws = 0;
+    forgetTurn();
     return false;
 }
 
@@ -311,13 +319,17 @@ Invariants::Snapshot Invariants::snapshot() const
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         shot.numbers.insert(shot.numbers.end(), {double(s.is_computer[seat]), double(s.bonus_announced[seat])});
         shot.texts << s.player_names[seat];
-        for (int r = 1; r <= Module1::rows; ++r)
-            shot.texts << s.score_sheet[seat][r];
+        for (const Module1::Cell& cell : s.cards[seat])
+            shot.numbers.push_back(double(cell.status) * 10000 + cell.value);
     }
     for (short v : s.face_counts)
         shot.numbers.push_back(v);
     for (short v : s.dice_values)
         shot.numbers.push_back(v);
+    int held = 0;
+    for (int n = 1; n <= Module1::dice; ++n)
+        held |= s.held[n] << n;
+    shot.numbers.insert(shot.numbers.end(), {double(held), double(s.phase)});
     for (const Timer* t : {&w.Timer1, &w.start_flash, &w.p_anim_off, &w.hold_timer, &w.comp_push, &w.comp_choose, &w.go_next})
         shot.numbers.insert(shot.numbers.end(), {double(t->enabled()), double(t->interval())});
     return shot;

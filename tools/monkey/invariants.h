@@ -14,10 +14,15 @@ struct Finding {
 // and every event against what the checker has seen of the game so far.
 class Invariants {
 public:
-    explicit Invariants(HeadlessProgram& program) : program_(program) {}
+    explicit Invariants(HeadlessProgram& program) : program_(program) { listen(); }
 
     // The program began again: nothing seen so far counts.
-    void restart() { seen_ = {}; }
+    void restart()
+    {
+        seen_ = {};
+        told_ = {};
+        listen();
+    }
     void check();
 
     // A person's input on the game is about to be sent, and has been.
@@ -51,6 +56,21 @@ private:
         bool operator==(const Snapshot&) const = default;
     };
 
+    // What the game's events told of the turn in play, held against what
+    // the checker sees of it.
+    struct Told : GameEvents {
+        int landed = 0;       // throws landed
+        int committedRow = 0; // 0 until a commit is told
+        void thrown(const Module1&) override { ++landed; }
+        void committed(const Module1&, int row) override { committedRow = row; }
+    };
+    void listen() { program_.window->events.add(told_); }
+    void forgetTurn()
+    {
+        told_.landed = 0;
+        told_.committedRow = 0;
+    }
+
     bool fail(const char* invariant, const QString& detail);
     bool record();
     bool cells();
@@ -64,5 +84,6 @@ private:
 
     HeadlessProgram& program_;
     Seen seen_;
+    Told told_;
     std::optional<Snapshot> before_;
 };

@@ -1,4 +1,4 @@
-#include "expert/turn_plans.h"
+#include "coach/turn_plans.h"
 
 #include "classic/hold_strategy.h"
 #include "classic/row_choice.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expert/win_chance.h"
+#include "coach/win_chance.h"
 #include "state/game_record.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "expert/win_chance.h"
+#include "coach/win_chance.h"
 
 #include "rules/card.h"
 #include "rules/totals.h"

@@ -1,4 +1,4 @@
-#include "expert/game_positions.h"
+#include "coach/game_positions.h"
 
 #include "expert/choice_ranking.h"
 #include "expert/game_review.h"

@@ -1,4 +1,4 @@
-#include "rules/press_bands.h"
+#include "windows/press_bands.h"
 
 #include "rules/card.h"
 

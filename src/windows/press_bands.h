@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/card.h"
+#include "windows/card_layout.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "expert/optimal_policy.h"
-#include "expert/turn_plans.h"
+#include "coach/turn_plans.h"
 #include "state/module1.h"
 
 #include <array>
