@@ -3,6 +3,7 @@
 #include "app/game_views.h"
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
+#include "platform/views/showing_watch.h"
 #include "windows/accessible_texts.h"
 
 #include <QAccessible>
@@ -80,6 +81,7 @@ private slots:
     void theMainWindowAtEachMoment();
     void theSetupAndAboutWindows();
     void aRowsPressIsAClickOnItsBand();
+    void theBoardIsToldShowingAsThePanelMoves();
 };
 
 using Moment = std::function<void(Game&)>;
@@ -192,6 +194,41 @@ void TestReaderTree::aRowsPressIsAClickOnItsBand()
     QCOMPARE(main.t(card::threes).backColor(), colors::committedGreen);
     QCOMPARE(main.t(card::threes).caption(), QStringLiteral(" 9"));
     QCOMPARE(main.t(card::fullHouse).caption(), QString());
+}
+
+// A reader that met the board under the panel hears each control of it
+// start showing once the panel hides, and stop as it covers them again,
+// each change once: its review would skip the board otherwise.
+void TestReaderTree::theBoardIsToldShowingAsThePanelMoves()
+{
+    Windows w;
+    ary& main = w.game.window;
+    showing_watch::report();
+    const std::vector<const Control*> board{&main.die(1),
+                                            &main.roller,
+                                            &main.throw_,
+                                            &main.t(card::aces),
+                                            &main.t(card::upperSum),
+                                            &main.t(card::fullHouse),
+                                            &main.t(card::grandTotal),
+                                            &main.player_name,
+                                            &main.Image1,
+                                            &main.Picture3};
+    for (const bool shown : {true, false}) {
+        if (shown) {
+            w.game.newGame();
+        } else {
+            w.game.dialogs.answers = {true};
+            main.newgamex_Click();
+        }
+        w.settle();
+        const QHash<const QWidget*, bool> told = showing_watch::report();
+        for (const Control* c : board) {
+            QCOMPARE(told.value(w.main.view(*c), !shown), shown);
+            QCOMPARE(reading(w.of(*c)).contains(QStringLiteral("not showing")), !shown);
+        }
+        QVERIFY(showing_watch::report().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestReaderTree)

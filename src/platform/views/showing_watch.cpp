@@ -8,7 +8,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QHash>
 #include <QWidget>
 
 namespace {
@@ -86,15 +85,18 @@ void follow(QWidget& view)
     QObject::connect(&view, &QObject::destroyed, [object = &view] { followed().remove(object); });
 }
 
-void report()
+QHash<const QWidget*, bool> report()
 {
+    QHash<const QWidget*, bool> told;
     for (auto it = followed().begin(); it != followed().end(); ++it) {
         const bool now = readsShowing(*it.key());
         if (now != it.value()) {
             it.value() = now;
             tell(*it.key(), now);
+            told.insert(it.key(), now);
         }
     }
+    return told;
 }
 
 } // namespace showing_watch

@@ -1,6 +1,7 @@
 #pragma once
 
-class Control;
+#include <QHash>
+
 class QWidget;
 
 // A screen reader keeps the states it has read of each control and hears
@@ -13,8 +14,9 @@ namespace showing_watch {
 // Watches the view's reading of showing from now on; once per view.
 void follow(QWidget& view);
 
-// Tells the accessibility bus of each change since the last report; the
-// event loop calls it before it waits, while a reader listens.
-void report();
+// Tells the accessibility bus of each change since the last report, and
+// returns them: each view told, with whether it shows now. The event loop
+// calls it before it waits, while a reader listens.
+QHash<const QWidget*, bool> report();
 
 } // namespace showing_watch
