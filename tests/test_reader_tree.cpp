@@ -71,6 +71,19 @@ QString role(QAccessible::Role r)
     return QString::number(int(r), 16);
 }
 
+// The widgets of the window that Tab stops on and that read no name, by
+// kind and place.
+QStringList unnamedTabStops(const QWidget& window)
+{
+    QStringList unnamed;
+    for (QWidget* stop : window.findChildren<QWidget*>()) {
+        if ((stop->focusPolicy() & Qt::TabFocus) &&
+            QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name).isEmpty())
+            unnamed << QStringLiteral("%1 at %2,%3").arg(stop->metaObject()->className()).arg(stop->x()).arg(stop->y());
+    }
+    return unnamed;
+}
+
 } // namespace
 
 class TestReaderTree : public QObject {
@@ -82,6 +95,7 @@ private slots:
     void theSetupAndAboutWindows();
     void aRowsPressIsAClickOnItsBand();
     void theBoardIsToldShowingAsThePanelMoves();
+    void everyTabStopHasAName();
 };
 
 using Moment = std::function<void(Game&)>;
@@ -229,6 +243,24 @@ void TestReaderTree::theBoardIsToldShowingAsThePanelMoves()
         }
         QVERIFY(showing_watch::report().isEmpty());
     }
+}
+
+// Tab never lands on a control that says nothing, in any window as it
+// opens; the play area, which holds the focus between the controls' turns
+// (after About closes), is no Tab stop and reads its name.
+void TestReaderTree::everyTabStopHasAName()
+{
+    Windows w;
+    ary& main = w.game.window;
+    QCOMPARE(unnamedTabStops(w.main), QStringList());
+    main.newgamex_Click();
+    QCOMPARE(unnamedTabStops(w.setup), QStringList());
+    main.setup.Command1.onClick();
+    main.aboutx_Click();
+    QCOMPARE(unnamedTabStops(w.about), QStringList());
+    QWidget* playArea = w.main.centralWidget();
+    QVERIFY(!(playArea->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(QAccessible::queryAccessibleInterface(playArea)->text(QAccessible::Name), QStringLiteral("Board"));
 }
 
 QTEST_MAIN(TestReaderTree)

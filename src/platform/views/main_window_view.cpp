@@ -10,6 +10,12 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+namespace {
+
+const QString playAreaName = QStringLiteral("Board");
+
+} // namespace
+
 MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(window, *this)
 {
     setWindowTitle(window.caption());
@@ -33,7 +39,11 @@ MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(wi
         view->setFocusPolicy(inTabOrder(*view) ? Qt::TabFocus : Qt::NoFocus);
     for (const Control* control : window.tabOrder())
         view(*control)->installEventFilter(this);
-    client_.setFocusPolicy(Qt::StrongFocus);
+    // The play area holds the focus between the controls' turns (a click
+    // there, a window closed over it) but is no Tab stop of its own, and a
+    // reader that finds the focus there hears where it is.
+    client_.setFocusPolicy(Qt::ClickFocus);
+    client_.setAccessibleName(playAreaName);
     client_.setFocus();
 }
 
