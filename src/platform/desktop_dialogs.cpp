@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -29,15 +30,24 @@ void fitTitle(QMessageBox& box)
                   grid->columnCount());
 }
 
+// A reader reads a box's text as its label's name, where the box has one
+// to say in place of what it shows.
+void speak(QMessageBox& box, const QString& spoken)
+{
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && !spoken.isEmpty())
+        label->setAccessibleName(spoken);
+}
+
 // The game breaks its lines with a lone carriage return; a box without a
 // title carries the program's name.
-int showBox(const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+int showBox(const QString& title, const QString& text, const QString& spoken, QMessageBox::StandardButtons buttons)
 {
     static const QRegularExpression loneReturn(QStringLiteral("\r(?!\n)"));
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace(loneReturn, QStringLiteral("\n")));
+    speak(box, spoken);
     box.setStandardButtons(buttons);
     fitTitle(box);
     const input_gate::ModalBox open;
@@ -61,12 +71,12 @@ DesktopDialogs::~DesktopDialogs() = default;
 
 bool DesktopDialogs::askYesNo(const QString& title, const QString& text)
 {
-    return showBox(title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return showBox(title, text, QString(), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void DesktopDialogs::inform(const QString& title, const QString& text)
+void DesktopDialogs::inform(const QString& title, const QString& text, const QString& spoken)
 {
-    showBox(title, text, QMessageBox::Ok);
+    showBox(title, text, spoken, QMessageBox::Ok);
 }
 
 void DesktopDialogs::showDocument(const QString& path)

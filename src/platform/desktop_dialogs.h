@@ -13,8 +13,9 @@ public:
     DesktopDialogs();
     ~DesktopDialogs() override;
 
+    using Dialogs::inform;
     bool askYesNo(const QString& title, const QString& text) override;
-    void inform(const QString& title, const QString& text) override;
+    void inform(const QString& title, const QString& text, const QString& spoken) override;
     void showDocument(const QString& path) override;
 
 private:

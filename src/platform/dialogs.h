@@ -9,7 +9,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
-    virtual void inform(const QString& title, const QString& text) = 0;
+    // A message may carry what a screen reader says of it, where its text is
+    // laid out for the eye (rule lines, arrows); the box shows its text.
+    virtual void inform(const QString& title, const QString& text, const QString& spoken) = 0;
+    void inform(const QString& title, const QString& text) { inform(title, text, QString()); }
     // Shows the HTML document read only, without waiting: the game goes on.
     virtual void showDocument(const QString& path) = 0;
 };
