@@ -25,7 +25,7 @@ MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(wi
     // F10 opens the first menu, as Alt and a menu's letter open that menu.
     auto* firstMenu = new QAction(this);
     firstMenu->setShortcut(Qt::Key_F10);
-    connect(firstMenu, &QAction::triggered, this, [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
+    connect(firstMenu, &QAction::triggered, this, [this] { openFirstMenu(*menuBar()); });
     addAction(firstMenu);
     // The window's size is that of its client area; the menu bar lies above it.
     resize(clientSize() + QSize(0, menuBar()->sizeHint().height()));
