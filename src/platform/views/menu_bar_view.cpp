@@ -12,7 +12,7 @@
 namespace {
 
 // Qt gives the focus back to the window's control just after it opens the
-// next menu (Right, Left), so a reader read that control and not the menu
+// next menu (Right, Left), so a reader would read that control, not the menu
 // that opened: once the menu is open, its highlighted command is read again.
 void tellHighlighted(QMenu& menu)
 {
