@@ -6,7 +6,8 @@
 # committed, the next player's name and the computer's commit. Then Orca's
 # flat review, which met the window while the setup panel covered the board,
 # must read the board whole, and the menus must read what opens: the next
-# menu on Right, File on a second F10, Expert Computer with its check state.
+# menu on Right, File on a second F10, Expert Computer with its check state;
+# and the focus that About leaves in the play area must have a name.
 # Prints what Orca spoke, step by step.
 # Usage: test_orca.sh <path of the quintroll program>
 set -euo pipefail
@@ -106,7 +107,7 @@ for key in KP_Home KP_Page_Up; do
 done
 sleep 0.5
 reviewed=$(spoken_since "$mark")
-echo "$reviewed" | sed 's/^/   /'
+spoken_since "$mark" | sed "s/^/   /"
 for part in "Die 1: " "Die 5: " "THROW DICE" "Throw: [0-9]" "Aces: " "Chance: " "TOTAL: " "OVERALL TOTAL: " \
   "Score card: [A-Z]" "Status: " "Leading Player: "; do
   grep -q -- "$part" <<<"$reviewed" || fail "flat review did not read /$part/"
@@ -120,4 +121,6 @@ step "F10 again" F10 "the File menu" "^File"
 step "up to Score Sheet" Up "the last command" "^Score Sheet"
 step "up to Expert Computer" Up "the check command" "^Expert Computer check box not checked"
 step "close the menu" Escape "the focus back in the window" "^THROW DICE"
-echo "PASS: Orca spoke every throw, hold, offer and commit of the turn, reviewed the board whole and read the menus"
+step "About" ctrl+a "the About window" "^About Quintroll"
+step "close About" Escape "the play area, by its name" "^Board"
+echo "PASS: Orca spoke every throw, hold, offer and commit of the turn, reviewed the board whole, read the menus and named the play area"
