@@ -26,8 +26,9 @@ readonly test_packages=(
   lintian desktop-file-utils appstream
   # The screen reader's view, read on a private accessibility bus.
   dbus-daemon at-spi2-core python3-pyatspi
-  # The screen reader itself, whose speech the tests read from its log.
-  orca
+  # The screen reader itself, whose speech the tests read from its log; the
+  # speech server and synthesiser it speaks through in the speech bench.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # scripts/screenshot.sh takes the README's picture of the real window.
   scrot
   # bench/map_watch.c watches the X server map the windows.

@@ -6,7 +6,9 @@
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMenuBar>
@@ -76,7 +78,7 @@ bool openSetup(ShownWindows& s)
 // The title and text of the first modal box that opens while the call runs, which
 // closes it at once, and the box's width.
 struct SeenBox {
-    QString title, text;
+    QString title, text, spoken;
     int width = 0;
 };
 SeenBox seeModalBox(const std::function<void()>& open)
@@ -86,7 +88,9 @@ SeenBox seeModalBox(const std::function<void()>& open)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        seen = {box->windowTitle(), box->text(), box->width()};
+        QLabel* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        seen = {box->windowTitle(), box->text(), QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+                box->width()};
         box->done(QMessageBox::Ok);
     });
     open();
@@ -239,6 +243,21 @@ private slots:
         QCOMPARE(box.title, title);
         QVERIFY2(box.width >= 2 * QFontMetrics(QApplication::font()).horizontalAdvance(title),
                  qPrintable(QString::number(box.width)));
+    }
+
+    // A box read by a screen reader says its spoken text, where it has one,
+    // and shows its own; without one it reads as it shows.
+    void aBoxReadsItsSpokenText()
+    {
+        RecordingShell shell;
+        DesktopDialogs dialogs(shell);
+        const QString shown = QStringLiteral("End scores :\r-----\rA - 1\rWinner -> A");
+        const QString spoken = QStringLiteral("End scores: A 1. Winner: A.");
+        SeenBox box = seeModalBox([&] { dialogs.inform(QStringLiteral("End of Game!"), shown, spoken); });
+        QCOMPARE(box.text, QString(shown).replace(u'\r', u'\n'));
+        QCOMPARE(box.spoken, spoken);
+        box = seeModalBox([&] { dialogs.inform(QString(), QStringLiteral("No link")); });
+        QCOMPARE(box.spoken, QStringLiteral("No link"));
     }
 
     // The instructions in the game's own viewer: read only, titled as the

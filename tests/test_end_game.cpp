@@ -133,6 +133,8 @@ void TestEndGame::lastTurnOfSeat2EndsTheGame()
     QVERIFY(!box.question);
     QCOMPARE(box.title, QStringLiteral("End of Game!"));
     QCOMPARE(box.text, endMessage(total1, total2, result));
+    QCOMPARE(box.spoken, QStringLiteral("End scores: Player 1 %1, Player 2 %2. %3")
+                             .arg(total1, total2, result == "Draw!" ? result : "Winner: " + result + '.'));
     QVERIFY(whileOpen.running);
     QVERIFY(!whileOpen.over);
     QVERIFY(!whileOpen.ticking);

@@ -3,7 +3,9 @@
 
 #include "app/game_views.h"
 #include "platform/views/main_window_view.h"
+#include "platform/views/menu_bar_view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +21,7 @@ private slots:
     void anOpenMenuKeepsTheGameKeys();
     void escapeGivesTheKeysBackToThePlayArea();
     void expertComputerByKeyboardAlone();
+    void f10InAnOpenMenuOpensFileAfresh();
 };
 
 namespace {
@@ -44,6 +47,22 @@ QMenu* openMenu()
 void settle()
 {
     QCoreApplication::processEvents();
+}
+
+// The highlighted command as a screen reader reads it: role, name, and
+// whether it is checkable and checked; and that its menu finds it among
+// its commands, as a reader checks before it trusts an object.
+QString readHighlighted(QMenu& menu)
+{
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&menu);
+    QAccessibleInterface* command = shown->child(int(menu.actions().indexOf(menu.activeAction())));
+    const QAccessible::State s = command->state();
+    return QStringLiteral("%1|%2|%3%4|%5")
+        .arg(int(command->role()), 0, 16)
+        .arg(command->text(QAccessible::Name))
+        .arg(s.checkable ? QStringLiteral("checkable") : QString())
+        .arg(s.checked ? QStringLiteral(" checked") : QString())
+        .arg(shown->indexOfChild(command) == menu.actions().indexOf(menu.activeAction()));
 }
 
 
@@ -135,9 +154,40 @@ void TestMenuKeys::expertComputerByKeyboardAlone()
     QCOMPARE(menu->activeAction()->text(), QStringLiteral("Score Sheet"));
     QTest::keyClick(menu, Qt::Key_Up);
     QCOMPARE(menu->activeAction()->text(), QStringLiteral("Expert Computer"));
+    const QString checkBox = QString::number(int(QAccessible::CheckBox), 16);
+    QCOMPARE(readHighlighted(*menu), checkBox + "|Expert Computer|checkable|1");
     QTest::keyClick(menu, Qt::Key_Return);
     settle();
     QVERIFY(w.expertx.checked());
+    // Opened again as F10 opens it: the offscreen platform leaves the
+    // closed menu's window active, and the window takes no key then.
+    openFirstMenu(*g.view.menuBar());
+    menu = openMenu();
+    QVERIFY(menu);
+    for (int up = 0; up < 3; ++up)
+        QTest::keyClick(menu, Qt::Key_Up);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(readHighlighted(*menu), checkBox + "|Expert Computer|checkable checked|1");
+    QTest::keyClick(menu, Qt::Key_Up);
+    QCOMPARE(readHighlighted(*menu), QString::number(int(QAccessible::MenuItem), 16) + "|New Game||1");
+}
+
+// F10 opens File from wherever the menus stand, with no command
+// highlighted, as it does from the window: over Options, and over File again.
+void TestMenuKeys::f10InAnOpenMenuOpensFileAfresh()
+{
+    ShownGame g;
+    QVERIFY(QTest::qWaitForWindowActive(&g.view));
+    QTest::keyClick(&g.view, Qt::Key_F10);
+    QTest::keyClick(openMenu(), Qt::Key_Right);
+    QCOMPARE(openMenu()->title(), QStringLiteral("&Options"));
+    for (int again = 0; again < 2; ++again) {
+        QTest::keyClick(openMenu(), Qt::Key_F10);
+        settle();
+        QVERIFY(openMenu());
+        QCOMPARE(openMenu()->title(), QStringLiteral("&File"));
+        QCOMPARE(openMenu()->activeAction(), nullptr);
+    }
 }
 
 QTEST_MAIN(TestMenuKeys)

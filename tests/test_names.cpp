@@ -158,7 +158,7 @@ private slots:
         QVERIFY(lines.contains(name + QStringLiteral(" - ") + QString::number(w.state.cards[1][card::grandTotal].value)));
         RecordingShell shell;
         DesktopDialogs desktop(shell);
-        const BoxSeen box = seeBox([&] { desktop.informLines(ended->title, lines); });
+        const BoxSeen box = seeBox([&] { desktop.informLines(ended->title, lines, QString()); });
         QCOMPARE(box.lines.size(), lines.size());
         QVERIFY(!box.wrapped);
         for (int i = 0; i < lines.size(); ++i)

@@ -3,8 +3,12 @@
 # and a computer turn after it, with Orca listening (run it under
 # with_xvfb.sh, with_atspi.sh and with_orca.sh): what Orca speaks must carry
 # the faces of each throw, the dice held, an offer with its value, the row
-# committed, the next player's name and the computer's commit. Prints what
-# Orca spoke, step by step.
+# committed, the next player's name and the computer's commit. Then Orca's
+# flat review, which met the window while the setup panel covered the board,
+# must read the board whole, and the menus must read what opens: the next
+# menu on Right, File on a second F10, Expert Computer with its check state;
+# and the focus that About leaves in the play area must have a name.
+# Prints what Orca spoke, step by step.
 # Usage: test_orca.sh <path of the quintroll program>
 set -euo pipefail
 
@@ -23,7 +27,7 @@ fail() {
 
 # What Orca spoke after the log's first <line> lines, one utterance a line.
 spoken_since() {
-  tail -n "+$(($1 + 1))" "$ORCA_LOG" | sed -En "s/^.* - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\{.*\}$/\1/p"
+  tail -n "+$(($1 + 1))" "$ORCA_LOG" | sed -En "s/^.* - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\[?\{.*\}\]?$/\1/p"
 }
 
 log_lines() { wc -l <"$ORCA_LOG"; }
@@ -85,4 +89,39 @@ step "commit" Return "the committed row" "Player 1 scores [A-Za-z ()0-9]+: [0-9]
   "the next player's name" "^(notification )?[A-Z][a-z]+'s turn" \
   "a computer's hold or throw" "^(notification )?$faces" \
   "the computer's commit" "[A-Z][a-z]+ scores [A-Za-z ()0-9]+: [0-9]+"
-echo "PASS: Orca spoke every throw, hold, offer and commit of the turn"
+
+# Flat review at the next person's turn, line by line up to the top of the
+# window and down to its foot.
+readonly review_lines=28
+readonly review_gap_s=0.3 # apart enough that Orca takes each press as one
+wait_spoken "the next person's turn" "^(notification )?Player 1's turn" >/dev/null
+echo "== flat review of the board"
+mark=$(log_lines)
+xdotool key KP_Subtract
+wait_spoken "flat review" "^Entering flat review"
+for key in KP_Home KP_Page_Up; do
+  for ((line = 0; line < review_lines; ++line)); do
+    xdotool key "$key"
+    sleep "$review_gap_s"
+  done
+done
+sleep 0.5
+reviewed=$(spoken_since "$mark")
+spoken_since "$mark" | sed "s/^/   /"
+for part in "Die 1: " "Die 5: " "THROW DICE" "Throw: [0-9]" "Aces: " "Chance: " "TOTAL: " "OVERALL TOTAL: " \
+  "Score card: [A-Z]" "Status: " "Leading Player: "; do
+  grep -q -- "$part" <<<"$reviewed" || fail "flat review did not read /$part/"
+done
+step "leave flat review" KP_Subtract "flat review left" "^Leaving flat review"
+
+step "File" F10 "the File menu" "^File"
+step "Right" Right "the Options menu's command" "^Pace as Described"
+spoken_since "$mark" | grep -q "THROW DICE" && fail "Right read the window's control, not the menu that opened"
+step "F10 again" F10 "the File menu" "^File"
+step "up to Exit" Up "the last command" "^Exit"
+step "up to Score Sheet" Up "the command above it" "^Score Sheet"
+step "up to Expert Computer" Up "the check command" "^Expert Computer check box not checked"
+step "close the menu" Escape "the focus back in the window" "^THROW DICE"
+step "About" ctrl+a "the About window" "^About Quintroll"
+step "close About" Escape "the play area, by its name" "^Board"
+echo "PASS: Orca spoke every throw, hold, offer and commit of the turn, reviewed the board whole, read the menus and named the play area"

@@ -3,6 +3,7 @@
 #include "app/game_views.h"
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
+#include "platform/views/showing_watch.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -69,6 +70,19 @@ QString role(QAccessible::Role r)
     return QString::number(int(r), 16);
 }
 
+// The widgets of the window that Tab stops on and that read no name, by
+// kind and place.
+QStringList unnamedTabStops(const QWidget& window)
+{
+    QStringList unnamed;
+    for (QWidget* stop : window.findChildren<QWidget*>()) {
+        if ((stop->focusPolicy() & Qt::TabFocus) &&
+            QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name).isEmpty())
+            unnamed << QStringLiteral("%1 at %2,%3").arg(stop->metaObject()->className()).arg(stop->x()).arg(stop->y());
+    }
+    return unnamed;
+}
+
 } // namespace
 
 class TestReaderTree : public QObject {
@@ -79,6 +93,8 @@ private slots:
     void theMainWindowAtEachMoment();
     void theSetupAndAboutWindows();
     void aRowsPressIsAClickOnItsBand();
+    void theBoardIsToldShowingAsThePanelMoves();
+    void everyTabStopHasAName();
 };
 
 using Moment = std::function<void(Game&)>;
@@ -191,6 +207,59 @@ void TestReaderTree::aRowsPressIsAClickOnItsBand()
     QCOMPARE(main.t(card::threes).backColor(), colors::committedGreen);
     QCOMPARE(main.t(card::threes).caption(), QStringLiteral(" 9"));
     QCOMPARE(main.t(card::fullHouse).caption(), QString());
+}
+
+// A reader that met the board under the panel hears each control of it
+// start showing once the panel hides, and stop as it covers them again,
+// each change once: its review would skip the board otherwise.
+void TestReaderTree::theBoardIsToldShowingAsThePanelMoves()
+{
+    Windows w;
+    ary& main = w.game.window;
+    showing_watch::report();
+    const std::vector<const Control*> board{&main.die(1),
+                                            &main.roller,
+                                            &main.throw_,
+                                            &main.t(card::aces),
+                                            &main.t(card::upperSum),
+                                            &main.t(card::fullHouse),
+                                            &main.t(card::grandTotal),
+                                            &main.player_name,
+                                            &main.Image1,
+                                            &main.Picture3};
+    for (const bool shown : {true, false}) {
+        if (shown) {
+            w.game.newGame();
+        } else {
+            w.game.dialogs.answers = {true};
+            main.newgamex_Click();
+        }
+        w.settle();
+        const QHash<const QWidget*, bool> told = showing_watch::report();
+        for (const Control* c : board) {
+            QCOMPARE(told.value(w.main.view(*c), !shown), shown);
+            QCOMPARE(reading(w.of(*c)).contains(QStringLiteral("not showing")), !shown);
+        }
+        QVERIFY(showing_watch::report().isEmpty());
+    }
+}
+
+// Tab never lands on a control that says nothing, in any window as it
+// opens; the play area, which holds the focus between the controls' turns
+// (after About closes), is no Tab stop and reads its name.
+void TestReaderTree::everyTabStopHasAName()
+{
+    Windows w;
+    ary& main = w.game.window;
+    QCOMPARE(unnamedTabStops(w.main), QStringList());
+    main.newgamex_Click();
+    QCOMPARE(unnamedTabStops(w.setup), QStringList());
+    main.setup.Command1.onClick();
+    main.aboutx_Click();
+    QCOMPARE(unnamedTabStops(w.about), QStringList());
+    QWidget* playArea = w.main.centralWidget();
+    QVERIFY(!(playArea->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(QAccessible::queryAccessibleInterface(playArea)->text(QAccessible::Name), QStringLiteral("Board"));
 }
 
 QTEST_MAIN(TestReaderTree)

@@ -59,7 +59,8 @@ enum class Lines { Wrapped, KeptWhole };
 
 // The box shows its lines as plain text, each kept to one line where the
 // message asks for that; a screen reader reads them whole.
-int showBox(const QString& title, const QStringList& lines, Lines kept, QMessageBox::StandardButtons buttons)
+int showBox(const QString& title, const QStringList& lines, Lines kept, const QString& spoken,
+            QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(fittedTitle(box, title));
@@ -70,8 +71,10 @@ int showBox(const QString& title, const QStringList& lines, Lines kept, QMessage
             line = box.fontMetrics().elidedText(line, Qt::ElideRight, keptLinePx(box));
     }
     box.setText(shown.join(u'\n'));
+    // A reader reads the box's text as its label's name: the lines whole, or
+    // what the box has to say in place of what it shows.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        label->setAccessibleName(lines.join(u'\n'));
+        label->setAccessibleName(spoken.isEmpty() ? lines.join(u'\n') : spoken);
     box.setStandardButtons(buttons);
     fitTitle(box);
     const input_gate::ModalBox open;
@@ -85,17 +88,18 @@ DesktopDialogs::~DesktopDialogs() = default;
 
 bool DesktopDialogs::askYesNo(const QString& title, const QString& text)
 {
-    return showBox(title, linesOf(text), Lines::Wrapped, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return showBox(title, linesOf(text), Lines::Wrapped, QString(), QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
-void DesktopDialogs::inform(const QString& title, const QString& text)
+void DesktopDialogs::inform(const QString& title, const QString& text, const QString& spoken)
 {
-    showBox(title, linesOf(text), Lines::Wrapped, QMessageBox::Ok);
+    showBox(title, linesOf(text), Lines::Wrapped, spoken, QMessageBox::Ok);
 }
 
-void DesktopDialogs::informLines(const QString& title, const QStringList& lines)
+void DesktopDialogs::informLines(const QString& title, const QStringList& lines, const QString& spoken)
 {
-    showBox(title, lines, Lines::KeptWhole, QMessageBox::Ok);
+    showBox(title, lines, Lines::KeptWhole, spoken, QMessageBox::Ok);
 }
 
 void DesktopDialogs::showDocument(const QString& path)

@@ -15,9 +15,10 @@ public:
     explicit DesktopDialogs(Shell& shell);
     ~DesktopDialogs() override;
 
+    using Dialogs::inform;
     bool askYesNo(const QString& title, const QString& text) override;
-    void inform(const QString& title, const QString& text) override;
-    void informLines(const QString& title, const QStringList& lines) override;
+    void inform(const QString& title, const QString& text, const QString& spoken) override;
+    void informLines(const QString& title, const QStringList& lines, const QString& spoken) override;
     void showDocument(const QString& path) override;
 
 private:

@@ -10,11 +10,17 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
-    virtual void inform(const QString& title, const QString& text) = 0;
+    // A message may carry what a screen reader says of it, where its text is
+    // laid out for the eye (rule lines, arrows); the box shows its text.
+    virtual void inform(const QString& title, const QString& text, const QString& spoken) = 0;
+    void inform(const QString& title, const QString& text) { inform(title, text, QString()); }
     // A message of lines that may hold names: each stays one line, shortened
     // at its end where it is too long for a box. Without boxes of their own,
     // the lines are the message's, broken as the game breaks them.
-    virtual void informLines(const QString& title, const QStringList& lines) { inform(title, lines.join(u'\r')); }
+    virtual void informLines(const QString& title, const QStringList& lines, const QString& spoken)
+    {
+        inform(title, lines.join(u'\r'), spoken);
+    }
     // Shows the HTML document read only, without waiting: the game goes on.
     virtual void showDocument(const QString& path) = 0;
 };

@@ -27,7 +27,11 @@ void ary::end_game()
                               state.player_names[1] + QStringLiteral(" - ") + first,
                               state.player_names[2] + QStringLiteral(" - ") + second, rule,
                               QStringLiteral("Winner -> ") + result};
-    platform.dialogs.informLines(QStringLiteral("End of Game!"), message);
+    platform.dialogs.informLines(QStringLiteral("End of Game!"), message,
+                                 QStringLiteral("End scores: %1 %2, %3 %4. %5")
+                                     .arg(state.player_names[1], first.trimmed(), state.player_names[2],
+                                          second.trimmed(),
+                                          winner == 0 ? result : QStringLiteral("Winner: %1.").arg(result)));
     state.game_over = true;
     state.game_running = false;
     Picture2.setVisible(true);

@@ -2,7 +2,10 @@
 # Runs one command with the Orca screen reader listening, its speech written
 # to its debug log ($ORCA_LOG) instead of a synthesiser. Run it under
 # with_xvfb.sh and with_atspi.sh. Exits 77 (a skipped test) where Orca is not
-# installed. Usage: with_orca.sh <command> [args...]
+# installed. With QUINTROLL_ORCA_SPEECH=speech-dispatcher, Orca keeps its
+# default settings and speaks through the speech server that runs beside it,
+# its speech still in the log (the speech bench).
+# Usage: with_orca.sh <command> [args...]
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/private_server.sh"
@@ -28,7 +31,11 @@ flock -w "$lock_timeout_s" 9 || { echo "$0: another Orca test held the lock for 
 # Orca keeps its settings and caches under the home folders; ours are private.
 export HOME=$private_dir/home
 mkdir -p "$HOME" "$private_dir/prefs"
-cp "$settings_dir"/* "$private_dir/prefs/"
+if [[ ${QUINTROLL_ORCA_SPEECH:-} == speech-dispatcher ]]; then
+  cp "$settings_dir/orca-customizations.py" "$private_dir/prefs/"
+else
+  cp "$settings_dir"/* "$private_dir/prefs/"
+fi
 export ORCA_LOG=$private_dir/orca.log
 
 # Orca handles SIGTERM only between the events it is sent, so one left idle

@@ -42,17 +42,19 @@ public:
     struct Box {
         QString title, text;
         bool question;
+        QString spoken;
     };
+    using Dialogs::inform;
     bool askYesNo(const QString& title, const QString& text) override
     {
         const input_gate::ModalBox open;
-        return answer && answer({title, text, true});
+        return answer && answer({title, text, true, QString()});
     }
-    void inform(const QString& title, const QString& text) override
+    void inform(const QString& title, const QString& text, const QString& spoken) override
     {
         const input_gate::ModalBox open;
         if (answer)
-            answer({title, text, false});
+            answer({title, text, false, spoken});
     }
 
     // The instructions shown in the game's own viewer.

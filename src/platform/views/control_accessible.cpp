@@ -1,6 +1,7 @@
 #include "platform/views/control_accessible.h"
 
 #include "platform/input_gate.h"
+#include "platform/views/showing_watch.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -153,6 +154,7 @@ void follow(QWidget& view, Control& control)
     (void)installed;
     controls().insert(&view, &control);
     QObject::connect(&view, &QObject::destroyed, [object = &view] { controls().remove(object); });
+    showing_watch::follow(view);
 }
 
 } // namespace control_accessible

@@ -11,6 +11,12 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+namespace {
+
+const QString playAreaName = QStringLiteral("Board");
+
+} // namespace
+
 MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(window, *this)
 {
     setWindowTitle(window.caption());
@@ -20,7 +26,7 @@ MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(wi
     // F10 opens the first menu, as Alt and a menu's letter open that menu.
     auto* firstMenu = new QAction(this);
     firstMenu->setShortcut(Qt::Key_F10);
-    connect(firstMenu, &QAction::triggered, this, [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
+    connect(firstMenu, &QAction::triggered, this, [this] { openFirstMenu(*menuBar()); });
     addAction(firstMenu);
     // The window's size is that of its client area; the menu bar lies above it.
     resize(clientSize() + QSize(0, menuBar()->sizeHint().height()));
@@ -37,7 +43,11 @@ MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(wi
         classic::showFocusFromKeyboardOnly(*view);
         view->installEventFilter(this);
     }
-    client_.setFocusPolicy(Qt::StrongFocus);
+    // The play area holds the focus between the controls' turns (a click
+    // there, a window closed over it) but is no Tab stop of its own, and a
+    // reader that finds the focus there hears where it is.
+    client_.setFocusPolicy(Qt::ClickFocus);
+    client_.setAccessibleName(playAreaName);
     client_.setFocus();
 }
 

@@ -1,7 +1,9 @@
 #include "platform/views/menu_bar_view.h"
 
 #include "platform/input_gate.h"
+#include "platform/views/menu_accessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -9,10 +11,24 @@
 
 namespace {
 
+// Qt gives the focus back to the window's control just after it opens the
+// next menu (Right, Left), so a reader would read that control, not the menu
+// that opened: once the menu is open, its highlighted command is read again.
+void tellHighlighted(QMenu& menu)
+{
+    QAction* highlighted = menu.activeAction();
+    if (!menu.isVisible() || !highlighted)
+        return;
+    QAccessibleEvent focus(&menu, QAccessible::Focus);
+    focus.setChild(int(menu.actions().indexOf(highlighted)));
+    QAccessible::updateAccessibility(&focus);
+}
+
 // The keys of an open menu as in any program: Space runs the highlighted
-// command as Enter does, and Escape closes the menu and leaves the menu bar
-// as well, so the focus goes back where it was and the next key plays
-// again; Qt alone would keep the bar's title highlighted and take that key.
+// command as Enter does, Escape closes the menu and leaves the menu bar as
+// well, so the focus goes back where it was and the next key plays again
+// (Qt alone would keep the bar's title highlighted and take that key), and
+// F10 opens the first menu afresh, as it does from the window.
 class MenuKeys : public QObject {
 public:
     explicit MenuKeys(QMenuBar& bar) : QObject(&bar), bar_(bar) {}
@@ -20,10 +36,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show) {
+            auto* menu = static_cast<QMenu*>(watched);
+            QTimer::singleShot(0, menu, [menu] { tellHighlighted(*menu); });
+        }
         const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
         if (key == Qt::Key_Space) {
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QCoreApplication::sendEvent(watched, &enter);
+            return true;
+        }
+        if (key == Qt::Key_F10) {
+            QTimer::singleShot(0, &bar_, [bar = &bar_] {
+                bar->setActiveAction(nullptr);
+                openFirstMenu(*bar);
+            });
             return true;
         }
         if (key == Qt::Key_Escape)
@@ -86,6 +113,11 @@ QList<QKeySequence> MenuItemView::shortcuts() const
     return keys;
 }
 
+void openFirstMenu(QMenuBar& bar)
+{
+    bar.setActiveAction(bar.actions().value(0));
+}
+
 void buildMenuBar(QMenuBar& bar, const Form& form)
 {
     auto* keys = new MenuKeys(bar);
@@ -96,5 +128,6 @@ void buildMenuBar(QMenuBar& bar, const Form& form)
             if (auto* item = dynamic_cast<MenuItem*>(child))
                 shown->addAction(new MenuItemView(*item, shown));
         }
+        menu_accessible::follow(*shown);
     }
 }

@@ -22,3 +22,6 @@ private:
 
 // Fills the menu bar with the form's menus and their commands.
 void buildMenuBar(QMenuBar& bar, const Form& form);
+
+// Opens the bar's first menu, none of its commands highlighted (F10).
+void openFirstMenu(QMenuBar& bar);
