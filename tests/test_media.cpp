@@ -112,6 +112,17 @@ QByteArray wav(int frames)
     return bytes;
 }
 
+// A file that shrank after its size was taken: it still says it holds
+// `size` bytes, as a sound read at its play may have been cut meanwhile.
+class ShrunkFile : public QBuffer {
+public:
+    ShrunkFile(QByteArray* bytes, qint64 size) : QBuffer(bytes), size_(size) {}
+    qint64 size() const override { return size_; }
+
+private:
+    qint64 size_;
+};
+
 QByteArray patched(QByteArray bytes, qsizetype at, quint16 value)
 {
     qToLittleEndian<quint16>(value, bytes.data() + at);
@@ -194,6 +205,29 @@ private slots:
             QVERIFY(refusal);
             QVERIFY2(refusal->contains(problem), qPrintable(*refusal));
         }
+    }
+
+    void waveCutWhileReadIsRefused_data()
+    {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("in a chunk's header") << 16 << "ends inside a chunk's header";
+        QTest::newRow("in the format") << 30 << "format chunk is short";
+        QTest::newRow("in the samples") << 50 << "ends inside its samples";
+    }
+
+    void waveCutWhileReadIsRefused()
+    {
+        QFETCH(int, kept);
+        QFETCH(QString, problem);
+        const QByteArray whole = wav(8);
+        QByteArray bytes = whole.left(kept);
+        ShrunkFile file(&bytes, whole.size());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto read = readPcmWave(file);
+        const QString* refusal = std::get_if<QString>(&read);
+        QVERIFY(refusal);
+        QVERIFY2(refusal->contains(problem), qPrintable(*refusal));
     }
 
     void faceShowsStillAtItsSize()

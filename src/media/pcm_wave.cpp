@@ -1,17 +1,18 @@
 #include "media/pcm_wave.h"
 
 #include <QIODevice>
-#include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr qsizetype riffHeaderBytes = 12; // "RIFF", size, "WAVE"
-constexpr qsizetype chunkHeaderBytes = 8; // id, size
-constexpr qsizetype formatBytes = 16;     // the PCM fmt chunk
+constexpr std::size_t chunkHeaderBytes = 8; // id, size
+constexpr std::size_t formatBytes = 16;     // the PCM fmt chunk
 constexpr int pcmFormat = 1;
 constexpr int maxChannels = 8;
 constexpr int maxSampleRate = 384'000;
@@ -35,14 +36,37 @@ QString formatProblem(const Format& f)
     return {};
 }
 
-int u16(const QByteArray& bytes, qsizetype at)
+// Little-endian fields read from bytes already checked to be there.
+template <std::size_t N>
+using Bytes = std::array<uchar, N>;
+
+// The next N bytes of the file; none where it ends before them, as a file
+// read at each play may have shrunk since its size was taken.
+template <std::size_t N>
+std::optional<Bytes<N>> readBytes(QIODevice& file)
 {
-    return int(qFromLittleEndian<quint16>(bytes.constData() + at));
+    Bytes<N> bytes;
+    if (file.read(reinterpret_cast<char*>(bytes.data()), qint64(N)) != qint64(N))
+        return std::nullopt;
+    return bytes;
 }
 
-int clampedU32(const QByteArray& bytes, qsizetype at)
+template <std::size_t N>
+quint32 u32(const Bytes<N>& b, std::size_t at)
 {
-    return int(std::min<quint32>(qFromLittleEndian<quint32>(bytes.constData() + at), INT_MAX));
+    return quint32(b[at]) | quint32(b[at + 1]) << 8 | quint32(b[at + 2]) << 16 | quint32(b[at + 3]) << 24;
+}
+
+template <std::size_t N>
+int u16(const Bytes<N>& b, std::size_t at)
+{
+    return int(b[at]) | int(b[at + 1]) << 8;
+}
+
+template <std::size_t N>
+int clampedU32(const Bytes<N>& b, std::size_t at)
+{
+    return int(std::min<quint32>(u32(b, at), INT_MAX));
 }
 
 std::variant<PcmWave, QString> samples(QIODevice& file, const Format& format, qsizetype size)
@@ -54,7 +78,10 @@ std::variant<PcmWave, QString> samples(QIODevice& file, const Format& format, qs
         return QStringLiteral("it lasts %1 s, longer than the %2 s a sound of the game may last")
             .arg(seconds, 0, 'f', 1)
             .arg(longestSoundSeconds);
-    return PcmWave{format.channels, format.rate, format.bits, file.read(size)};
+    QByteArray data = file.read(size);
+    if (data.size() != size)
+        return QStringLiteral("the file ends inside its samples");
+    return PcmWave{format.channels, format.rate, format.bits, std::move(data)};
 }
 
 } // namespace
@@ -66,20 +93,24 @@ std::variant<PcmWave, QString> readPcmWave(QIODevice& file)
         return QStringLiteral("not a RIFF WAVE file");
     const qsizetype end = file.size();
     std::optional<Format> format;
-    for (qsizetype at = riffHeaderBytes; at + chunkHeaderBytes <= end;) {
+    for (qsizetype at = riffHeaderBytes; at + qsizetype(chunkHeaderBytes) <= end;) {
         if (!file.seek(at))
             return file.errorString();
-        const QByteArray header = file.read(chunkHeaderBytes);
-        const QByteArray id = header.left(4);
-        const qsizetype body = at + chunkHeaderBytes;
-        const qsizetype size = qFromLittleEndian<quint32>(header.constData() + 4);
+        const auto header = readBytes<chunkHeaderBytes>(file);
+        if (!header)
+            return QStringLiteral("the file ends inside a chunk's header");
+        const QByteArray id(reinterpret_cast<const char*>(header->data()), 4);
+        const qsizetype body = at + qsizetype(chunkHeaderBytes);
+        const qsizetype size = u32(*header, 4);
         if (size > end - body)
             return QStringLiteral("its \"%1\" chunk runs past the end of the file").arg(QString::fromLatin1(id));
         if (id == "fmt ") {
-            if (size < formatBytes)
+            if (size < qsizetype(formatBytes))
                 return QStringLiteral("its format chunk is short");
-            const QByteArray f = file.read(formatBytes);
-            format = Format{u16(f, 0), u16(f, 2), clampedU32(f, 4), clampedU32(f, 8), u16(f, 12), u16(f, 14)};
+            const auto f = readBytes<formatBytes>(file);
+            if (!f)
+                return QStringLiteral("its format chunk is short");
+            format = Format{u16(*f, 0), u16(*f, 2), clampedU32(*f, 4), clampedU32(*f, 8), u16(*f, 12), u16(*f, 14)};
             if (const QString problem = formatProblem(*format); !problem.isEmpty())
                 return problem;
         } else if (id == "data") {
