@@ -38,8 +38,8 @@ constexpr int mediaStartMs = 300;
 struct Windows : GameEvents {
     Windows(ary& game, const ViewKit& kit, const QString& programFolder)
         : main(game, kit), setup(game.setup, WindowStyle::sizable, kit),
-          about(game.about, WindowStyle::fixedDialog, kit), sheet(game.sheet, [this, &game, icon = kit.icon] {
-              auto view = std::make_unique<ScoreSheetView>(game.sheet, &main);
+          about(game.about, WindowStyle::fixedDialog, kit), sheet(game.sheet, [this, icon = kit.icon] {
+              auto view = std::make_unique<ScoreSheetView>(game_.sheet, &main);
               view->setWindowIcon(icon);
               return view;
           }),
@@ -136,9 +136,7 @@ int main(int argc, char* argv[])
                      });
 
     std::unique_ptr<Windows> windows;
-    QTimer::singleShot(0, [&] {
-        windows = std::make_unique<Windows>(window, kit, programFolder);
-    });
+    QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit, programFolder); });
     // The splash stands idle until the main window shows: the sound device
     // starts up then, once the splash is on screen, rather than at the first
     // sound.
