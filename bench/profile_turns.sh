@@ -20,9 +20,12 @@ start_computer_game
 before=$(cpu_ms)
 perf record -F 999 -o "$samples" -p "$pid" -- sleep $((turns * turn_ms / 1000)) 2>/dev/null
 per_turn=$((($(cpu_ms) - before) / turns))
-echo "CPU per computer turn of ${turn_ms} ms: $per_turn ms; by library, ms a turn:"
 share() { perf report -i "$samples" --no-children --sort "$1" --stdio 2>/dev/null | grep -E '^ +[0-9]'; }
-share dso | awk -v t="$per_turn" '{ sub("%", "", $1); printf "%8.1f  %s\n", $1 * t / 100, $2 }'
+in_ms() { awk -v t="$per_turn" '{ sub("%", "", $1); v = $1 * t / 100; $1 = ""; printf "%8.1f %s\n", v, $0 }'; }
+echo "CPU per computer turn of ${turn_ms} ms: $per_turn ms; by thread, ms a turn:"
+share comm | in_ms
+echo "by library, ms a turn:"
+share dso | in_ms
 echo "the costliest functions, ms a turn:"
 # awk reads the report to its end: head would close the pipe on perf, whose
 # SIGPIPE would then fail the script under pipefail.

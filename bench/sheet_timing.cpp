@@ -1,11 +1,14 @@
-// The Score Sheet's cost to the user-interface thread: opening the window
-// from the menu in the middle of a game until it is painted, and following
+// The Score Sheet's cost to the user-interface thread: building its window
+// ahead, hidden, as the game does after the first row scored; opening it from
+// the menu in the middle of a game until it is painted, the window built at
+// that opening (a sheet opened before any row is scored) or ahead; following
 // a whole game's review (the reckoning alone, and reckoning with the
 // window's tables and chart refilled). The game is the usual computer
 // against the Expert on virtual time, with no main window shown.
 #include "headless_platform.h"
 #include "expert/policy_table_file.h"
 #include "platform/input_gate.h"
+#include "platform/views/view_on_demand.h"
 #include "windows/ary.h"
 #include "windows/score_sheet_view.h"
 
@@ -55,14 +58,13 @@ int main(int argc, char** argv)
         return 1;
     }
     window.expertSeats = {false, false, true};
-    ScoreSheetView view(window.sheet);
     window.show();
     startGame(window);
     // Halfway: thirteen turns played.
     services.clock.advance(2500 + 6500 + 12 * 9000);
 
-    Figures first, open, openReview, follow, reckon;
-    auto opening = [&](Figures& figures) {
+    Figures building, openBuilt, first, open, openReview, follow, reckon;
+    auto opening = [&](Figures& figures, QWidget& view) {
         QElapsedTimer t;
         t.start();
         input_gate::choose(window.sheetx);
@@ -72,12 +74,35 @@ int main(int argc, char** argv)
         window.sheet.closeBox();
         QCoreApplication::processEvents();
     };
-    opening(first);
+    for (int r = 0; r < runs; ++r) {
+        ScoreSheetView* built = nullptr;
+        ViewOnDemand onDemand(window.sheet, [&built, &window] {
+            auto view = std::make_unique<ScoreSheetView>(window.sheet);
+            built = view.get();
+            return view;
+        });
+        QElapsedTimer t;
+        t.start();
+        input_gate::choose(window.sheetx);
+        built->repaint();
+        QCoreApplication::processEvents();
+        openBuilt.add(t);
+        window.sheet.closeBox();
+        QCoreApplication::processEvents();
+    }
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        ScoreSheetView ahead(window.sheet);
+        building.add(t);
+    }
+    ScoreSheetView view(window.sheet);
+    opening(first, view);
     for (int r = 1; r < runs; ++r)
-        opening(open);
+        opening(open, view);
     view.pages().setCurrentIndex(1);
     for (int r = 0; r < runs; ++r)
-        opening(openReview);
+        opening(openReview, view);
     services.clock.advance(13 * 9000 + 60000);
     if (!window.state.game_over) {
         std::fputs("the game did not end\n", stderr);
@@ -96,7 +121,9 @@ int main(int argc, char** argv)
         follow.add(t);
     }
     std::printf("turns in the record: %zu\n", window.record.turns.size());
-    first.print("first opening during the game, until painted");
+    openBuilt.print("opening during the game, the window built at it, until painted");
+    building.print("building the window ahead, hidden");
+    first.print("first opening during the game, built ahead, until painted");
     if (runs > 1)
         open.print("opening again during the game, until painted");
     openReview.print("opening on the review page during the game, until painted");

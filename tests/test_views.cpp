@@ -7,6 +7,8 @@
 #include "platform/views/main_window_view.h"
 #include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
+#include "platform/views/view_on_demand.h"
+#include "windows/score_sheet_view.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -285,6 +287,42 @@ private slots:
         QTest::keyClick(&about, Qt::Key_Return);
         QVERIFY(about.isHidden());
         QVERIFY(g.view.isEnabled());
+    }
+
+    // A window built on demand: nothing until it is needed, then a view that
+    // shows as its form says, whether built at its first showing or ahead.
+    void windowsBuiltOnDemandFollowTheirForm_data()
+    {
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("at its showing") << false;
+        QTest::newRow("ahead, hidden") << true;
+    }
+    void windowsBuiltOnDemandFollowTheirForm()
+    {
+        QFETCH(bool, ahead);
+        ShownGame g;
+        ary& w = g.game.window;
+        ScoreSheetView* built = nullptr;
+        ViewOnDemand sheet(w.sheet, [&built, &w] {
+            auto view = std::make_unique<ScoreSheetView>(w.sheet);
+            built = view.get();
+            return view;
+        });
+        g.game.newGame();
+        QVERIFY(!sheet.built());
+        if (ahead) {
+            sheet.build();
+            QVERIFY(built->isHidden());
+        }
+        w.sheet.show();
+        QVERIFY(sheet.built());
+        QVERIFY(built->isVisible());
+        QCOMPARE(built->windowTitle(), w.sheet.caption());
+        w.sheet.closeBox();
+        QVERIFY(built->isHidden());
+        sheet.build();
+        w.sheet.show();
+        QVERIFY(built->isVisible());
     }
 
     void graphicalButtonFaceIsItsBackColourExactly_data()

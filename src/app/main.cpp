@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
+#include "platform/views/view_on_demand.h"
 #include "windows/narration.h"
 #include "windows/ary.h"
 #include "windows/pictures.h"
@@ -25,24 +26,59 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Well inside the splash's time, and late enough that the splash is drawn first.
 constexpr int mediaStartMs = 300;
 
-// The windows other than the splash, built once the splash is on screen.
-struct Windows {
-    Windows(ary& main, const ViewKit& kit)
-        : main(main, kit), setup(main.setup, WindowStyle::sizable, kit),
-          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet, &this->main)
+// The windows other than the splash, built once the splash is on screen;
+// the Score Sheet's only when it first opens or after the first row is
+// scored, whichever comes first, so that a game at rest carries none of it.
+struct Windows : GameEvents {
+    Windows(ary& game, const ViewKit& kit, const QString& programFolder)
+        : main(game, kit), setup(game.setup, WindowStyle::sizable, kit),
+          about(game.about, WindowStyle::fixedDialog, kit), sheet(game.sheet, [this, icon = kit.icon] {
+              auto view = std::make_unique<ScoreSheetView>(game_.sheet, &main);
+              view->setWindowIcon(icon);
+              return view;
+          }),
+          game_(game), programFolder_(programFolder)
     {
-        sheet.setWindowIcon(kit.icon);
+        game_.events.add(*this);
+    }
+    ~Windows() override { game_.events.remove(*this); }
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
+
+    // The row just scored leaves the dice still and the next turn seconds
+    // away: the sheet is built then, once the event is handled, and opens
+    // later at the cost of its filling alone.
+    void committed(const Module1&, int) override
+    {
+        if (!sheet.built())
+            QTimer::singleShot(0, &main, [this] { sheet.build(); });
+    }
+
+    // New Game opens the setup window: while the player fills it in, the
+    // game's pictures are decoded ahead of their first showing, which an
+    // announcement's frames would otherwise hold up by tens of milliseconds
+    // at ratio 2. A game at rest never pays for them.
+    void gameCleared(const Module1&) override
+    {
+        if (!std::exchange(picturesChecked_, true))
+            QTimer::singleShot(0, &main, [this] { MovieView::checkPictures(programFolder_, main.devicePixelRatioF()); });
     }
 
     MainWindowView main;
     FormView setup;
     FormView about;
-    ScoreSheetView sheet;
+    ViewOnDemand sheet;
+
+private:
+    ary& game_;
+    QString programFolder_;
+    bool picturesChecked_ = false;
 };
 
 int main(int argc, char* argv[])
@@ -100,13 +136,10 @@ int main(int argc, char* argv[])
                      });
 
     std::unique_ptr<Windows> windows;
-    QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit); });
+    QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit, programFolder); });
     // The splash stands idle until the main window shows: the sound device
-    // starts up and the pictures are checked then, once the splash is on
-    // screen, rather than at the first throw or turn change.
-    QTimer::singleShot(mediaStartMs, [&sound, &programFolder] {
-        sound.prepare();
-        MovieView::checkPictures(programFolder, qApp->devicePixelRatio());
-    });
+    // starts up then, once the splash is on screen, rather than at the first
+    // sound.
+    QTimer::singleShot(mediaStartMs, [&sound] { sound.prepare(); });
     return app.exec();
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// A window's view built only once it is needed: when its form first shows,
+// or sooner at a quiet moment the program picks. Until then it stands in as
+// the form's view, heeding only the form's showing; the view it builds
+// takes the form over and reads the form whole.
+class ViewOnDemand : public ControlView {
+public:
+    using Builder = std::function<std::unique_ptr<QWidget>()>;
+
+    ViewOnDemand(Form& form, Builder builder) : form_(form), builder_(std::move(builder)) { form_.attach(this); }
+    ~ViewOnDemand() override
+    {
+        if (!view_)
+            form_.attach(nullptr);
+    }
+    ViewOnDemand(const ViewOnDemand&) = delete;
+    ViewOnDemand& operator=(const ViewOnDemand&) = delete;
+
+    void refresh(Prop changed) override
+    {
+        if (changed == Prop::Visible && form_.visible())
+            build();
+    }
+    void build()
+    {
+        if (!view_)
+            view_ = builder_();
+    }
+    bool built() const { return view_ != nullptr; }
+
+private:
+    Form& form_;
+    Builder builder_;
+    std::unique_ptr<QWidget> view_;
+};
