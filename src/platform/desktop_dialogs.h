@@ -16,6 +16,7 @@ public:
     ~DesktopDialogs() override;
 
     bool askYesNo(const QString& title, const QString& text) override;
+    int choose(const QString& title, const QString& text, const QStringList& choices, int cancel) override;
     void inform(const QString& title, const QString& text) override;
     void informLines(const QString& title, const QStringList& lines) override;
     void showDocument(const QString& path) override;

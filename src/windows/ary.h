@@ -155,6 +155,12 @@ public:
     MenuItem stepPacex{QStringLiteral("Step by Step")};
     MenuItem soundRule{QStringLiteral("-")};
     MenuItem soundx{QStringLiteral("Sound")};
+    MenuItem coachRule{QStringLiteral("-")};
+    MenuItem coachx{QStringLiteral("Coach")};
+    MenuItem coachHalfx{QStringLiteral("Coach Beyond 0.5 Points")};
+    MenuItem coachOnex{QStringLiteral("Coach Beyond 1 Point")};
+    MenuItem coachTwox{QStringLiteral("Coach Beyond 2 Points")};
+    MenuItem coachFivex{QStringLiteral("Coach Beyond 5 Points")};
     Menu helpx{QStringLiteral("&Help")};
     MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I"), {QStringLiteral("F1")}};
     MenuItem helpRule{QStringLiteral("-")};
@@ -249,6 +255,22 @@ private:
     // for the session only.
     void choosePace(Pace::Mode mode);
     void soundx_Click();
+    // The coach (coach.cpp): with its tick, a person's second throw or row
+    // that loses more than the threshold against the Expert asks first;
+    // true goes on with it.
+    struct CoachLevel {
+        MenuItem ary::*item;
+        double points;
+    };
+    static const std::array<CoachLevel, 4>& coachLevels();
+    void coachx_Click();
+    void chooseCoachLevel(double points);
+    bool coaching() const;
+    bool coachLetsThrow();
+    bool coachLetsRow(int row);
+    bool coachAnswer(const QString& text);
+    bool coachOn_ = false;
+    double coachThreshold_ = 1;
     // Show functions (show.cpp)
     void showLamps();
     void showThrowButton();

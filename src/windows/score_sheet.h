@@ -50,6 +50,13 @@ public:
     // The review, or nothing while the Expert's table is read or when it is missing.
     std::optional<game_review::Review> review() const;
     QString reviewUnavailable() const;
+    // The game on the sheet was played, at least in part, with the coach on.
+    bool coached() const { return coached_; }
+    void setCoached(bool on)
+    {
+        coached_ = on;
+        follow();
+    }
 
 private:
     bool onSheet() const;
@@ -57,4 +64,5 @@ private:
     const Module1& game_;
     const GameRecord& record_;
     const ExpertTable& table_;
+    bool coached_ = false;
 };

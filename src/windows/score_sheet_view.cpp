@@ -268,6 +268,8 @@ void ScoreSheetView::fillReview()
     // In the order the turns were played: round by round, seat 1 first.
     std::stable_sort(inPlay.begin(), inPlay.end(),
                      [](const auto* a, const auto* b) { return a->round < b->round; });
+    if (sheet_.coached())
+        totals << QStringLiteral("This game was played with the coach on (Options > Coach).");
     lost_->setText(totals.join(u'\n'));
     chart_->setLines(lines, (*review)[1].start);
     decisions_->setRowCount(int(inPlay.size()));
