@@ -20,6 +20,8 @@ private slots:
     void nothingAsks_data();
     void nothingAsks();
     void gameMarkedCoached();
+    void hintTableRanksTheHolds();
+    void hintTableRanksEveryOpenRow();
 };
 
 namespace {
@@ -182,6 +184,57 @@ void TestCoaching::gameMarkedCoached()
     g.dialogs.answers.push_back(true);
     g.newGame(false, true);
     QVERIFY(!w.sheet.coached());
+}
+
+// Three sixes thrown, the player holding the 1 and the 2: the ten best holds and
+// the player's own below them, best first, with the rank the ranking gives.
+void TestCoaching::hintTableRanksTheHolds()
+{
+    Game g;
+    ary& w = g.window;
+    coachedGame(g, false);
+    g.throwDice({6, 6, 6, 1, 2});
+    g.hold({4, 5});
+    input_gate::choose(w.hintx);
+    const HintTable& table = w.hintTable;
+    QVERIFY(table.visible());
+    const auto& lines = table.lines();
+    QCOMPARE(lines.size(), HintTable::holdsShown + 1);
+    QCOMPARE(lines.front().choice, QStringLiteral("Keep 6 6 6"));
+    QCOMPARE(lines.front().difference, 0.0);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        QVERIFY(lines[i].expected <= lines[i - 1].expected);
+    QCOMPARE(lines.back().choice, QStringLiteral("Keep 1 2"));
+    QVERIFY(lines.back().mine);
+    QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.mine; }), 1);
+    QVERIFY(table.rank().contains(QStringLiteral(" of 16, \u2212")));
+    QCOMPARE(table.rank(), QStringLiteral("%1 of 16, %2")
+                               .arg(table.rank().section(u' ', 0, 0), HintTable::difference(lines.back().difference)));
+    // The next action takes the table away with the hint.
+    input_gate::key(w, keycodes::digit0 + 5, 0);
+    QVERIFY(!table.visible());
+}
+
+// Every open row for the final hand, the framed one the player's.
+void TestCoaching::hintTableRanksEveryOpenRow()
+{
+    Game g;
+    ary& w = g.window;
+    coachedGame(g, false);
+    g.lockRow(card::sixes, QStringLiteral(" 18"));
+    finalHand(g, {6, 6, 6, 5, 5}, false);
+    for (int up = 0; up < card::rows; ++up)
+        input_gate::key(w, keycodes::up, 0);
+    QCOMPARE(w.framedRow, card::aces);
+    input_gate::choose(w.hintx);
+    const auto& lines = w.hintTable.lines();
+    QCOMPARE(lines.size(), std::size_t(12));
+    QVERIFY(std::none_of(lines.begin(), lines.end(), [](const auto& l) { return l.choice.startsWith("Sixes"); }));
+    const auto aces = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.mine; });
+    QCOMPARE(aces->choice, QStringLiteral("Aces for 0"));
+    QVERIFY(w.hintTable.rank().endsWith(u' ' + HintTable::difference(aces->difference)));
+    QVERIFY(w.hintTable.reading().startsWith(QStringLiteral("Best: ") + lines.front().choice));
+    QVERIFY(w.hintTable.reading().endsWith(QStringLiteral("Your choice: ") + w.hintTable.rank() + u'.'));
 }
 
 QTEST_APPLESS_MAIN(TestCoaching)

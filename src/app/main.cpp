@@ -15,6 +15,7 @@
 #include "windows/narration.h"
 #include "windows/ary.h"
 #include "windows/pictures.h"
+#include "windows/hint_table_view.h"
 #include "windows/score_sheet_view.h"
 #include "windows/splash.h"
 #include "windows/window_pictures.h"
@@ -34,15 +35,18 @@ constexpr int mediaStartMs = 300;
 struct Windows {
     Windows(ary& main, const ViewKit& kit)
         : main(main, kit), setup(main.setup, WindowStyle::sizable, kit),
-          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet, &this->main)
+          about(main.about, WindowStyle::fixedDialog, kit), sheet(main.sheet, &this->main),
+          hint(main.hintTable, &this->main)
     {
         sheet.setWindowIcon(kit.icon);
+        hint.setWindowIcon(kit.icon);
     }
 
     MainWindowView main;
     FormView setup;
     FormView about;
     ScoreSheetView sheet;
+    HintTableView hint;
 };
 
 int main(int argc, char* argv[])

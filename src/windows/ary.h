@@ -17,6 +17,7 @@
 #include "windows/colors.h"
 #include "windows/frmAbout.h"
 #include "windows/game_keeping.h"
+#include "windows/hint_table.h"
 #include "windows/main_window_controls.h"
 #include "windows/narration.h"
 #include "windows/p_setup.h"
@@ -186,6 +187,8 @@ public:
     p_setup setup{platform.random, *this};
     frmAbout about{platform, *this};
     ScoreSheet sheet{state, record, expertTable};
+    // Every choice ranked, beside the game while the hint shows.
+    HintTable hintTable;
 
 private:
     // The handlers and helpers only the window's own wiring calls.
@@ -249,6 +252,8 @@ private:
     void hideHint();
     // A hint asked while the table was read shows once it is ready.
     void showHint();
+    // What the Expert would do now, in words, its choice framed on the board.
+    QString hintAdvice(const optimal_policy::Table& table);
     void hintWhenReady();
     bool hintAwaitsTable_ = false;
     // The Options menu (options.cpp): the computer's pace and the sound,
