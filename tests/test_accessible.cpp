@@ -299,9 +299,14 @@ void TestAccessible::aHintAndTheEndAreAnnounced()
     g.throwDice({6, 6, 2, 6, 6});
     reader.take();
     reader.act([&w] { input_gate::choose(w.hintx); });
+    // The hint, and its table's best three choices and the rank of the player's.
     const QStringList hint = reader.take();
-    QCOMPARE(hint.size(), 1);
-    QVERIFY2(hint.first().startsWith(QStringLiteral("Keep the framed dice: expected final score ")), qPrintable(hint.first()));
+    QCOMPARE(hint.size(), 2);
+    QCOMPARE(hint.filter(QStringLiteral("Keep the framed dice: expected final score ")).size(), 1);
+    const QStringList ranked = hint.filter(QStringLiteral("Best: Keep 6 6 6 6, "));
+    QCOMPARE(ranked.size(), 1);
+    QCOMPARE(ranked.first(), QStringLiteral("Best: Keep 6 6 6 6, 214.0; Keep 2 6 6 6 6, 210.0; Keep 6 6 6, 198.2. "
+                                            "Your choice: 8th of 10, \u221228.61."));
 
     // The last row of the second seat ends the game.
     const QStringList full{QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4"),

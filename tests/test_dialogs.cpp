@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -258,6 +259,45 @@ private slots:
         QCOMPARE(box.spoken, spoken);
         box = seeModalBox([&] { dialogs.inform(QString(), QStringLiteral("No link")); });
         QCOMPARE(box.spoken, QStringLiteral("No link"));
+    }
+
+    // A box of buttons of its own answers by keys alone: Enter the first,
+    // Escape its cancel, a button's underlined letter with Alt; a screen
+    // reader reads its text and each button's caption.
+    void choiceBoxAnswersByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << 2;
+        QTest::newRow("Alt+K") << int(Qt::Key_K) << int(Qt::AltModifier) << 1;
+        QTest::newRow("Alt+T") << int(Qt::Key_T) << int(Qt::AltModifier) << 2;
+    }
+    void choiceBoxAnswersByKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, answer);
+        RecordingShell shell;
+        DesktopDialogs dialogs(shell);
+        QStringList read;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                read << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
+        const int chosen = dialogs.choose(QStringLiteral("Coach"), QStringLiteral("Aces scores 0."),
+                                          {QStringLiteral("&Show best"), QStringLiteral("&Keep mine"),
+                                           QStringLiteral("&Try again")},
+                                          2);
+        QCOMPARE(chosen, answer);
+        read.sort();
+        QCOMPARE(read, QStringList({QStringLiteral("Keep mine"), QStringLiteral("Show best"),
+                                    QStringLiteral("Try again")}));
     }
 
     // The instructions in the game's own viewer: read only, titled as the

@@ -250,7 +250,8 @@ void TestPlatform::menusHoldTheCommandsWithTheirShortcuts()
     // commands and its Options lie before them.
     QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Expert Computer ", "Score Sheet F3", "- ",
                                  "Exit Ctrl+X", "&Options", "Pace as Described ", "Quick Pace ", "Step by Step ", "- ",
-                                 "Sound ", "&Help", "Instructions Ctrl+I", "- ", "About Ctrl+A", "- ", "Hint Ctrl+H"}));
+                                 "Sound ", "- ", "Coach ", "Coach Beyond 0.5 Points ", "Coach Beyond 1 Point ",
+                                 "Coach Beyond 2 Points ", "Coach Beyond 5 Points ", "&Help", "Instructions Ctrl+I", "- ", "About Ctrl+A", "- ", "Hint Ctrl+H"}));
 }
 
 namespace {

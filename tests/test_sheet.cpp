@@ -24,6 +24,8 @@ private slots:
     void newGameAndAnAbandonedGameStartAfresh();
     void sheetChangesNothingInTheGame();
     void reviewWithoutTheTable();
+    void upperRowsTowardTheBonus_data();
+    void upperRowsTowardTheBonus();
 };
 
 namespace {
@@ -360,6 +362,43 @@ void TestSheet::reviewWithoutTheTable()
     QVERIFY(g.window.sheet.reviewUnavailable().contains(QStringLiteral("the score sheet works without it")));
     QCOMPARE(g.window.sheet.column(1), cardOnScreen(g.window));
     QVERIFY(g.dialogs.shown.empty());
+}
+
+// Upper rows committed as "row:value" for seat 1, and what the sheet says of them.
+void TestSheet::upperRowsTowardTheBonus_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("none yet") << QStringList{}
+                              << "upper rows 0 in 0 of 6, level with three of each face; 63 more for a bonus of 35.";
+    QTest::newRow("ahead") << QStringList{"6:24", "1:3"}
+                           << "upper rows 27 in 2 of 6, 6 ahead of three of each face; 36 more for a bonus of 35.";
+    QTest::newRow("behind") << QStringList{"5:5"}
+                            << "upper rows 5 in 1 of 6, 10 behind three of each face; 58 more for a bonus of 35.";
+    QTest::newRow("first tier won") << QStringList{"6:24", "5:20", "4:16", "1:3"}
+                                    << "upper rows 63 in 4 of 6, 15 ahead of three of each face; bonus 35 won; "
+                                       "8 more for a bonus of 55.";
+    QTest::newRow("highest tier") << QStringList{"6:30", "5:25", "4:20", "3:3"}
+                                  << "upper rows 78 in 4 of 6, 24 ahead of three of each face; bonus 75 won.";
+    QTest::newRow("all filled short") << QStringList{"1:3", "2:6", "3:9", "4:12", "5:15", "6:12"}
+                                      << "upper rows 57 in 6 of 6, 6 behind three of each face; no bonus.";
+}
+
+void TestSheet::upperRowsTowardTheBonus()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, told);
+    Module1 game;
+    game.player_names[1] = QStringLiteral("Ann");
+    GameRecord record;
+    ExpertTable table;
+    for (const QString& row : rows) {
+        record.thrown(1, 1, {}, {});
+        record.committed(1, row.section(u':', 0, 0).toInt(), row.section(u':', 1, 1));
+    }
+    game.game_running = true;
+    const ScoreSheet sheet(game, record, table);
+    QCOMPARE(sheet.upperText(1), QStringLiteral("Ann: ") + told);
 }
 
 QTEST_GUILESS_MAIN(TestSheet)

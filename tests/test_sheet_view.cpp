@@ -27,6 +27,7 @@ private slots:
     void escapeAndTheCloseBoxCloseIt();
     void withoutTheTableTheCardsWorkOn();
     void wholeCardFitsAndTheChartIsSharp();
+    void totalsSplitIntoExpectationLuckAndLoss();
 };
 
 namespace {
@@ -115,16 +116,22 @@ void TestSheetView::reviewShowsEachDecision()
     s.view.pages().setCurrentIndex(1);
     QCOMPARE(s.view.decisions().rowCount(), 1);
     QCOMPARE(s.decision(2), QStringLiteral("6 6 6 2 3"));
-    QCOMPARE(s.decision(3), QStringLiteral("2 3"));
-    QCOMPARE(s.decision(4), QStringLiteral("6 6 6"));
-    QCOMPARE(s.decision(6), QStringLiteral("1 4 5 2 3"));
-    QCOMPARE(s.decision(7), QStringLiteral("Chance 15"));
+    QCOMPARE(s.decision(4), QStringLiteral("2 3"));
+    QCOMPARE(s.decision(5), QStringLiteral("6 6 6"));
+    QCOMPARE(s.decision(7), QStringLiteral("1 4 5 2 3"));
+    QCOMPARE(s.decision(9), QStringLiteral("Chance 15"));
     const auto review = *s.g.window.sheet.review();
     const game_review::Turn& turn = review[1].turns[0];
-    QCOMPARE(s.decision(5), QString::number(turn.hold.lost(), 'f', 2));
+    QCOMPARE(s.decision(6), QString::number(turn.hold.lost(), 'f', 2));
     // The final hand is a high straight, which the Expert takes.
-    QCOMPARE(s.decision(8), QString(card::captions[card::highStraight]) + QStringLiteral(" 40"));
-    QCOMPARE(s.decision(9), QString::number(turn.row.lost(), 'f', 2));
+    QCOMPARE(s.decision(10), QString(card::captions[card::highStraight]) + QStringLiteral(" 40"));
+    QCOMPARE(s.decision(11), QString::number(turn.row.lost(), 'f', 2));
+    // Each throw's luck, signed: three sixes at first were good luck.
+    QVERIFY(turn.thrown[0].luck() > 0);
+    QCOMPARE(s.decision(3), QStringLiteral("+") + QString::number(turn.thrown[0].luck(), 'f', 2));
+    const double second = turn.thrown[1].luck();
+    QCOMPARE(s.decision(8), (second < 0 ? QStringLiteral("\u2212") : QStringLiteral("+"))
+                                + QString::number(std::abs(second), 'f', 2));
     QStringList headers;
     for (int column = 0; column < s.view.decisions().columnCount(); ++column)
         headers << s.view.decisions().horizontalHeaderItem(column)->text();
@@ -132,7 +139,7 @@ void TestSheetView::reviewShowsEachDecision()
     QVERIFY(s.view.lost().text().startsWith(
         markedName + QStringLiteral("'s decisions cost %1 points against the Expert's: ")
                          .arg(turn.hold.lost() + turn.row.lost(), 0, 'f', 1)));
-    QVERIFY(s.view.decisions().item(0, 5)->background().color() != QColor(Qt::white));
+    QVERIFY(s.view.decisions().item(0, 6)->background().color() != QColor(Qt::white));
 
     // The computer's turn joins the table as it is played, round by round.
     s.g.advance(turn_timing::turnChangeMs + 9000);
@@ -211,3 +218,29 @@ void TestSheetView::wholeCardFitsAndTheChartIsSharp()
 
 QTEST_MAIN(TestSheetView)
 #include "test_sheet_view.moc"
+
+// Each seat's total as a fresh card's expectation, the luck of its dice and
+// what its decisions lost, below the cards and in the review, with the
+// upper rows toward the bonus; a line of luck for each seat in its chart.
+void TestSheetView::totalsSplitIntoExpectationLuckAndLoss()
+{
+    SheetOnScreen s;
+    const QString& end = s.view.cardsEnd().text();
+    QVERIFY2(end.contains(markedName + QStringLiteral(" now expects ")), qPrintable(end));
+    QVERIFY(end.contains(markedName + QStringLiteral(": upper rows 0 in 0 of 6, level with three of each face; "
+                                                     "63 more for a bonus of 35.")));
+    QVERIFY(s.view.luckChart().accessibleDescription().startsWith(markedName + QStringLiteral(" from 0.0 to ")));
+
+    // Seat 1 scores 1 2 3 3 5 in Aces to Sixes: 14, 49 behind three of each face.
+    s.finishGame();
+    const ary& w = s.g.window;
+    for (int seat = 1; seat <= Module1::seats; ++seat) {
+        const QString total = card::texts(w.state.cards[std::size_t(seat)])[card::grandTotal].trimmed();
+        const QString split = w.state.player_names[seat] + u' ' + total + QStringLiteral(" = ");
+        QVERIFY2(s.view.cardsEnd().text().contains(split), qPrintable(s.view.cardsEnd().text()));
+        QVERIFY(s.view.lost().text().contains(split));
+    }
+    QVERIFY(s.view.lost().text().contains(QStringLiteral(" lost by decisions")));
+    QVERIFY(s.view.cardsEnd().text().contains(
+        markedName + QStringLiteral(": upper rows 14 in 6 of 6, 49 behind three of each face; no bonus.")));
+}

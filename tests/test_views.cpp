@@ -101,7 +101,8 @@ private slots:
         }
         QCOMPARE(shown, QStringList({"&File", "New Game F2", "----", "Expert Computer ", "Score Sheet F3", "----",
                                      "Exit Ctrl+X", "&Options", "Pace as Described ", "Quick Pace ", "Step by Step ",
-                                     "----", "Sound ", "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
+                                     "----", "Sound ", "----", "Coach ", "Coach Beyond 0.5 Points ", "Coach Beyond 1 Point ",
+                                 "Coach Beyond 2 Points ", "Coach Beyond 5 Points ", "&Help", "Instructions Ctrl+I", "----", "About Ctrl+A", "----",
                                      "Hint Ctrl+H"}));
         const QAction* expert = view.menuBar()->actions().at(0)->menu()->actions().at(2);
         QVERIFY(expert->isCheckable());

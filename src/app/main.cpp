@@ -16,6 +16,7 @@
 #include "windows/narration.h"
 #include "windows/ary.h"
 #include "windows/pictures.h"
+#include "windows/hint_table_view.h"
 #include "windows/score_sheet_view.h"
 #include "windows/splash.h"
 #include "windows/window_pictures.h"
@@ -43,8 +44,9 @@ struct Windows : GameEvents {
               view->setWindowIcon(icon);
               return view;
           }),
-          game_(game), programFolder_(programFolder)
+          hint(game.hintTable, &main), game_(game), programFolder_(programFolder)
     {
+        hint.setWindowIcon(kit.icon);
         game_.events.add(*this);
     }
     ~Windows() override { game_.events.remove(*this); }
@@ -74,6 +76,7 @@ struct Windows : GameEvents {
     FormView setup;
     FormView about;
     ViewOnDemand sheet;
+    HintTableView hint;
 
 private:
     ary& game_;

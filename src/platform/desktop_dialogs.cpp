@@ -9,10 +9,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -59,10 +61,8 @@ enum class Lines { Wrapped, KeptWhole };
 
 // The box shows its lines as plain text, each kept to one line where the
 // message asks for that; a screen reader reads them whole.
-int showBox(const QString& title, const QStringList& lines, Lines kept, const QString& spoken,
-            QMessageBox::StandardButtons buttons)
+void fill(QMessageBox& box, const QString& title, const QStringList& lines, Lines kept, const QString& spoken)
 {
-    QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(fittedTitle(box, title));
     box.setTextFormat(Qt::PlainText);
     QStringList shown = lines;
@@ -75,6 +75,13 @@ int showBox(const QString& title, const QStringList& lines, Lines kept, const QS
     // what the box has to say in place of what it shows.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         label->setAccessibleName(spoken.isEmpty() ? lines.join(u'\n') : spoken);
+}
+
+int showBox(const QString& title, const QStringList& lines, Lines kept, const QString& spoken,
+            QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QApplication::activeWindow());
+    fill(box, title, lines, kept, spoken);
     box.setStandardButtons(buttons);
     fitTitle(box);
     const input_gate::ModalBox open;
@@ -90,6 +97,22 @@ bool DesktopDialogs::askYesNo(const QString& title, const QString& text)
 {
     return showBox(title, linesOf(text), Lines::Wrapped, QString(), QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+int DesktopDialogs::choose(const QString& title, const QString& text, const QStringList& choices, int cancel)
+{
+    QMessageBox box(QApplication::activeWindow());
+    fill(box, title, linesOf(text), Lines::Wrapped, QString());
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons.push_back(box.addButton(choice, QMessageBox::ActionRole));
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons[std::size_t(cancel)]);
+    fitTitle(box);
+    const input_gate::ModalBox open;
+    box.exec();
+    const auto pressed = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return pressed == buttons.end() ? cancel : int(pressed - buttons.begin());
 }
 
 void DesktopDialogs::inform(const QString& title, const QString& text, const QString& spoken)

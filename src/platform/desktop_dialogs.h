@@ -17,6 +17,7 @@ public:
 
     using Dialogs::inform;
     bool askYesNo(const QString& title, const QString& text) override;
+    int choose(const QString& title, const QString& text, const QStringList& choices, int cancel) override;
     void inform(const QString& title, const QString& text, const QString& spoken) override;
     void informLines(const QString& title, const QStringList& lines, const QString& spoken) override;
     void showDocument(const QString& path) override;

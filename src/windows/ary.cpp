@@ -40,7 +40,8 @@ ary::ary(Platform& p)
     holdMenus({&filex, &optionsx, &helpx});
     // Exit last, as in every desktop program, the game's commands before it.
     filex.hold({&newgamex, &fileRule, &expertx, &sheetx, &exitRule, &exitx});
-    optionsx.hold({&describedPacex, &quickPacex, &stepPacex, &soundRule, &soundx});
+    optionsx.hold({&describedPacex, &quickPacex, &stepPacex, &soundRule, &soundx, &coachRule, &coachx, &coachHalfx,
+                     &coachOnex, &coachTwox, &coachFivex});
     helpx.hold({&instx, &helpRule, &aboutx, &hintRule, &hintx});
     holdControls();
     // The dice as they lie, THROW DICE beside them, then the card's rows.
@@ -64,6 +65,14 @@ ary::ary(Platform& p)
     quickPacex.onClick = [this] { choosePace(Pace::Mode::quick); };
     stepPacex.onClick = [this] { choosePace(Pace::Mode::step); };
     soundx.onClick = [this] { soundx_Click(); };
+    coachx.setCheckable(true);
+    for (const CoachLevel& level : coachLevels()) {
+        MenuItem& item = this->*level.item;
+        item.setCheckable(true);
+        item.onClick = [this, points = level.points] { chooseCoachLevel(points); };
+    }
+    chooseCoachLevel(coachThreshold_);
+    coachx.onClick = [this] { coachx_Click(); };
     // Space or a click is the go-ahead for the computer's next action, held
     // in step mode; either goes on to the game as well.
     onKeyDown = [this](int key, int shift) {

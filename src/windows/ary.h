@@ -17,6 +17,7 @@
 #include "windows/colors.h"
 #include "windows/frmAbout.h"
 #include "windows/game_keeping.h"
+#include "windows/hint_table.h"
 #include "windows/main_window_controls.h"
 #include "windows/narration.h"
 #include "windows/p_setup.h"
@@ -155,6 +156,12 @@ public:
     MenuItem stepPacex{QStringLiteral("Step by Step")};
     MenuItem soundRule{QStringLiteral("-")};
     MenuItem soundx{QStringLiteral("Sound")};
+    MenuItem coachRule{QStringLiteral("-")};
+    MenuItem coachx{QStringLiteral("Coach")};
+    MenuItem coachHalfx{QStringLiteral("Coach Beyond 0.5 Points")};
+    MenuItem coachOnex{QStringLiteral("Coach Beyond 1 Point")};
+    MenuItem coachTwox{QStringLiteral("Coach Beyond 2 Points")};
+    MenuItem coachFivex{QStringLiteral("Coach Beyond 5 Points")};
     Menu helpx{QStringLiteral("&Help")};
     MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I"), {QStringLiteral("F1")}};
     MenuItem helpRule{QStringLiteral("-")};
@@ -180,6 +187,8 @@ public:
     p_setup setup{platform.random, *this};
     frmAbout about{platform, *this};
     ScoreSheet sheet{state, record, expertTable};
+    // Every choice ranked, beside the game while the hint shows.
+    HintTable hintTable;
 
 private:
     // The handlers and helpers only the window's own wiring calls.
@@ -243,12 +252,30 @@ private:
     void hideHint();
     // A hint asked while the table was read shows once it is ready.
     void showHint();
+    // What the Expert would do now, in words, its choice framed on the board.
+    QString hintAdvice(const optimal_policy::Table& table);
     void hintWhenReady();
     bool hintAwaitsTable_ = false;
     // The Options menu (options.cpp): the computer's pace and the sound,
     // for the session only.
     void choosePace(Pace::Mode mode);
     void soundx_Click();
+    // The coach (coach.cpp): with its tick, a person's second throw or row
+    // that loses more than the threshold against the Expert asks first;
+    // true goes on with it.
+    struct CoachLevel {
+        MenuItem ary::*item;
+        double points;
+    };
+    static const std::array<CoachLevel, 4>& coachLevels();
+    void coachx_Click();
+    void chooseCoachLevel(double points);
+    bool coaching() const;
+    bool coachLetsThrow();
+    bool coachLetsRow(int row);
+    bool coachAnswer(const QString& text);
+    bool coachOn_ = false;
+    double coachThreshold_ = 1;
     // Show functions (show.cpp)
     void showLamps();
     void showThrowButton();

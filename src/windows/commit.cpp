@@ -19,9 +19,11 @@ void ary::take_row(int row)
     sound(media_names::cardSound);
 }
 
-// An open row the hand offers nothing in scores 0.
+// An open row the hand offers nothing in scores 0. The coach may keep it open.
 void ary::commitRow(int row)
 {
+    if (!coachLetsRow(row))
+        return;
     state.card()[row].status = Module1::CellStatus::committed;
     win_reset();
     total_up();

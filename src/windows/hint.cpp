@@ -49,10 +49,24 @@ void ary::hintx_Click()
     hintAwaitsTable_ = true;
 }
 
+// The table takes the player's choice before the frames move to the Expert's.
 void ary::showHint()
 {
     const optimal_policy::Table& table = *expert.table();
-    QString advice;
+    if (decisionNow(state) == Decision::hold)
+        hintTable.fillHolds(table, state);
+    else
+        hintTable.fillRows(table, state, framedRow);
+    const QString advice = hintAdvice(table);
+    hintText.setCaption(advice);
+    hintText.setVisible(true);
+    hintTable.show();
+    events.hinted(state, advice);
+    announce(hintTable.reading());
+}
+
+QString ary::hintAdvice(const optimal_policy::Table& table)
+{
     if (decisionNow(state) == Decision::hold) {
         const optimal_policy::Hold hold = expert.bestHold(table, state);
         bool any = false;
@@ -60,16 +74,12 @@ void ary::showHint()
             keepFrame(n).setVisible(hold.keep[std::size_t(n)]);
             any = any || hold.keep[std::size_t(n)];
         }
-        advice = (any ? QStringLiteral("Keep the framed dice") : QStringLiteral("Throw all five again"))
-                 + expected(hold.expected);
-    } else {
-        const optimal_policy::Row row = expert.bestRow(table, state);
-        frameRow(row.row);
-        advice = QStringLiteral("Take the framed row") + expected(row.expected);
+        return (any ? QStringLiteral("Keep the framed dice") : QStringLiteral("Throw all five again"))
+               + expected(hold.expected);
     }
-    hintText.setCaption(advice);
-    hintText.setVisible(true);
-    events.hinted(state, advice);
+    const optimal_policy::Row row = expert.bestRow(table, state);
+    frameRow(row.row);
+    return QStringLiteral("Take the framed row") + expected(row.expected);
 }
 
 void ary::hintWhenReady()
@@ -89,4 +99,5 @@ void ary::hideHint()
     for (int n = 1; n <= Module1::dice; ++n)
         keepFrame(n).setVisible(false);
     hintText.setVisible(false);
+    hintTable.setVisible(false);
 }

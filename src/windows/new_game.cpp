@@ -73,6 +73,7 @@ void ary::startGame(bool firstComputer, const QString& firstName, bool secondCom
     state.player_names[2] = secondName;
     state.current_player = 1;
     state.phase = Module1::Phase::awaitingFirstThrow;
+    sheet.setCoached(coachOn_);
     events.gameBegins(state);
     player_name.setCaption(firstName);
     player_nameA.setCaption(firstName);

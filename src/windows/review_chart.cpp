@@ -19,7 +19,6 @@ constexpr double markRadius = 2.5, finalRadius = 5;
 const std::array<QColor, 2> seatColours{toQColor(colors::navy), QColor(190, 0, 0)};
 const std::array<Qt::PenStyle, 2> seatStyles{Qt::SolidLine, Qt::DashLine};
 const QString roundsTitle = QStringLiteral("Round");
-const QString totalsTitle = QStringLiteral("Expected final total");
 
 // Grid steps of 1, 2 or 5 times a power of ten, about five lines high.
 double gridStep(double span)
@@ -35,9 +34,18 @@ double gridStep(double span)
 
 } // namespace
 
-ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent)
+const ReviewChart::Titles ReviewChart::totals{QStringLiteral("Chart of the expected final total after each decision"),
+                                              QStringLiteral("Expected final total"),
+                                              QStringLiteral("a new card's average total (%1)"),
+                                              QStringLiteral(" (final total)")};
+const ReviewChart::Titles ReviewChart::luck{QStringLiteral("Chart of the luck of the dice so far after each throw"),
+                                            QStringLiteral("Luck so far, points"),
+                                            QStringLiteral("even luck (%1): the dice gave what was expected"),
+                                            QStringLiteral(" (the game's luck)")};
+
+ReviewChart::ReviewChart(const Titles& titles, QWidget* parent) : QWidget(parent), titles_(titles)
 {
-    setAccessibleName(QStringLiteral("Chart of the expected final total after each decision"));
+    setAccessibleName(titles_.name);
     setFocusPolicy(Qt::TabFocus);
     setMinimumHeight(180);
 }
@@ -55,7 +63,7 @@ void ReviewChart::setLines(const std::array<Line, 2>& lines, double start)
                     .arg(line.name)
                     .arg(line.path.front(), 0, 'f', 1)
                     .arg(line.path.back(), 0, 'f', 1)
-                    .arg(line.finished ? QStringLiteral(" (final total)") : QString())
+                    .arg(line.finished ? titles_.finished : QString())
                     .arg(*lowest, 0, 'f', 1);
     }
     setAccessibleDescription(told.isEmpty() ? QStringLiteral("No decisions yet.") : told.join(QStringLiteral("; ")));
@@ -112,7 +120,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
     p.save();
     p.translate(0, plot.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, totalsTitle);
+    p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, titles_.values);
     p.restore();
     p.setPen(QPen(grid, 1, Qt::DotLine));
     p.drawLine(at(0, start_), at(lastDecision, start_));
@@ -131,7 +139,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
     p.drawLine(QPointF(x, line / 2.0 + 2), QPointF(x + 24, line / 2.0 + 2));
     p.setPen(palette().text().color());
     p.drawText(QPointF(x + 30, fm.ascent() + 2),
-               QStringLiteral("a new card's average total (%1)").arg(start_, 0, 'f', 0));
+               titles_.baseline.arg(start_, 0, 'f', 0));
     for (int s = 0; s < 2; ++s) {
         const Line& l = lines_[s];
         if (l.path.empty())

@@ -6,18 +6,29 @@
 #include <array>
 #include <vector>
 
-// The expected final total of each seat after each of its decisions, from a
-// fresh card's expectation to the final total, drawn as two lines; the final
-// totals are marked. A fall in a line is a decision that cost points.
+// A value of each seat at two steps a round, drawn as two lines from a
+// baseline: the expected final total after each decision, from a fresh
+// card's expectation to the final total (a fall is a decision that cost
+// points), or the luck of the dice so far after each throw, from 0. The
+// last values of finished lines are marked.
 class ReviewChart : public QWidget {
 public:
+    struct Titles {
+        QString name;     // the chart's, for a screen reader
+        QString values;   // the side axis's title
+        QString baseline; // the baseline's legend, %1 its value
+        QString finished; // after a finished line's last value, for a screen reader
+    };
+    static const Titles totals;
+    static const Titles luck;
+
     struct Line {
         QString name;
         std::vector<double> path; // the start, then one value per decision
         bool finished = false;    // the last value is the final total
     };
 
-    explicit ReviewChart(QWidget* parent = nullptr);
+    explicit ReviewChart(const Titles& titles = totals, QWidget* parent = nullptr);
     void setLines(const std::array<Line, 2>& lines, double start);
     QSize sizeHint() const override { return {560, 220}; }
 
@@ -25,6 +36,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    const Titles& titles_;
     std::array<Line, 2> lines_;
     double start_ = 0;
 };

@@ -1,6 +1,9 @@
 #include "windows/score_sheet.h"
 
 #include "rules/recorded_card.h"
+#include "rules/totals.h"
+
+#include <algorithm>
 
 ScoreSheet::ScoreSheet(const Module1& game, const GameRecord& record, const ExpertTable& table)
     : Form(QStringLiteral("Score Sheet"), 11700, 9000), game_(game), record_(record), table_(table)
@@ -84,4 +87,42 @@ QString ScoreSheet::reviewUnavailable() const
     if (table_.state() == ExpertTable::State::reading)
         return QStringLiteral("The Expert computer's table is still being read; the review shows once it is.");
     return table_.error() + QStringLiteral(" The review needs it; the score sheet works without it.");
+}
+
+ScoreSheet::UpperProgress ScoreSheet::upper(int seat) const
+{
+    constexpr int parDice = 3;
+    UpperProgress progress;
+    for (const TurnRecord& turn : record_.turns) {
+        if (turn.seat != seat || !turn.committed() || !card::isUpper(turn.row))
+            continue;
+        progress.points += card::cellValue(turn.value);
+        progress.par += parDice * turn.row;
+        ++progress.filled;
+    }
+    return progress;
+}
+
+QString ScoreSheet::upperText(int seat) const
+{
+    const UpperProgress p = upper(seat);
+    const int ahead = p.points - p.par;
+    QString text = QStringLiteral("%1: upper rows %2 in %3 of 6, ")
+                       .arg(name(seat))
+                       .arg(p.points)
+                       .arg(p.filled);
+    text += ahead == 0 ? QStringLiteral("level with three of each face")
+            : ahead > 0 ? QStringLiteral("%1 ahead of three of each face").arg(ahead)
+                        : QStringLiteral("%1 behind three of each face").arg(-ahead);
+    const int won = totals::bonusFor(p.points);
+    // The tiers run highest first: the next one up is the lowest not yet reached.
+    const auto next = std::find_if(totals::bonusTiers.rbegin(), totals::bonusTiers.rend(),
+                                   [&p](const totals::BonusTier& tier) { return p.points < tier.from; });
+    if (won > 0)
+        text += QStringLiteral("; bonus %1 won").arg(won);
+    if (next == totals::bonusTiers.rend())
+        return text + u'.';
+    if (p.filled == int(card::upperRows.size()))
+        return text + (won > 0 ? QStringLiteral(".") : QStringLiteral("; no bonus."));
+    return text + QStringLiteral("; %1 more for a bonus of %2.").arg(next->from - p.points).arg(next->bonus);
 }

@@ -50,6 +50,23 @@ public:
     // The review, or nothing while the Expert's table is read or when it is missing.
     std::optional<game_review::Review> review() const;
     QString reviewUnavailable() const;
+    // The seat's upper rows toward the bonus: their points so far, against
+    // three of each face in the rows filled.
+    struct UpperProgress {
+        int points = 0;
+        int par = 0;
+        int filled = 0;
+    };
+    UpperProgress upper(int seat) const;
+    // The same in words, with what the next tier of the bonus still needs.
+    QString upperText(int seat) const;
+    // The game on the sheet was played, at least in part, with the coach on.
+    bool coached() const { return coached_; }
+    void setCoached(bool on)
+    {
+        coached_ = on;
+        follow();
+    }
 
 private:
     bool onSheet() const;
@@ -57,4 +74,5 @@ private:
     const Module1& game_;
     const GameRecord& record_;
     const ExpertTable& table_;
+    bool coached_ = false;
 };

@@ -17,16 +17,19 @@
 
 namespace {
 
-enum Column { roundColumn, seatColumn, thrownColumn, heldColumn, expertHeldColumn, holdCostColumn, handColumn,
-              rowColumn, expertRowColumn, rowCostColumn, columnCount };
-const QStringList decisionHeaders{QStringLiteral("Round"),       QStringLiteral("Player"),
-                                  QStringLiteral("First throw"), QStringLiteral("Held"),
-                                  QStringLiteral("Expert held"), QStringLiteral("Hold cost"),
-                                  QStringLiteral("Final hand"),  QStringLiteral("Row taken"),
+enum Column { roundColumn, seatColumn, thrownColumn, firstLuckColumn, heldColumn, expertHeldColumn, holdCostColumn,
+              handColumn, secondLuckColumn, rowColumn, expertRowColumn, rowCostColumn, columnCount };
+const QStringList decisionHeaders{QStringLiteral("Round"),        QStringLiteral("Player"),
+                                  QStringLiteral("First throw"),  QStringLiteral("First throw's luck"),
+                                  QStringLiteral("Held"),         QStringLiteral("Expert held"),
+                                  QStringLiteral("Hold cost"),    QStringLiteral("Final hand"),
+                                  QStringLiteral("Second throw's luck"), QStringLiteral("Row taken"),
                                   QStringLiteral("Expert's row"), QStringLiteral("Row cost")};
 const QString reviewIntro = QStringLiteral(
     "The Expert is the computer player (File > Expert Computer) whose every choice gives the best final total "
-    "on average; the cost of a hold or a row is the points it lost, on average, against the Expert's choice.");
+    "on average; the cost of a hold or a row is the points it lost, on average, against the Expert's choice. "
+    "A throw's luck is what its dice changed in the total expected under the Expert's play from there.");
+const QChar minus(0x2212);
 // A long name is cut short in the review's table, whose other columns fit
 // their contents.
 constexpr int nameColumnWidth = 100;
@@ -78,6 +81,41 @@ QString costText(const QString& name, const game_review::Seat& seat)
              QString::number(seat.lostByRows, 'f', 1));
 }
 
+// A seat's final total, or the total it expects so far, as a fresh card's
+// expectation, the luck of its dice and what its decisions lost.
+QString splitText(const QString& name, const game_review::Seat& seat, bool finished)
+{
+    const double total = seat.start + seat.luck - seat.lost();
+    const QString luck = QStringLiteral("%1 %2 luck")
+                             .arg(seat.luck < 0 ? minus : QChar(u'+'))
+                             .arg(std::abs(seat.luck), 0, 'f', 1);
+    return QStringLiteral("%1 %2 = %3 expected %4 %5 %6 lost by decisions")
+        .arg(name, finished ? QString::number(std::lround(total)) : QStringLiteral("now expects %1").arg(total, 0, 'f', 1),
+             QString::number(seat.start, 'f', 1), luck, QString(minus), QString::number(seat.lost(), 'f', 1));
+}
+
+QTableWidgetItem* luckItem(const game_review::Turn& turn, int thrown)
+{
+    if (turn.played.throws <= thrown)
+        return item(QString());
+    const double luck = turn.thrown[std::size_t(thrown)].luck();
+    const QString sign = luck > 0 ? QStringLiteral("+") : luck < 0 ? QString(minus) : QString();
+    QTableWidgetItem* cell = item(sign + QString::number(std::abs(luck), 'f', 2));
+    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return cell;
+}
+
+// The luck so far after each throw landed, from 0.
+std::vector<double> luckPath(const game_review::Seat& seat)
+{
+    std::vector<double> path{0};
+    for (const game_review::Turn& turn : seat.turns) {
+        for (int i = 0; i < turn.played.throws; ++i)
+            path.push_back(path.back() + turn.thrown[std::size_t(i)].luck());
+    }
+    return path;
+}
+
 QString lossText(double lost)
 {
     return lost == 0 ? QStringLiteral("0") : QString::number(lost, 'f', 2);
@@ -120,7 +158,7 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
       cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)), intro_(new QLabel(reviewIntro)),
       lost_(new name_text::Label),
       decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
-      chart_(new ReviewChart)
+      chart_(new ReviewChart), luckChart_(new ReviewChart(ReviewChart::luck)), cardsEnd_(new QLabel)
 {
     setWindowTitle(sheet.caption());
     resize(clientSize());
@@ -128,6 +166,8 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     intro_->setTextFormat(Qt::PlainText);
     intro_->setWordWrap(true);
     lost_->setTextFormat(Qt::PlainText);
+    cardsEnd_->setTextFormat(Qt::PlainText);
+    cardsEnd_->setWordWrap(true);
     QFont bold = standing_->font();
     bold.setBold(true);
     standing_->setFont(bold);
@@ -148,7 +188,13 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     reviewLayout->addWidget(lost_);
     reviewLayout->addWidget(decisions_, 3);
     reviewLayout->addWidget(chart_, 2);
-    pages_->addTab(cards_, QStringLiteral("&Cards"));
+    reviewLayout->addWidget(luckChart_, 2);
+    auto* cardsPage = new QWidget;
+    auto* cardsLayout = new QVBoxLayout(cardsPage);
+    cardsLayout->setContentsMargins(0, 0, 0, 0);
+    cardsLayout->addWidget(cards_);
+    cardsLayout->addWidget(cardsEnd_);
+    pages_->addTab(cardsPage, QStringLiteral("&Cards"));
     pages_->addTab(review, QStringLiteral("&Review"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(standing_);
@@ -249,27 +295,39 @@ void ScoreSheetView::fillReview()
     intro_->setVisible(bool(review));
     decisions_->setVisible(bool(review));
     chart_->setVisible(bool(review));
+    luckChart_->setVisible(bool(review));
+    QStringList uppers;
+    for (int seat = 1; seat <= Module1::seats; ++seat)
+        uppers << sheet_.upperText(seat);
     if (!review) {
         lost_->setText(sheet_.reviewUnavailable());
+        cardsEnd_->setText(uppers.join(u'\n'));
         decisions_->setRowCount(0);
         return;
     }
-    QStringList totals;
-    std::array<ReviewChart::Line, 2> lines;
+    QStringList totals, splits;
+    std::array<ReviewChart::Line, 2> lines, luck;
     std::vector<const game_review::Turn*> inPlay;
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         const game_review::Seat& s = (*review)[seat];
+        const bool finished = s.turns.size() == card::scoringRows.size() && s.turns.back().rowKnown;
         totals << costText(sheet_.name(seat), s);
-        lines[seat - 1] = {sheet_.name(seat), s.path,
-                           s.turns.size() == card::scoringRows.size() && s.turns.back().rowKnown};
+        splits << splitText(sheet_.name(seat), s, finished);
+        lines[seat - 1] = {sheet_.name(seat), s.path, finished};
+        luck[seat - 1] = {sheet_.name(seat), luckPath(s), finished};
         for (const game_review::Turn& turn : s.turns)
             inPlay.push_back(&turn);
     }
     // In the order the turns were played: round by round, seat 1 first.
     std::stable_sort(inPlay.begin(), inPlay.end(),
                      [](const auto* a, const auto* b) { return a->round < b->round; });
+    totals << splits;
+    if (sheet_.coached())
+        totals << QStringLiteral("This game was played with the coach on (Options > Coach).");
     lost_->setText(totals.join(u'\n'));
+    cardsEnd_->setText((splits + uppers).join(u'\n'));
     chart_->setLines(lines, (*review)[1].start);
+    luckChart_->setLines(luck, 0);
     decisions_->setRowCount(int(inPlay.size()));
     for (int i = 0; i < int(inPlay.size()); ++i)
         showDecision(i, *inPlay[std::size_t(i)]);
@@ -294,10 +352,12 @@ void ScoreSheetView::showDecision(int line, const game_review::Turn& turn)
     put(roundColumn, item(QString::number(turn.round)));
     put(seatColumn, item(sheet_.name(played.seat)));
     put(thrownColumn, item(facesText(played.first, {}, true)));
+    put(firstLuckColumn, luckItem(turn, 0));
     put(heldColumn, dice(played.held));
     put(expertHeldColumn, dice(turn.bestHeld));
     put(holdCostColumn, turn.holdKnown ? lossItem(turn.hold.lost()) : item(QString()));
     put(handColumn, hand(played.second));
+    put(secondLuckColumn, luckItem(turn, 1));
     put(rowColumn, row(played.row, card::cellValue(played.value)));
     put(expertRowColumn, row(turn.bestRow, pointsFor(turn.bestRow, played.second)));
     put(rowCostColumn, turn.rowKnown ? lossItem(turn.row.lost()) : item(QString()));

@@ -24,7 +24,11 @@ public:
     QTableWidget& decisions() const { return *decisions_; }
     QTabWidget& pages() const { return *pages_; }
     ReviewChart& chart() const { return *chart_; }
+    ReviewChart& luckChart() const { return *luckChart_; }
     QLabel& lost() const { return *lost_; }
+    // Below the cards: each seat's total split into expectation, luck and
+    // loss, and its upper rows toward the bonus.
+    QLabel& cardsEnd() const { return *cardsEnd_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override { closeBox(event); }
@@ -47,4 +51,6 @@ private:
     QLabel* lost_;
     QTableWidget* decisions_;
     ReviewChart* chart_;
+    ReviewChart* luckChart_;
+    QLabel* cardsEnd_;
 };

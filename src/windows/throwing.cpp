@@ -17,6 +17,8 @@ void ary::dice_home()
 
 void ary::roller_Click()
 {
+    if (state.throw_count == 1 && !coachLetsThrow())
+        return;
     start_flash.setEnabled(false);
     throwLit_ = false;
     showThrowButton();

@@ -12,6 +12,16 @@ ScriptedDialogs::ScriptedDialogs()
         answers.pop_front();
         return yes;
     };
+    pick = [this](const Box& box) {
+        shown.push_back(box);
+        if (whileOpen)
+            whileOpen();
+        if (picks.empty())
+            return box.cancel;
+        const int picked = picks.front();
+        picks.pop_front();
+        return picked;
+    };
 }
 
 Game::Game(SoundDevice* device) : TestServices(device)

@@ -11,7 +11,8 @@
 #include <initializer_list>
 #include <vector>
 
-// Answers boxes from a script (No once it runs out) and keeps what they said.
+// Answers boxes from a script (No, or a question's cancel, once it runs
+// out) and keeps what they said.
 // whileOpen runs while a box is open, as a nested event loop would.
 class ScriptedDialogs : public AnsweredDialogs {
 public:
@@ -19,6 +20,7 @@ public:
 
     std::vector<Box> shown;
     std::deque<bool> answers;
+    std::deque<int> picks; // for questions of buttons of their own
     std::function<void()> whileOpen;
 };
 

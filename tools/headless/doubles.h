@@ -37,30 +37,40 @@ private:
 // Boxes answered by whoever drives the game: `answer` sees each box, while
 // it is open and takes the game's input, and says Yes (true) or No; a
 // message's answer is not used. Without it every question is answered No.
+// A question of buttons of its own is answered by `pick`, with the index of
+// a choice; without it, with the box's cancel.
 class AnsweredDialogs : public Dialogs {
 public:
     struct Box {
         QString title, text;
         bool question;
+        QStringList choices; // a question's own buttons; none for Yes and No
+        int cancel = 0;
         QString spoken;
     };
     using Dialogs::inform;
     bool askYesNo(const QString& title, const QString& text) override
     {
         const input_gate::ModalBox open;
-        return answer && answer({title, text, true, QString()});
+        return answer && answer({title, text, true, {}, 0, QString()});
+    }
+    int choose(const QString& title, const QString& text, const QStringList& choices, int cancel) override
+    {
+        const input_gate::ModalBox open;
+        return pick ? pick({title, text, true, choices, cancel, QString()}) : cancel;
     }
     void inform(const QString& title, const QString& text, const QString& spoken) override
     {
         const input_gate::ModalBox open;
         if (answer)
-            answer({title, text, false, spoken});
+            answer({title, text, false, {}, 0, spoken});
     }
 
     // The instructions shown in the game's own viewer.
     void showDocument(const QString& path) override { documents << path; }
 
     std::function<bool(const Box&)> answer;
+    std::function<int(const Box&)> pick;
     QStringList documents;
 };
 

@@ -21,6 +21,11 @@ std::uint64_t mixed(std::uint64_t seed)
 Monkey::Monkey(std::uint64_t seed) : program_(seed), rng_(mixed(seed))
 {
     program_.dialogs.answer = [this](const AnsweredDialogs::Box&) { return answerBox() == Answer::Yes; };
+    // A box of three buttons: Yes the first, No the second, the close box its cancel.
+    program_.dialogs.pick = [this](const AnsweredDialogs::Box& box) {
+        const Answer a = answerBox();
+        return a == Answer::Yes ? 0 : a == Answer::No ? 1 : box.cancel;
+    };
     program_.clock.afterTick = [this](const Timer& timer) {
         const bool clean = !invariants_.finding;
         invariants_.check();

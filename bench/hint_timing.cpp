@@ -1,0 +1,74 @@
+// The hint's table's cost to the user-interface thread: from Help > Hint
+// until its window is painted, at a hold and at a row, in a person's first
+// turn against the usual computer on virtual time.
+#include "headless_platform.h"
+#include "platform/input_gate.h"
+#include "windows/ary.h"
+#include "windows/hint_table_view.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Figures {
+    std::vector<double> ms;
+    void print(const char* what)
+    {
+        std::sort(ms.begin(), ms.end());
+        std::printf("%s: median %.3f ms, max %.3f ms over %zu\n", what, ms[ms.size() / 2], ms.back(), ms.size());
+    }
+};
+
+void timeHint(ary& window, HintTableView& view, Figures& figures)
+{
+    QElapsedTimer t;
+    t.start();
+    input_gate::choose(window.hintx);
+    view.repaint();
+    QCoreApplication::processEvents();
+    figures.ms.push_back(t.nsecsElapsed() / 1e6);
+    window.hintTable.closeBox();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fputs("usage: hint_timing TABLE RUNS\n", stderr);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[2]));
+    HeadlessPlatform services(1);
+    ary window(services.platform);
+    window.expertTable.load(QString::fromLocal8Bit(argv[1]));
+    if (!window.expertTable.wait()) {
+        std::fprintf(stderr, "%s\n", qPrintable(window.expertTable.error()));
+        return 1;
+    }
+    HintTableView view(window.hintTable);
+    window.show();
+    window.newgamex_Click();
+    window.setup.Option4.press();
+    window.setup.Option3.press();
+    window.setup.Command2.onClick();
+    Figures holds, rows;
+    window.roller_Click();
+    services.clock.advance(2000);
+    for (int r = 0; r < runs; ++r)
+        timeHint(window, view, holds);
+    window.roller_Click();
+    services.clock.advance(2000);
+    for (int r = 0; r < runs; ++r)
+        timeHint(window, view, rows);
+    holds.print("hint's table at a hold, until painted");
+    rows.print("hint's table at a row, until painted");
+    return 0;
+}

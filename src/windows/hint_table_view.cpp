@@ -1,0 +1,106 @@
+#include "windows/hint_table_view.h"
+
+#include "platform/views/window_placement.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList headers{QStringLiteral("Choice"), QStringLiteral("Expected final total"),
+                          QStringLiteral("Difference")};
+constexpr QSize windowSize{420, 360};
+
+QTableWidgetItem* cell(const QString& text, bool number, bool bold)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    if (number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font = item->font();
+    font.setBold(bold);
+    item->setFont(font);
+    return item;
+}
+
+} // namespace
+
+HintTableView::HintTableView(HintTable& table, const QWidget* game)
+    : QWidget(nullptr, Qt::Window), AttachedView<HintTable>(table), game_(game), rank_(new QLabel),
+      choices_(new QTableWidget(0, int(headers.size())))
+{
+    setWindowTitle(table.caption());
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(windowSize);
+    rank_->setTextFormat(Qt::PlainText);
+    rank_->setWordWrap(true);
+    choices_->setHorizontalHeaderLabels(headers);
+    choices_->setAccessibleName(QStringLiteral("Every choice ranked"));
+    choices_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    choices_->verticalHeader()->hide();
+    choices_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(rank_);
+    layout->addWidget(choices_);
+    refreshAll({Prop::Visible});
+    // Laid out now, so that the hint's command costs only the filling.
+    ensurePolished();
+    winId();
+}
+
+void HintTableView::refresh(Prop changed)
+{
+    if (changed == Prop::Value)
+        fill();
+    if (changed != Prop::Visible)
+        return;
+    if (!control_.visible()) {
+        hide();
+        return;
+    }
+    if (!isVisible())
+        place();
+    show();
+}
+
+void HintTableView::fill()
+{
+    const auto& lines = control_.lines();
+    choices_->setUpdatesEnabled(false);
+    choices_->setRowCount(int(lines.size()));
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const HintTable::Line& line = lines[std::size_t(i)];
+        choices_->setItem(i, 0, cell(line.mine ? line.choice + QStringLiteral(" (yours)") : line.choice, false, line.mine));
+        choices_->setItem(i, 1, cell(QString::number(line.expected, 'f', 2), true, line.mine));
+        choices_->setItem(i, 2, cell(HintTable::difference(line.difference), true, line.mine));
+    }
+    choices_->resizeColumnToContents(1);
+    choices_->resizeColumnToContents(2);
+    choices_->setUpdatesEnabled(true);
+    rank_->setText(control_.rank().isEmpty() ? QString() : QStringLiteral("Your choice: ") + control_.rank());
+    rank_->setVisible(!control_.rank().isEmpty());
+    setAccessibleDescription(control_.reading());
+}
+
+// Beside the game, as the Score Sheet opens, so that the dice and the card stay in view.
+void HintTableView::place()
+{
+    if (!game_)
+        return;
+    const QRect gameFrame = game_->frameGeometry();
+    const QMargins margins = frameMargins(game_->geometry(), gameFrame);
+    const QSize frameExtra = gameFrame.size() - game_->size();
+    const QRect frame = besideFrame(game_->screen()->availableGeometry(), gameFrame, windowSize + frameExtra,
+                                    windowSize.width() + frameExtra.width());
+    setGeometry(frame - margins);
+}
+
+void HintTableView::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    control_.closeBox();
+}
