@@ -28,6 +28,7 @@ private slots:
     void withoutTheTableTheCardsWorkOn();
     void wholeCardFitsAndTheChartIsSharp();
     void totalsSplitIntoExpectationLuckAndLoss();
+    void chancesToWinFillInAsReckoned();
 };
 
 namespace {
@@ -243,4 +244,31 @@ void TestSheetView::totalsSplitIntoExpectationLuckAndLoss()
     QVERIFY(s.view.lost().text().contains(QStringLiteral(" lost by decisions")));
     QVERIFY(s.view.cardsEnd().text().contains(
         markedName + QStringLiteral(": upper rows 14 in 6 of 6, 49 behind three of each face; no bonus.")));
+}
+
+// The chances are reckoned on a worker while the sheet shows; once posted
+// back, the review tells the latest and charts both seats' chances, one
+// value after each throw and decision from fresh cards on.
+void TestSheetView::chancesToWinFillInAsReckoned()
+{
+    SheetOnScreen s;
+    s.view.pages().setCurrentIndex(1);
+    ScoreSheet& sheet = s.g.window.sheet;
+    sheet.waitForChances();
+    QCoreApplication::processEvents();
+    const ScoreSheet::WinChances chances = sheet.winChances();
+    // Fresh cards, the first throw, the hold, the second throw and the row.
+    QCOMPARE(chances.wanted, std::size_t(5));
+    QCOMPARE(chances.known.size(), chances.wanted);
+    for (const win_chance::Chances& c : chances.known)
+        QVERIFY(std::abs(c.chance[1] + c.chance[2] - 1) < 1e-9);
+    QVERIFY2(s.view.lost().text().contains(QStringLiteral("Chance to win: ") + markedName), qPrintable(s.view.lost().text()));
+    QVERIFY(s.view.chanceChart().accessibleDescription().startsWith(
+        markedName + QStringLiteral(" from %1 to ").arg(100 * chances.known.front().chance[1], 0, 'f', 1)));
+
+    // A new game starts the reckoning afresh.
+    s.g.dialogs.answers.push_back(true);
+    s.g.newGame(false, true);
+    sheet.waitForChances();
+    QCOMPARE(sheet.winChances().known.size(), std::size_t(1));
 }

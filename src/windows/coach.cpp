@@ -12,7 +12,7 @@ enum Answer : int { showBest, keepMine, tryAgain };
 
 QString ranked(const choice_ranking::Rank& rank)
 {
-    return QStringLiteral("%1 of %2").arg(rank.rank).arg(rank.count);
+    return QStringLiteral("Yours is ") + HintTable::rankText(rank) + u'.';
 }
 
 } // namespace
@@ -59,7 +59,7 @@ bool ary::coachLetsThrow()
     const auto rank = choice_ranking::rankOf(holds, choice_ranking::keptOf(state.dice_values, state.held));
     if (-rank.difference <= coachThreshold_)
         return true;
-    return coachAnswer(QStringLiteral("Throwing with these dice held loses %1 points against the Expert's hold (%2).")
+    return coachAnswer(QStringLiteral("Throwing with these dice held loses %1 points against the Expert's hold. %2")
                            .arg(-rank.difference, 0, 'f', 2)
                            .arg(ranked(rank)));
 }
@@ -80,7 +80,7 @@ bool ary::coachLetsRow(int row)
     if (!wasted && -rank.difference <= coachThreshold_)
         return true;
     const QString name = card::captions[std::size_t(row)];
-    const QString cost = QStringLiteral("%1 loses %2 points against the Expert's row (%3).")
+    const QString cost = QStringLiteral("%1 loses %2 points against the Expert's row. %3")
                              .arg(name)
                              .arg(-rank.difference, 0, 'f', 2)
                              .arg(ranked(rank));

@@ -60,11 +60,16 @@ void HintTable::fillRows(const optimal_policy::Table& table, const Module1& game
     fill(std::move(lines), framed != 0 ? choice_ranking::rankOf(ranked, framed) : choice_ranking::Rank{});
 }
 
+QString HintTable::rankText(const choice_ranking::Rank& rank)
+{
+    return rank.rank == 0 ? QString()
+                          : QStringLiteral("%1 of %2, %3").arg(ordinal(rank.rank)).arg(rank.count).arg(difference(rank.difference));
+}
+
 void HintTable::fill(std::vector<Line> lines, const choice_ranking::Rank& mine)
 {
     lines_ = std::move(lines);
-    rank_ = mine.rank == 0 ? QString()
-                           : QStringLiteral("%1 of %2, %3").arg(ordinal(mine.rank)).arg(mine.count).arg(difference(mine.difference));
+    rank_ = rankText(mine);
     changed(Prop::Value);
 }
 

@@ -38,6 +38,8 @@ public:
     void closeBox() override { setVisible(false); }
 
     static QString difference(double points);
+    // "4th of 18, −2.73"; empty for no choice.
+    static QString rankText(const choice_ranking::Rank& rank);
 
 private:
     void fill(std::vector<Line> lines, const choice_ranking::Rank& mine);

@@ -11,9 +11,11 @@
 
 namespace {
 
-const QStringList headers{QStringLiteral("Choice"), QStringLiteral("Expected final total"),
+const QStringList headers{QStringLiteral("Choice"), QStringLiteral("Expected"),
                           QStringLiteral("Difference")};
-constexpr QSize windowSize{420, 360};
+// Narrow enough to fit beside the game on a small screen.
+constexpr QSize windowSize{300, 330};
+constexpr int rowPadding = 4;
 
 QTableWidgetItem* cell(const QString& text, bool number, bool bold)
 {
@@ -42,6 +44,9 @@ HintTableView::HintTableView(HintTable& table, const QWidget* game)
     choices_->setAccessibleName(QStringLiteral("Every choice ranked"));
     choices_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     choices_->verticalHeader()->hide();
+    choices_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    choices_->verticalHeader()->setDefaultSectionSize(choices_->fontMetrics().height() + rowPadding);
+    choices_->setWordWrap(false);
     choices_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rank_);
@@ -81,8 +86,10 @@ void HintTableView::fill()
     choices_->resizeColumnToContents(1);
     choices_->resizeColumnToContents(2);
     choices_->setUpdatesEnabled(true);
-    rank_->setText(control_.rank().isEmpty() ? QString() : QStringLiteral("Your choice: ") + control_.rank());
-    rank_->setVisible(!control_.rank().isEmpty());
+    QString heading = QStringLiteral("The final total expected after each choice, best first.");
+    if (!control_.rank().isEmpty())
+        heading += QStringLiteral("\nYour choice: ") + control_.rank();
+    rank_->setText(heading);
     setAccessibleDescription(control_.reading());
 }
 

@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr int decisionsPerTurn = 2;
 constexpr int turns = 13;
-constexpr int lastDecision = decisionsPerTurn * turns;
 constexpr double markRadius = 2.5, finalRadius = 5;
 // Seat 1 solid navy, seat 2 dashed red: told apart without colour too.
 const std::array<QColor, 2> seatColours{toQColor(colors::navy), QColor(190, 0, 0)};
@@ -37,11 +35,16 @@ double gridStep(double span)
 const ReviewChart::Titles ReviewChart::totals{QStringLiteral("Chart of the expected final total after each decision"),
                                               QStringLiteral("Expected final total"),
                                               QStringLiteral("a new card's average total (%1)"),
-                                              QStringLiteral(" (final total)")};
+                                              QStringLiteral(" (final total)"), 2};
 const ReviewChart::Titles ReviewChart::luck{QStringLiteral("Chart of the luck of the dice so far after each throw"),
                                             QStringLiteral("Luck so far, points"),
-                                            QStringLiteral("even luck (%1): the dice gave what was expected"),
-                                            QStringLiteral(" (the game's luck)")};
+                                            QStringLiteral("even luck (%1)"),
+                                            QStringLiteral(" (the game's luck)"), 2};
+// Four positions a turn, two turns a round.
+const ReviewChart::Titles ReviewChart::chances{QStringLiteral("Chart of each player's chance to win after every throw and decision"),
+                                               QStringLiteral("Chance to win, %"),
+                                               QStringLiteral("even chances (%1 %)"),
+                                               QStringLiteral(" (the result)"), 8};
 
 ReviewChart::ReviewChart(const Titles& titles, QWidget* parent) : QWidget(parent), titles_(titles)
 {
@@ -98,6 +101,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
     const double step = gridStep(std::max(high - low, 10.0));
     low = std::floor(low / step) * step;
     high = std::ceil(high / step) * step;
+    const int lastDecision = titles_.stepsPerRound * turns;
     auto at = [&](int decision, double value) {
         return QPointF(plot.left() + plot.width() * decision / lastDecision,
                        plot.bottom() - plot.height() * (value - low) / (high - low));
@@ -113,7 +117,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
                    QString::number(v, 'f', 0));
     }
     for (int round = 1; round <= turns; ++round) {
-        const QPointF foot = at(decisionsPerTurn * round, low);
+        const QPointF foot = at(titles_.stepsPerRound * round, low);
         p.drawText(QRectF(foot.x() - 20, plot.bottom() + 2, 40, line), Qt::AlignCenter, QString::number(round));
     }
     p.drawText(QRectF(plot.left(), plot.bottom() + line + 2, plot.width(), line), Qt::AlignCenter, roundsTitle);

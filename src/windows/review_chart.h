@@ -9,7 +9,8 @@
 // A value of each seat at two steps a round, drawn as two lines from a
 // baseline: the expected final total after each decision, from a fresh
 // card's expectation to the final total (a fall is a decision that cost
-// points), or the luck of the dice so far after each throw, from 0. The
+// points), the luck of the dice so far after each throw, from 0, or the
+// chance to win after every throw and decision of both seats. The
 // last values of finished lines are marked.
 class ReviewChart : public QWidget {
 public:
@@ -18,9 +19,11 @@ public:
         QString values;   // the side axis's title
         QString baseline; // the baseline's legend, %1 its value
         QString finished; // after a finished line's last value, for a screen reader
+        int stepsPerRound; // values along the foot for each round
     };
     static const Titles totals;
     static const Titles luck;
+    static const Titles chances;
 
     struct Line {
         QString name;

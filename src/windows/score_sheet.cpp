@@ -1,5 +1,6 @@
 #include "windows/score_sheet.h"
 
+#include "coach/game_positions.h"
 #include "rules/recorded_card.h"
 #include "rules/totals.h"
 
@@ -125,4 +126,20 @@ QString ScoreSheet::upperText(int seat) const
     if (p.filled == int(card::upperRows.size()))
         return text + (won > 0 ? QStringLiteral(".") : QStringLiteral("; no bonus."));
     return text + QStringLiteral("; %1 more for a bonus of %2.").arg(next->from - p.points).arg(next->bonus);
+}
+
+ScoreSheet::WinChances ScoreSheet::winChances() const
+{
+    const optimal_policy::Table* table = table_.state() == ExpertTable::State::ready ? table_.table() : nullptr;
+    if (!visible() || !table || !onSheet())
+        return {};
+    // A computer seat plays on by its own rules, a person's seat as the Expert.
+    std::array<win_chance::Play, Module1::seats + 1> plays{};
+    for (int seat = 1; seat <= Module1::seats; ++seat)
+        plays[std::size_t(seat)] = game_.is_computer[seat] && !game_.is_expert[seat] ? win_chance::Play::classic
+                                                                                   : win_chance::Play::expert;
+    auto positions = game_positions::of(record_, plays);
+    const std::size_t wanted = positions.size();
+    chances_.follow(*table, std::move(positions));
+    return {chances_.known(), wanted};
 }

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "rules/card.h"
 #include "state/game_events.h"
+#include "windows/review_chances.h"
 
 #include <optional>
 
@@ -50,6 +51,16 @@ public:
     // The review, or nothing while the Expert's table is read or when it is missing.
     std::optional<game_review::Review> review() const;
     QString reviewUnavailable() const;
+    // Each seat's chance to win after every throw and decision, as far as
+    // the worker has reckoned them; asking while the sheet shows and the
+    // table is ready starts the reckoning of what is new.
+    struct WinChances {
+        std::vector<win_chance::Chances> known;
+        std::size_t wanted = 0;
+    };
+    WinChances winChances() const;
+    // For the tests: until every position asked for is reckoned.
+    void waitForChances() { chances_.wait(); }
     // The seat's upper rows toward the bonus: their points so far, against
     // three of each face in the rows filled.
     struct UpperProgress {
@@ -75,4 +86,6 @@ private:
     const GameRecord& record_;
     const ExpertTable& table_;
     bool coached_ = false;
+    // Kept between showings so that only new positions are reckoned.
+    mutable ReviewChances chances_{[this] { follow(); }};
 };

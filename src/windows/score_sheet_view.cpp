@@ -116,6 +116,26 @@ std::vector<double> luckPath(const game_review::Seat& seat)
     return path;
 }
 
+// Where the reckoning of the chances to win stands, and the latest chances.
+QString chanceText(const ScoreSheet& sheet, const ScoreSheet::WinChances& chances)
+{
+    if (chances.known.empty())
+        return chances.wanted == 0 ? QString() : QStringLiteral("The chances to win are being reckoned.");
+    const win_chance::Chances& last = chances.known.back();
+    QString text = QStringLiteral("Chance to win: %1 %2 %, %3 %4 %")
+                       .arg(sheet.name(1))
+                       .arg(100 * last.chance[1], 0, 'f', 1)
+                       .arg(sheet.name(2))
+                       .arg(100 * last.chance[2], 0, 'f', 1);
+    if (last.rollouts > 0)
+        text += QStringLiteral(" (standard error %1 %, %2 games played out)")
+                    .arg(100 * last.standardError, 0, 'f', 2)
+                    .arg(last.rollouts);
+    if (chances.known.size() < chances.wanted)
+        text += QStringLiteral("; %1 of %2 moves reckoned so far").arg(chances.known.size()).arg(chances.wanted);
+    return text + u'.';
+}
+
 QString lossText(double lost)
 {
     return lost == 0 ? QStringLiteral("0") : QString::number(lost, 'f', 2);
@@ -158,7 +178,8 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
       cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)), intro_(new QLabel(reviewIntro)),
       lost_(new name_text::Label),
       decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
-      chart_(new ReviewChart), luckChart_(new ReviewChart(ReviewChart::luck)), cardsEnd_(new QLabel)
+      chart_(new ReviewChart), luckChart_(new ReviewChart(ReviewChart::luck)),
+      chanceChart_(new ReviewChart(ReviewChart::chances)), cardsEnd_(new QLabel)
 {
     setWindowTitle(sheet.caption());
     resize(clientSize());
@@ -189,6 +210,7 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     reviewLayout->addWidget(decisions_, 3);
     reviewLayout->addWidget(chart_, 2);
     reviewLayout->addWidget(luckChart_, 2);
+    reviewLayout->addWidget(chanceChart_, 2);
     auto* cardsPage = new QWidget;
     auto* cardsLayout = new QVBoxLayout(cardsPage);
     cardsLayout->setContentsMargins(0, 0, 0, 0);
@@ -296,6 +318,7 @@ void ScoreSheetView::fillReview()
     decisions_->setVisible(bool(review));
     chart_->setVisible(bool(review));
     luckChart_->setVisible(bool(review));
+    chanceChart_->setVisible(bool(review));
     QStringList uppers;
     for (int seat = 1; seat <= Module1::seats; ++seat)
         uppers << sheet_.upperText(seat);
@@ -322,6 +345,16 @@ void ScoreSheetView::fillReview()
     std::stable_sort(inPlay.begin(), inPlay.end(),
                      [](const auto* a, const auto* b) { return a->round < b->round; });
     totals << splits;
+    const ScoreSheet::WinChances chances = sheet_.winChances();
+    if (const QString told = chanceText(sheet_, chances); !told.isEmpty())
+        totals << told;
+    std::array<ReviewChart::Line, 2> chanceLines;
+    for (int seat = 1; seat <= Module1::seats; ++seat) {
+        chanceLines[seat - 1] = {sheet_.name(seat), {}, sheet_.over() && chances.known.size() == chances.wanted};
+        for (const win_chance::Chances& c : chances.known)
+            chanceLines[seat - 1].path.push_back(100 * c.chance[std::size_t(seat)]);
+    }
+    chanceChart_->setLines(chanceLines, 50);
     if (sheet_.coached())
         totals << QStringLiteral("This game was played with the coach on (Options > Coach).");
     lost_->setText(totals.join(u'\n'));

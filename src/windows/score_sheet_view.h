@@ -25,6 +25,7 @@ public:
     QTabWidget& pages() const { return *pages_; }
     ReviewChart& chart() const { return *chart_; }
     ReviewChart& luckChart() const { return *luckChart_; }
+    ReviewChart& chanceChart() const { return *chanceChart_; }
     QLabel& lost() const { return *lost_; }
     // Below the cards: each seat's total split into expectation, luck and
     // loss, and its upper rows toward the bonus.
@@ -52,5 +53,6 @@ private:
     QTableWidget* decisions_;
     ReviewChart* chart_;
     ReviewChart* luckChart_;
+    ReviewChart* chanceChart_;
     QLabel* cardsEnd_;
 };
