@@ -105,6 +105,12 @@ public:
     ExpertStrategy expert{expertTable};
     std::array<bool, Module1::seats + 1> expertSeats{};
 
+    // Standings (standings.cpp): File > Standings says to a screen reader
+    // what a sighted player reads off the window: the round, both totals
+    // and who leads.
+    void standingsx_Click();
+    QString standings() const;
+
     // Keyboard play (keyboard.cpp)
     int framedRow = 0; // the card row under the frame while it shows
 
@@ -123,6 +129,9 @@ public:
         ary& w;
     };
     ReaderScreen readerScreen{*this};
+    // Once a window over this one closes (setup, About, the end box, the
+    // Score Sheet): the focus where the player acts next (reader_focus.cpp).
+    void focusNextAction();
 
     // The game record (windows/game_keeping.h): each throw and commit is
     // kept as it is told; a shown Score Sheet follows the events too.
@@ -147,6 +156,7 @@ public:
     MenuItem fileRule{QStringLiteral("-")};
     MenuItem expertx{QStringLiteral("Expert Computer")};
     MenuItem sheetx{QStringLiteral("Score Sheet"), QStringLiteral("F3")};
+    MenuItem standingsx{QStringLiteral("Standings"), QStringLiteral("F4")};
     MenuItem exitRule{QStringLiteral("-")};
     MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X"), {QStringLiteral("Ctrl+Q")}};
     Menu optionsx{QStringLiteral("&Options")};
@@ -233,6 +243,7 @@ private:
     // over the card while it takes a person's press: on the highest offer at
     // first, moved over the open rows, pressed with Enter.
     void Form_KeyDown(int KeyCode, int Shift);
+    void enterRow();
     void frameBestOffer();
     void moveRowFrame(int step);
     void frameRow(int row);
@@ -241,6 +252,10 @@ private:
     // action: the window's input hook hides it.
     void hintx_Click();
     void hideHint();
+    // The hint line shows its text; a reader hears it, or what the line's
+    // frames show said in words.
+    void showHintLine(const QString& shown, const QString& heard = {});
+    QString hintHeard_;
     // A hint asked while the table was read shows once it is ready.
     void showHint();
     void hintWhenReady();
