@@ -15,8 +15,11 @@ private slots:
     void aPersonsTurnAsAReaderHearsIt();
     void theKeyboardFrameAndAHintRead();
     void theSetupWindowReadsAsItsSeatGroups();
+    void theStandingsAreSaidOnRequest();
     void anUnchangedReadingDoesNotReachTheView();
     void aTurnIsAnnouncedAndTheFocusFollowsIt();
+    void aCommitSaysTheBonusItWins();
+    void theFocusGoesWhereThePlayerActsOnceAWindowCloses();
     void theFrameFollowsTheFocusOverTheRows();
     void aHintAndTheEndAreAnnounced();
 };
@@ -156,7 +159,11 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     w.describeForReader();
     QCOMPARE(tray(w), QStringLiteral("Die 1: 6, keep|Die 2: 6, keep|Die 3: 2|Die 4: 6, keep|Die 5: 6, keep|"
                                      "Hold lamp 1: flashing|THROW DICE: throw 2 of 2"));
-    QVERIFY(w.hintText.accessibleName().startsWith(QStringLiteral("Keep the framed dice: expected final score ")));
+    // The line shows what the frames mean; a reader hears the dice named.
+    QVERIFY(w.hintText.caption().startsWith(QStringLiteral("Keep the framed dice: expected final score ")));
+    QVERIFY2(w.hintText.accessibleName().startsWith(
+                 QStringLiteral("Keep die 1 (6), die 2 (6), die 4 (6) and die 5 (6): expected final score ")),
+             qPrintable(w.hintText.accessibleName()));
 
     input_gate::click(w.die(1));
     w.describeForReader();
@@ -198,8 +205,34 @@ void TestAccessible::theSetupWindowReadsAsItsSeatGroups()
     QCOMPARE(s.player_name1.accessibleName(), QStringLiteral("Player 1 name"));
     QCOMPARE(s.Picture2.accessibleName(), QStringLiteral("Player 2"));
     QCOMPARE(s.Option2.accessibleName(), QStringLiteral("Human"));
-    QCOMPARE(s.Option3.accessibleName(), QStringLiteral("Computer"));
+    // A computer seat's name box is disabled and skipped by Tab: its option
+    // says the name it drew.
+    QVERIFY(!s.player_name2.text().isEmpty());
+    QCOMPARE(s.Option3.accessibleName(), QStringLiteral("Computer: ") + s.player_name2.text());
     QCOMPARE(s.player_name2.accessibleName(), QStringLiteral("Player 2 name"));
+    g.window.setup.Option2.press();
+    g.window.describeForReader();
+    QCOMPARE(s.Option3.accessibleName(), QStringLiteral("Computer"));
+}
+
+// File > Standings says what a sighted player reads off the window.
+void TestAccessible::theStandingsAreSaidOnRequest()
+{
+    Game g;
+    ary& w = g.window;
+    auto standings = [&w] {
+        input_gate::choose(w.standingsx);
+        return w.announcement();
+    };
+    QCOMPARE(standings(), QStringLiteral("No game in play."));
+    g.newGame();
+    QCOMPARE(standings(), QStringLiteral("Round 1 of 13. Player 1 0, Player 2 0. Level."));
+    g.personTurn({3, 3, 3, 6, 6}, {}, {3, 3, 3, 6, 6}, card::fullHouse);
+    QCOMPARE(standings(), QStringLiteral("Round 1 of 13. Player 1 25, Player 2 0. Player 1 leads."));
+    g.advance(turn_timing::turnChangeMs);
+    g.personTurn({1, 2, 3, 4, 5}, {}, {1, 2, 3, 4, 5}, card::highStraight);
+    g.advance(turn_timing::turnChangeMs + turn_timing::announcementMs);
+    QCOMPARE(standings(), QStringLiteral("Round 2 of 13. Player 1 25, Player 2 40. Player 2 leads."));
 }
 
 void TestAccessible::anUnchangedReadingDoesNotReachTheView()
@@ -231,7 +264,7 @@ void TestAccessible::aTurnIsAnnouncedAndTheFocusFollowsIt()
     QCOMPARE(w.focused(), &w.roller);
 
     g.throwDice({5, 5, 2, 6, 1});
-    QCOMPARE(reader.take(), QStringList{QStringLiteral("5, 5, 2, 6, 1")});
+    QCOMPARE(reader.take(), QStringList{QStringLiteral("5 5 2 6 1")});
     QCOMPARE(w.focused(), &w.die(1));
     reader.act([&g] { g.hold({1, 2}); });
     reader.act([&g] { g.hold({2}); });
@@ -240,28 +273,91 @@ void TestAccessible::aTurnIsAnnouncedAndTheFocusFollowsIt()
                                          QStringLiteral("Die 2: 5, not held"), QStringLiteral("Die 2: 5, held")}));
 
     g.throwDice({3, 3, 3});
-    QCOMPARE(reader.take(), QStringList{QStringLiteral("5, 5, 3, 3, 3. Offers: Full House 25, Three of a Kind 19, "
-                                                       "Chance 19, Fives 10, Threes 9")});
+    QCOMPARE(reader.take(), QStringList{QStringLiteral("5 5 3 3 3. Offers: Full House 25, Three of a Kind 19, "
+                                                       "Chance 19, 2 more")});
     QCOMPARE(w.focused(), &w.t(card::fullHouse));
     reader.act([&w] { input_gate::key(w, keycodes::down, 0); });
     QCOMPARE(w.focused(), &w.t(card::lowStraight));
     QVERIFY(reader.take().isEmpty());
     reader.act([&w] { input_gate::key(w, keycodes::up, 0); });
     reader.act([&w] { input_gate::key(w, keycodes::enter, 0); });
-    QCOMPARE(reader.take(), QStringList{QStringLiteral("Ann scores Full House: 25. TOTAL 0, BONUS 0, OVERALL TOTAL 25")});
+    QCOMPARE(reader.take(), QStringList{QStringLiteral("Full House 25, total 25")});
 
-    // The computer's turn: its throws, its holds and its commit; then the
+    // The computer's turn as a few short phrases: whose turn, the dice it
+    // keeps of its first throw, its final hand, its row and total; then the
     // focus is back on THROW DICE for the person.
-    for (int draw = 0; draw < 10; ++draw)
-        g.random.faces({6});
+    g.random.faces({6, 6, 2, 3, 4, 6, 6, 6});
     g.advance(20000);
-    const QStringList computer = reader.take();
     const QString name = w.state.player_names[2];
-    QCOMPARE(computer.first(), name + QStringLiteral("'s turn"));
-    QVERIFY2(computer.contains(QStringLiteral("6, 6, 6, 6, 6")), qPrintable(computer.join(u'|')));
-    QVERIFY2(computer.filter(name + QStringLiteral(" scores ")).size() == 1, qPrintable(computer.join(u'|')));
-    QCOMPARE(computer.last(), QStringLiteral("Ann's turn"));
+    QCOMPARE(reader.take(), (QStringList{name + QStringLiteral("'s turn"), QStringLiteral("Keeps 6 6"),
+                                         QStringLiteral("6 6 6 6 6"), QStringLiteral("Quintroll (5 of a kind) 50, total 50"),
+                                         QStringLiteral("Ann's turn")}));
     QCOMPARE(w.focused(), &w.roller);
+}
+
+// The row that wins the bonus says so; a few offers are read whole.
+void TestAccessible::aCommitSaysTheBonusItWins()
+{
+    Game g;
+    ary& w = g.window;
+    Listener reader(w, g.clock);
+    g.newGame();
+    g.lockRow(card::aces, QStringLiteral(" 3"));
+    g.lockRow(card::twos, QStringLiteral(" 6"));
+    g.lockRow(card::threes, QStringLiteral(" 9"));
+    g.lockRow(card::fours, QStringLiteral("12"));
+    g.lockRow(card::fives, QStringLiteral("15"));
+    for (int r : {card::fullHouse, card::lowStraight, card::highStraight, card::threeOfAKind, card::fourOfAKind,
+                  card::fiveOfAKind})
+        g.lockRow(r, QStringLiteral("0"));
+    g.throwDice({6, 6, 6, 1, 2});
+    g.hold({1, 2, 3, 4, 5});
+    reader.take();
+    g.throwDice({});
+    QCOMPARE(reader.take().last(), QStringLiteral("6 6 6 1 2. Offers: Chance 21, Sixes 18"));
+    reader.act([&g] { g.pressRow(card::sixes); });
+    QCOMPARE(reader.take(), QStringList{QStringLiteral("Sixes 18, bonus 35, total 98")});
+}
+
+// About, the Score Sheet, setup and the end box give the focus back where
+// the person acts next, never to a control the panel hides.
+void TestAccessible::theFocusGoesWhereThePlayerActsOnceAWindowCloses()
+{
+    Game g;
+    ary& w = g.window;
+    w.show();
+    g.newGame();
+    QVERIFY2(w.focused() == &w.roller, "setup gave the focus to THROW DICE");
+    auto afterAbout = [&w] {
+        w.die(3).setFocus();
+        w.aboutx_Click();
+        w.about.cmdOK_Click();
+        return w.focused();
+    };
+    auto afterSheet = [&w] {
+        w.die(3).setFocus();
+        input_gate::choose(w.sheetx);
+        w.sheet.closeBox();
+        return w.focused();
+    };
+    QCOMPARE(afterAbout(), &w.roller);
+    g.throwDice({2, 2, 4, 5, 6});
+    QCOMPARE(afterSheet(), &w.roller);
+    g.throwDice({2, 2, 4, 5, 6});
+    QCOMPARE(w.framedRow, card::chance);
+    QCOMPARE(afterAbout(), &w.t(card::chance));
+    QCOMPARE(afterSheet(), &w.t(card::chance));
+
+    // The end box: the board lies under the panel, the focus in the play area.
+    QStringList lastRowOpen(Module1::rows, QStringLiteral("0"));
+    lastRowOpen[card::chance - 1].clear();
+    g.storeColumn(1, lastRowOpen);
+    g.storeColumn(2, QStringList(Module1::rows, QStringLiteral("0")));
+    w.t(card::chance).setFocus();
+    g.pressRow(card::chance);
+    g.advance(turn_timing::turnChangeMs);
+    QCOMPARE(w.state.phase, Module1::Phase::over);
+    QCOMPARE(w.focused(), nullptr);
 }
 
 // A reader's Tab moves the focus over the rows; the frame, and so Enter,
@@ -302,7 +398,9 @@ void TestAccessible::aHintAndTheEndAreAnnounced()
     // The hint, and its table's best three choices and the rank of the player's.
     const QStringList hint = reader.take();
     QCOMPARE(hint.size(), 2);
-    QCOMPARE(hint.filter(QStringLiteral("Keep the framed dice: expected final score ")).size(), 1);
+    QCOMPARE(hint.filter(QStringLiteral("Keep die 1 (6), die 2 (6), die 4 (6) and die 5 (6): expected final score "))
+                 .size(),
+             1);
     const QStringList ranked = hint.filter(QStringLiteral("Best: Keep 6 6 6 6, "));
     QCOMPARE(ranked.size(), 1);
     QCOMPARE(ranked.first(), QStringLiteral("Best: Keep 6 6 6 6, 214.0; Keep 2 6 6 6 6, 210.0; Keep 6 6 6, 198.2. "

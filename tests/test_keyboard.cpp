@@ -16,6 +16,8 @@ private slots:
     void keysOutsideAPersonsPhase_data();
     void keysOutsideAPersonsPhase();
     void rowFrameMovesOverOpenRows();
+    void enterScoresTheFocusedRow_data();
+    void enterScoresTheFocusedRow();
     void modifiedKeysAreLeftToTheMenus();
     void newGameStopsThrowDice();
 };
@@ -172,6 +174,42 @@ void TestKeyboard::rowFrameMovesOverOpenRows()
     key(g, keycodes::enter);
     QCOMPARE(w.t(card::twos).caption(), QStringLiteral(" 4"));
     QCOMPARE(w.t(card::twos).backColor(), colors::committedGreen);
+}
+
+void TestKeyboard::enterScoresTheFocusedRow_data()
+{
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<int>("scored");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("an open row with the focus") << card::twos << card::twos << QString();
+    QTest::newRow("a filled row with the focus") << card::aces << 0 << QStringLiteral("Aces is filled");
+    QTest::newRow("the focus off the card") << 0 << card::chance << QString();
+}
+
+// Enter scores the row a reader hears, not the one framed before the focus
+// moved; a filled row says so and scores nothing.
+void TestKeyboard::enterScoresTheFocusedRow()
+{
+    QFETCH(int, focused);
+    QFETCH(int, scored);
+    QFETCH(QString, heard);
+    Game g;
+    g.newGame(false, false);
+    ary& w = g.window;
+    g.lockRow(card::aces, QStringLiteral(" 1"));
+    g.throwDice({2, 2, 4, 5, 6});
+    g.throwDice({2, 2, 4, 5, 6});
+    QCOMPARE(w.framedRow, card::chance);
+    if (focused != 0)
+        w.t(focused).setFocus();
+    else
+        w.roller.setFocus();
+    key(g, keycodes::enter);
+    QCOMPARE(w.announcement(), heard);
+    for (int r : card::scoringRows) {
+        const bool committed = w.state.card()[r].status == Module1::CellStatus::committed;
+        QVERIFY2(committed == (r == scored), qPrintable(QString::number(r)));
+    }
 }
 
 // Ctrl, Alt or Shift with a key leaves it to the menus and the window system.

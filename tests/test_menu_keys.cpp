@@ -120,16 +120,16 @@ void TestMenuKeys::escapeGivesTheKeysBackToThePlayArea()
     g.game.throwDice({3, 3, 3, 6, 6});
     // The window's own focus: without a window manager the main window is
     // not made active again after the menu's window closes.
-    QWidget* playArea = g.view.focusWidget();
-    QCOMPARE(playArea, g.view.centralWidget());
+    QWidget* focus = g.view.focusWidget();
+    QVERIFY(focus);
     QTest::keyClick(&g.view, Qt::Key_F, Qt::AltModifier);
     QVERIFY(openMenu());
     QTest::keyClick(openMenu(), Qt::Key_Escape);
     settle();
     QVERIFY(!openMenu());
-    QCOMPARE(g.view.focusWidget(), playArea);
+    QCOMPARE(g.view.focusWidget(), focus);
     QVERIFY(!w.Timer1.enabled());
-    QTest::keyClick(playArea, Qt::Key_Space);
+    QTest::keyClick(focus, Qt::Key_Space);
     QVERIFY(w.Timer1.enabled());
     QCOMPARE(w.state.throw_count, short(2));
 }
@@ -151,6 +151,8 @@ void TestMenuKeys::expertComputerByKeyboardAlone()
     QTest::keyClick(menu, Qt::Key_Up);
     QCOMPARE(menu->activeAction()->text(), QStringLiteral("Exit"));
     QTest::keyClick(menu, Qt::Key_Up);
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("Standings"));
+    QTest::keyClick(menu, Qt::Key_Up);
     QCOMPARE(menu->activeAction()->text(), QStringLiteral("Score Sheet"));
     QTest::keyClick(menu, Qt::Key_Up);
     QCOMPARE(menu->activeAction()->text(), QStringLiteral("Expert Computer"));
@@ -164,7 +166,7 @@ void TestMenuKeys::expertComputerByKeyboardAlone()
     openFirstMenu(*g.view.menuBar());
     menu = openMenu();
     QVERIFY(menu);
-    for (int up = 0; up < 3; ++up)
+    for (int up = 0; up < 4; ++up)
         QTest::keyClick(menu, Qt::Key_Up);
     QVERIFY(menu->activeAction());
     QCOMPARE(readHighlighted(*menu), checkBox + "|Expert Computer|checkable checked|1");

@@ -48,9 +48,10 @@ struct Step {
 
 // Opens a menu by keyboard (Alt and its letter, or F10), moves in it and
 // closes it with Escape, waiting for each to arrive.
-void menuBetweenSteps(QWidget* playArea, int step)
+void menuBetweenSteps(int step)
 {
     static const std::array<const char*, 3> openers{"alt+f", "alt+h", "F10"};
+    QWidget* focus = QApplication::focusWidget();
     QVERIFY(type(QLatin1String(openers[std::size_t(step) % openers.size()])));
     QTRY_VERIFY(openMenu());
     QAction* first = openMenu()->activeAction();
@@ -58,7 +59,7 @@ void menuBetweenSteps(QWidget* playArea, int step)
     QTRY_VERIFY(openMenu()->activeAction() != first);
     QVERIFY(type(QStringLiteral("Escape")));
     QTRY_VERIFY(!openMenu());
-    QTRY_COMPARE(QApplication::focusWidget(), playArea);
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
 }
 
 // A person's whole turn by keys: Space, 1, 3, Space, Down, Enter; the game
@@ -69,15 +70,15 @@ void playTurn(bool menus, QStringList& shots)
     ary& w = s.game.window;
     QTRY_VERIFY(s.view.isActiveWindow());
     s.game.newGame();
-    QWidget* playArea = s.view.centralWidget();
-    QTRY_COMPARE(QApplication::focusWidget(), playArea);
+    // Setup closed, the focus is where the person acts next.
+    QTRY_COMPARE(QApplication::focusWidget(), s.view.view(w.roller));
     s.game.random.faces({3, 5, 3, 6, 1});
     s.game.random.faces({3, 3, 4});
     const std::array<Step, 6> steps{{{"space", true}, {"1", false}, {"3", false}, {"space", true}, {"Down", false},
                                       {"Return", false}}};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (menus) {
-            menuBetweenSteps(playArea, int(i));
+            menuBetweenSteps(int(i));
             if (QTest::currentTestFailed())
                 return;
         }
@@ -121,6 +122,8 @@ void TestMenuTurn::expertComputerByKeyboardAlone()
     QVERIFY(type(QStringLiteral("Up")));
     const auto highlighted = [] { return openMenu()->activeAction() ? openMenu()->activeAction()->text() : QString(); };
     QTRY_COMPARE(highlighted(), QStringLiteral("Exit"));
+    QVERIFY(type(QStringLiteral("Up")));
+    QTRY_COMPARE(highlighted(), QStringLiteral("Standings"));
     QVERIFY(type(QStringLiteral("Up")));
     QTRY_COMPARE(highlighted(), QStringLiteral("Score Sheet"));
     QVERIFY(type(QStringLiteral("Up")));

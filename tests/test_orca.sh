@@ -3,11 +3,13 @@
 # and a computer turn after it, with Orca listening (run it under
 # with_xvfb.sh, with_atspi.sh and with_orca.sh): what Orca speaks must carry
 # the faces of each throw, the dice held, an offer with its value, the row
-# committed, the next player's name and the computer's commit. Then Orca's
+# committed, the next player's name, and the computer's turn as its few
+# phrases in order (its holds, its final hand, its row and total). Then Orca's
 # flat review, which met the window while the setup panel covered the board,
 # must read the board whole, and the menus must read what opens: the next
 # menu on Right, File on a second F10, Expert Computer with its check state;
-# and the focus that About leaves in the play area must have a name.
+# F4 must say the standings; and About, closed, must give the focus back to
+# where the person acts next.
 # Prints what Orca spoke, step by step.
 # Usage: test_orca.sh <path of the quintroll program>
 set -euo pipefail
@@ -63,7 +65,7 @@ step() {
 }
 
 readonly face='[1-6]'
-readonly faces="$face, $face, $face, $face, $face"
+readonly faces="$face $face $face $face $face"
 
 mark=$(log_lines)
 start_game_at_rest "$main_title" "$program"
@@ -84,11 +86,22 @@ step "hold die 2" 2 "die 2 held" "Die 2: $face, held"
 step "second throw" space "the faces" "^(notification )?$faces" \
   "an offer with its value" "Offers: .*[A-Za-z] [0-9]+"
 step "next open row" Down "the row under the focus" "^[A-Z][A-Za-z ()0-9]*: "
-step "commit" Return "the committed row" "Player 1 scores [A-Za-z ()0-9]+: [0-9]+" \
-  "the totals" "OVERALL TOTAL [0-9]+" \
+readonly scored='[A-Z][A-Za-z ()0-9]* [0-9]+(, bonus [0-9]+)?, total [0-9]+'
+step "commit" Return "the committed row with the total" "^(notification )?$scored\.?\$" \
   "the next player's name" "^(notification )?[A-Z][a-z]+'s turn" \
-  "a computer's hold or throw" "^(notification )?$faces" \
-  "the computer's commit" "[A-Z][a-z]+ scores [A-Za-z ()0-9]+: [0-9]+"
+  "a computer's final hand" "^(notification )?$faces\.?\$" \
+  "the next person's turn" "^(notification )?Player 1's turn"
+
+# The computer's turn, from its name to the person's turn after it, is a
+# few short phrases in the game's order: the dice it keeps, if any, its
+# final hand, its row with its total.
+computer_turn=$(spoken_since "$mark" | sed -E 's/^notification //; s/\.$//' |
+  sed -n "/^[A-Z][a-z]*'s turn\$/,/^Player 1's turn\$/p" | grep -v "^Player 1's turn\$")
+echo "== the computer's turn as spoken"
+sed 's/^/   /' <<<"$computer_turn"
+readonly nl=$'\n'
+readonly turn_heard="^[A-Z][a-z]*'s turn$nl(Keeps ($face( $face)*|none)$nl)?$faces$nl$scored\$"
+[[ $computer_turn =~ $turn_heard ]] || fail "the computer's turn was not its name, its holds, its hand, its row and total"
 
 # Flat review at the next person's turn, line by line up to the top of the
 # window and down to its foot.
@@ -113,15 +126,17 @@ for part in "Die 1: " "Die 5: " "THROW DICE" "Throw: [0-9]" "Aces: " "Chance: " 
   grep -q -- "$part" <<<"$reviewed" || fail "flat review did not read /$part/"
 done
 step "leave flat review" KP_Subtract "flat review left" "^Leaving flat review"
+step "standings" F4 "the round, both totals and the leader" "^Round [0-9]+ of 13\. .*[0-9]+, .*[0-9]+\. .*(leads|Level)\.?$"
 
 step "File" F10 "the File menu" "^File"
 step "Right" Right "the Options menu's command" "^Pace as Described"
 spoken_since "$mark" | grep -q "THROW DICE" && fail "Right read the window's control, not the menu that opened"
 step "F10 again" F10 "the File menu" "^File"
 step "up to Exit" Up "the last command" "^Exit"
-step "up to Score Sheet" Up "the command above it" "^Score Sheet"
+step "up to Standings" Up "the command above it" "^Standings"
+step "up to Score Sheet" Up "the command above that" "^Score Sheet"
 step "up to Expert Computer" Up "the check command" "^Expert Computer check box not checked"
 step "close the menu" Escape "the focus back in the window" "^THROW DICE"
 step "About" ctrl+a "the About window" "^About Quintroll"
-step "close About" Escape "the play area, by its name" "^Board"
-echo "PASS: Orca spoke every throw, hold, offer and commit of the turn, reviewed the board whole, read the menus and named the play area"
+step "close About" Escape "the focus where the person acts next" "^THROW DICE"
+echo "PASS: Orca spoke every throw, hold, offer and commit of the turn, reviewed the board whole, read the menus and gave the focus back to THROW DICE"

@@ -248,7 +248,7 @@ void TestPlatform::menusHoldTheCommandsWithTheirShortcuts()
     }
     // Exit ends the File menu and Help is the last menu: the game's own
     // commands and its Options lie before them.
-    QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Expert Computer ", "Score Sheet F3", "- ",
+    QCOMPARE(shown, QStringList({"&File", "New Game F2", "- ", "Expert Computer ", "Score Sheet F3", "Standings F4", "- ",
                                  "Exit Ctrl+X", "&Options", "Pace as Described ", "Quick Pace ", "Step by Step ", "- ",
                                  "Sound ", "- ", "Coach ", "Coach Beyond 0.5 Points ", "Coach Beyond 1 Point ",
                                  "Coach Beyond 2 Points ", "Coach Beyond 5 Points ", "&Help", "Instructions Ctrl+I", "- ", "About Ctrl+A", "- ", "Hint Ctrl+H"}));

@@ -172,7 +172,9 @@ void TestReaderTree::theSetupAndAboutWindows()
     QCOMPARE(reading(w.of(s.Label2)), role(QAccessible::StaticText) + "|Player 1|");
     QCOMPARE(reading(w.of(s.Option4)), role(QAccessible::RadioButton) + "|Human|focusable checked|Press");
     QCOMPARE(reading(w.of(s.Option1)), role(QAccessible::RadioButton) + "|Computer|focusable|Press");
-    QCOMPARE(reading(w.of(s.Option3)), role(QAccessible::RadioButton) + "|Computer|focusable checked|Press");
+    // The computer's drawn name is in a disabled box Tab skips: its option says it.
+    QCOMPARE(reading(w.of(s.Option3)),
+             role(QAccessible::RadioButton) + "|Computer: " + s.player_name2.text() + "|focusable checked|Press");
     QCOMPARE(reading(w.of(s.Command2)), role(QAccessible::Button) + "|Continue|focusable|Press");
     // The main window waits behind the setup, its tray under the panel.
     QCOMPARE(reading(w.of(main.roller)),

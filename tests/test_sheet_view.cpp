@@ -173,8 +173,23 @@ void TestSheetView::screenReaderNamesEveryPart()
     QAccessibleInterface* cards = QAccessible::queryAccessibleInterface(&s.view.cards());
     QAccessibleTableInterface* table = cards->tableInterface();
     QVERIFY(table);
-    QCOMPARE(table->cellAt(card::chance - 1, 0)->text(QAccessible::Name), QStringLiteral("15"));
+    // Down on the card reads the row's caption and each seat's name with its
+    // value; the review's cells their column's name.
+    const QString& computer = s.g.window.state.player_names[2];
+    QCOMPARE(table->cellAt(card::chance - 1, 0)->text(QAccessible::Name),
+             QStringLiteral("Chance: ") + markedName + QStringLiteral(" 15"));
+    QCOMPARE(table->cellAt(card::chance - 1, 1)->text(QAccessible::Name), computer + QStringLiteral(" open"));
+    QCOMPARE(table->cellAt(card::bonus - 1, 1)->text(QAccessible::Name), computer + QStringLiteral(" blank"));
+    QAccessibleTableInterface* review = QAccessible::queryAccessibleInterface(&s.view.decisions())->tableInterface();
+    QCOMPARE(review->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("Held: 2 3"));
+    QVERIFY(review->cellAt(0, 3)->text(QAccessible::Name).startsWith(QStringLiteral("First throw's luck: ")));
     QVERIFY(s.view.chart().focusPolicy() & Qt::TabFocus);
+    // A window with its title, not a filler; its status line a Tab stop,
+    // with the focus as it opens.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&s.view);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), s.view.windowTitle());
+    QVERIFY(s.view.lost().focusPolicy() & Qt::TabFocus);
 }
 
 void TestSheetView::escapeAndTheCloseBoxCloseIt()

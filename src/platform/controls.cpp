@@ -43,10 +43,11 @@ void Control::setFocus()
     changed(Prop::Focus);
 }
 
+// A window given the focus holds it in its play area, on no control.
 void Control::focusTaken() const
 {
-    if (const auto* window = dynamic_cast<const Form*>(topOf<const Control>(this)); window && window != this)
-        window->focused_ = this;
+    if (const auto* window = dynamic_cast<const Form*>(topOf<const Control>(this)))
+        window->focused_ = window == this ? nullptr : this;
 }
 
 bool Control::hasFocus() const

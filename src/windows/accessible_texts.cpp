@@ -45,7 +45,11 @@ void describeSetup(p_setup& s)
         seat.box.setAccessibleRole(Control::Role::group);
         seat.box.setAccessibleName(title);
         seat.title.setAccessibleName(title);
-        seat.computer.setAccessibleName(seat.computer.caption());
+        // The computer's drawn name sits in a box that is disabled and
+        // skipped by Tab: its option says it.
+        seat.computer.setAccessibleName(seat.computer.value()
+                                            ? seat.computer.caption() + QStringLiteral(": ") + seat.name.text()
+                                            : seat.computer.caption());
         seat.person.setAccessibleName(seat.person.caption());
         seat.name.setAccessibleName(title + QStringLiteral(" name"));
     }
@@ -121,7 +125,7 @@ void ary::describeForReader()
     read(leader, QStringLiteral("Leading Player"), leaderReading());
     read(player_stp, QStringLiteral("Status"), player_stp.caption());
     player_det.setAccessibleName(panelReading());
-    hintText.setAccessibleName(hintText.caption());
+    hintText.setAccessibleName(hintHeard_);
     describeSetup(setup);
     describeAbout(about);
 }

@@ -39,9 +39,9 @@ ary::ary(Platform& p)
 {
     holdMenus({&filex, &optionsx, &helpx});
     // Exit last, as in every desktop program, the game's commands before it.
-    filex.hold({&newgamex, &fileRule, &expertx, &sheetx, &exitRule, &exitx});
+    filex.hold({&newgamex, &fileRule, &expertx, &sheetx, &standingsx, &exitRule, &exitx});
     optionsx.hold({&describedPacex, &quickPacex, &stepPacex, &soundRule, &soundx, &coachRule, &coachx, &coachHalfx,
-                     &coachOnex, &coachTwox, &coachFivex});
+                   &coachOnex, &coachTwox, &coachFivex});
     helpx.hold({&instx, &helpRule, &aboutx, &hintRule, &hintx});
     holdControls();
     // The dice as they lie, THROW DICE beside them, then the card's rows.
@@ -57,6 +57,7 @@ ary::ary(Platform& p)
     aboutx.onClick = [this] { aboutx_Click(); };
     hintx.onClick = [this] { hintx_Click(); };
     sheetx.onClick = [this] { sheetx_Click(); };
+    standingsx.onClick = [this] { standingsx_Click(); };
     for (MenuItem* item : {&describedPacex, &quickPacex, &stepPacex, &soundx})
         item->setCheckable(true);
     describedPacex.setChecked(true);
@@ -105,6 +106,7 @@ ary::ary(Platform& p)
     setup.onContinue = [this](bool firstComputer, const QString& firstName, bool secondComputer,
                               const QString& secondName) { startGame(firstComputer, firstName, secondComputer, secondName); };
     setup.onCancel = [this] { state.phase = Module1::Phase::noGame; };
+    setup.onClosed = about.onClosed = sheet.onUnloaded = [this] { focusNextAction(); };
 }
 
 // Each control into its container, in the table's order, and into its

@@ -106,6 +106,12 @@ public:
     ExpertStrategy expert{expertTable};
     std::array<bool, Module1::seats + 1> expertSeats{};
 
+    // Standings (standings.cpp): File > Standings says to a screen reader
+    // what a sighted player reads off the window: the round, both totals
+    // and who leads.
+    void standingsx_Click();
+    QString standings() const;
+
     // Keyboard play (keyboard.cpp)
     int framedRow = 0; // the card row under the frame while it shows
 
@@ -124,6 +130,9 @@ public:
         ary& w;
     };
     ReaderScreen readerScreen{*this};
+    // Once a window over this one closes (setup, About, the end box, the
+    // Score Sheet): the focus where the player acts next (reader_focus.cpp).
+    void focusNextAction();
 
     // The game record (windows/game_keeping.h): each throw and commit is
     // kept as it is told; a shown Score Sheet follows the events too.
@@ -148,6 +157,7 @@ public:
     MenuItem fileRule{QStringLiteral("-")};
     MenuItem expertx{QStringLiteral("Expert Computer")};
     MenuItem sheetx{QStringLiteral("Score Sheet"), QStringLiteral("F3")};
+    MenuItem standingsx{QStringLiteral("Standings"), QStringLiteral("F4")};
     MenuItem exitRule{QStringLiteral("-")};
     MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X"), {QStringLiteral("Ctrl+Q")}};
     Menu optionsx{QStringLiteral("&Options")};
@@ -242,6 +252,7 @@ private:
     // over the card while it takes a person's press: on the highest offer at
     // first, moved over the open rows, pressed with Enter.
     void Form_KeyDown(int KeyCode, int Shift);
+    void enterRow();
     void frameBestOffer();
     void moveRowFrame(int step);
     void frameRow(int row);
@@ -250,10 +261,17 @@ private:
     // action: the window's input hook hides it.
     void hintx_Click();
     void hideHint();
+    // The hint line shows its text; a reader hears it, or what the line's
+    // frames show said in words.
+    void showHintLine(const QString& shown, const QString& heard = {});
+    QString hintHeard_;
     // A hint asked while the table was read shows once it is ready.
     void showHint();
     // What the Expert would do now, in words, its choice framed on the board.
-    QString hintAdvice(const optimal_policy::Table& table);
+    struct HintLine {
+        QString shown, heard;
+    };
+    HintLine hintAdvice(const optimal_policy::Table& table);
     void hintWhenReady();
     bool hintAwaitsTable_ = false;
     // The Options menu (options.cpp): the computer's pace and the sound,

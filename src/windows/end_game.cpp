@@ -38,5 +38,6 @@ void ary::end_game()
     const QString congratulations = QStringLiteral("Congratulations ") + result + u'!';
     player_det.setCaption(congratulations);
     showCard();
+    focusNextAction();
     events.gameEnded(state, congratulations);
 }

@@ -39,7 +39,6 @@ void ary::expertNote(const QString& note)
     expertNoted_ << note;
     for (int n = 1; n <= Module1::dice; ++n)
         keepFrame(n).setVisible(false);
-    hintText.setCaption(note);
-    hintText.setVisible(true);
+    showHintLine(note);
     events.hinted(state, note);
 }

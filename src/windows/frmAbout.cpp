@@ -118,6 +118,8 @@ void frmAbout::close()
     unload();
     main_.setEnabled(true);
     main_.setFocus();
+    if (onClosed)
+        onClosed();
 }
 
 // The About window stays open whatever happens: the user may try again.

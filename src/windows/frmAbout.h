@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/registry.h"
@@ -13,6 +15,9 @@
 class frmAbout : public Form {
 public:
     frmAbout(Platform& platform, Form& main);
+    // The window closed, the main window enabled again: the focus goes
+    // where the player acts next.
+    std::function<void()> onClosed;
 
     // The desktop's own system information tools, tried in this order.
     static constexpr std::array<const char*, 4> sysInfoTools{"hardinfo2", "hardinfo", "kinfocenter", "lshw-gtk"};

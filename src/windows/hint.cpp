@@ -22,6 +22,19 @@ QString expected(double total)
     return QStringLiteral(": expected final score %1").arg(total, 0, 'f', 1);
 }
 
+// The dice to keep by number and face, for a reader, who cannot see the
+// frames: "Keep die 2 (6), die 3 (6) and die 5 (6)".
+QString keepNamed(const Module1& state, const optimal_policy::Hold& hold)
+{
+    QStringList dice;
+    for (int n = 1; n <= Module1::dice; ++n) {
+        if (hold.keep[std::size_t(n)])
+            dice << QStringLiteral("die %1 (%2)").arg(n).arg(state.dice_values[n]);
+    }
+    const QString last = dice.takeLast();
+    return QStringLiteral("Keep ") + (dice.isEmpty() ? last : dice.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+}
+
 } // namespace
 
 // Only the frames and the hint's line change: the dice, the card and the
@@ -43,8 +56,7 @@ void ary::hintx_Click()
         return;
     }
     const QString waiting = QStringLiteral("The Expert is still getting ready.");
-    hintText.setCaption(waiting);
-    hintText.setVisible(true);
+    showHintLine(waiting);
     events.hinted(state, waiting);
     hintAwaitsTable_ = true;
 }
@@ -57,15 +69,15 @@ void ary::showHint()
         hintTable.fillHolds(table, state);
     else
         hintTable.fillRows(table, state, framedRow);
-    const QString advice = hintAdvice(table);
-    hintText.setCaption(advice);
-    hintText.setVisible(true);
+    const HintLine line = hintAdvice(table);
+    showHintLine(line.shown, line.heard);
     hintTable.show();
-    events.hinted(state, advice);
+    events.hinted(state, line.heard.isEmpty() ? line.shown : line.heard);
     announce(hintTable.reading());
 }
 
-QString ary::hintAdvice(const optimal_policy::Table& table)
+// The line as it shows, and as a reader hears it where the frames say more.
+ary::HintLine ary::hintAdvice(const optimal_policy::Table& table)
 {
     if (decisionNow(state) == Decision::hold) {
         const optimal_policy::Hold hold = expert.bestHold(table, state);
@@ -74,12 +86,13 @@ QString ary::hintAdvice(const optimal_policy::Table& table)
             keepFrame(n).setVisible(hold.keep[std::size_t(n)]);
             any = any || hold.keep[std::size_t(n)];
         }
-        return (any ? QStringLiteral("Keep the framed dice") : QStringLiteral("Throw all five again"))
-               + expected(hold.expected);
+        const QString shown = (any ? QStringLiteral("Keep the framed dice") : QStringLiteral("Throw all five again"))
+                              + expected(hold.expected);
+        return {shown, any ? keepNamed(state, hold) + expected(hold.expected) : QString()};
     }
     const optimal_policy::Row row = expert.bestRow(table, state);
     frameRow(row.row);
-    return QStringLiteral("Take the framed row") + expected(row.expected);
+    return {QStringLiteral("Take the framed row") + expected(row.expected), QString()};
 }
 
 void ary::hintWhenReady()
@@ -88,9 +101,16 @@ void ary::hintWhenReady()
         return;
     hintAwaitsTable_ = false;
     if (!expert.table())
-        hintText.setCaption(QStringLiteral("The Expert's table cannot be used."));
+        showHintLine(QStringLiteral("The Expert's table cannot be used."));
     else if (decisionNow(state) != Decision::none)
         showHint();
+}
+
+void ary::showHintLine(const QString& shown, const QString& heard)
+{
+    hintText.setCaption(shown);
+    hintText.setVisible(true);
+    hintHeard_ = heard.isEmpty() ? shown : heard;
 }
 
 void ary::hideHint()

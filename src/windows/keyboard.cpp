@@ -43,11 +43,24 @@ void ary::Form_KeyDown(int KeyCode, int Shift)
         break;
     case keycodes::enter:
         if (framedRow != 0 && takesInput(Image1))
-            take_row(framedRow);
+            enterRow();
         break;
     default:
         break;
     }
+}
+
+// Enter scores the row that holds the focus, as a reader hears it, or the
+// framed row when the focus is elsewhere; a row already filled says so.
+void ary::enterRow()
+{
+    const int row = readerScreen.focusedRow();
+    if (row == 0)
+        take_row(framedRow);
+    else if (state.card()[row].filled())
+        announce(QString(card::captions[row]) + QStringLiteral(" is filled"));
+    else
+        take_row(row);
 }
 
 // The highest offer, the first in card order among equals; the first open

@@ -2,17 +2,20 @@
 
 #include "rules/card.h"
 #include "rules/offers.h"
+#include "rules/totals.h"
 
 #include <algorithm>
 
 namespace {
 
+// Faces apart by spaces, not commas: a synthesiser pauses at each comma,
+// which nearly doubles the time five faces take to say.
 QString faces(const Module1& game)
 {
     QStringList read;
     for (int n = 1; n <= Module1::dice; ++n)
         read << evaluation::faceText(game.dice_values[n]);
-    return read.join(QStringLiteral(", "));
+    return read.join(u' ');
 }
 
 QString rowCaption(int row)
@@ -26,8 +29,11 @@ QString entry(const card::Card& card, int row)
     return rowCaption(row) + u' ' + QString::number(card[row].value);
 }
 
+// The best few offers a throw is read with; Tab to the rows reads them all.
+constexpr int offersRead = 3;
+
 // The rows the hand offers with their values, the highest first and the
-// card's order among equals.
+// card's order among equals: the best few, then how many more there are.
 QString offers(const card::Card& card)
 {
     std::vector<int> offered;
@@ -35,11 +41,15 @@ QString offers(const card::Card& card)
         if (card[r].status == Module1::CellStatus::offered)
             offered.push_back(r);
     }
+    if (offered.empty())
+        return QStringLiteral("Offers: none");
     std::stable_sort(offered.begin(), offered.end(), [&card](int a, int b) { return card[a].value > card[b].value; });
     QStringList read;
-    for (int r : offered)
-        read << entry(card, r);
-    return QStringLiteral("Offers: ") + (read.isEmpty() ? QStringLiteral("none") : read.join(QStringLiteral(", ")));
+    for (std::size_t k = 0; k < offered.size() && k < offersRead; ++k)
+        read << entry(card, offered[k]);
+    if (offered.size() > offersRead)
+        read << QStringLiteral("%1 more").arg(offered.size() - offersRead);
+    return QStringLiteral("Offers: ") + read.join(QStringLiteral(", "));
 }
 
 QString hold(const Module1& game, int n)
@@ -49,13 +59,28 @@ QString hold(const Module1& game, int n)
         .arg(evaluation::faceText(game.dice_values[n]), game.held[n] ? "held" : "not held");
 }
 
-// The row scored, then the upper total, its bonus and the grand total.
+// A computer's holds as the faces it keeps, in the dice's order.
+QString keeps(const Module1& game)
+{
+    QStringList kept;
+    for (int n = 1; n <= Module1::dice; ++n) {
+        if (game.held[n])
+            kept << evaluation::faceText(game.dice_values[n]);
+    }
+    return QStringLiteral("Keeps ") + (kept.isEmpty() ? QStringLiteral("none") : kept.join(u' '));
+}
+
+// The row scored and the seat's total, with the bonus when this row wins
+// or raises it: "Sixes 18, bonus 35, total 121".
 QString commit(const Module1& game, int seat, int row)
 {
     const card::Card& card = game.cards[std::size_t(seat)];
-    const QStringList totals{entry(card, card::upperSum), entry(card, card::bonus), entry(card, card::grandTotal)};
-    return game.player_names[seat] + QStringLiteral(" scores ") + rowCaption(row) + QStringLiteral(": ") +
-           QString::number(card[row].value) + QStringLiteral(". ") + totals.join(QStringLiteral(", "));
+    QStringList read{entry(card, row)};
+    const int bonus = card[card::bonus].value;
+    if (card::isUpper(row) && bonus != totals::bonusFor(card[card::upperSum].value - card[row].value))
+        read << QStringLiteral("bonus ") + QString::number(bonus);
+    read << QStringLiteral("total ") + QString::number(card[card::grandTotal].value);
+    return read.join(QStringLiteral(", "));
 }
 
 QString endScores(const Module1& game, const QString& result)
@@ -79,6 +104,14 @@ void Narration::holdChanged(const Module1& game, int die)
         heldBefore_[die] = !game.held[die];
 }
 
+void Narration::thrown(const Module1& game)
+{
+    landed_ = true;
+    // A last throw that kept every die shows the hand its holds told.
+    finalHand_ = game.throw_count == Module1::throws &&
+                  std::any_of(game.held.begin() + 1, game.held.end(), [](bool held) { return !held; });
+}
+
 void Narration::rowFramed(const Module1&, int row)
 {
     framedMoved_ = framedMoved_ || row != framedRow_;
@@ -93,7 +126,7 @@ void Narration::follow(NarrationScreen& screen)
     // The focus first, so the news it would cut short comes after it.
     if (!heard.isEmpty())
         screen.speak(heard.join(QStringLiteral(". ")));
-    turnBegun_ = landed_ = offersHeard_ = throwAwaited_ = framedMoved_ = false;
+    turnBegun_ = landed_ = finalHand_ = offersHeard_ = throwAwaited_ = framedMoved_ = false;
     heldBefore_ = {};
     commits_.clear();
     hint_.clear();
@@ -106,16 +139,26 @@ QStringList Narration::news() const
     QStringList news;
     if (turnBegun_)
         news << game_.player_names[game_.current_player] + QStringLiteral("'s turn");
+    const bool computer = game_.computerPlays();
     if (landed_) {
-        news << faces(game_);
+        // A computer's first throw is heard in the dice it keeps of it, its
+        // last as its final hand.
+        if (!computer || finalHand_)
+            news << faces(game_);
         if (offersHeard_)
             news << offers(game_.card());
     } else {
         // The dice a throw frees when it lands are no news, nor a hold undone at once.
+        bool changed = false;
         for (int n = 1; n <= Module1::dice; ++n) {
-            if (heldBefore_[n] && *heldBefore_[n] != game_.held[n])
-                news << hold(game_, n);
+            if (heldBefore_[n] && *heldBefore_[n] != game_.held[n]) {
+                changed = true;
+                if (!computer)
+                    news << hold(game_, n);
+            }
         }
+        if (computer && changed)
+            news << keeps(game_);
     }
     for (const Commit& c : commits_)
         news << commit(game_, c.seat, c.row);

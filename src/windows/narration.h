@@ -25,9 +25,12 @@ public:
 
 // What a screen reader user hears as the game moves on without them moving
 // the focus: the events of each batch are noted as they are told, and once
-// the batch is handled the main window announces them (the faces of a
-// throw, a hold, the offers, a commit with its totals, whose turn it is, a
-// hint, the winner). In a person's turn the focus goes where they act next:
+// the batch is handled the main window announces them as one sentence. A
+// reader queues what it is told, so each is short enough to be heard out
+// before the game moves on: whose turn it is; a person's throw as its faces
+// and its best few offers (Tab to the rows reads the rest), each hold;
+// a computer's holds, its final hand, its row and total; a hint; the
+// winner. In a person's turn the focus goes where they act next:
 // THROW DICE at the start of the turn, die 1 after the first throw, the
 // framed row while the card takes a press, the frame following the focus
 // over the rows.
@@ -38,7 +41,7 @@ public:
     void follow(NarrationScreen& screen);
 
     void turnBegins(const Module1&) override { turnBegun_ = true; }
-    void thrown(const Module1&) override { landed_ = true; }
+    void thrown(const Module1& game) override;
     void holdChanged(const Module1& game, int die) override;
     void offered(const Module1& game) override { offersHeard_ = !game.computerPlays(); }
     void committed(const Module1& game, int row) override { commits_.push_back({game.current_player, row}); }
@@ -58,6 +61,7 @@ private:
     // Told since the last pass.
     bool turnBegun_ = false;
     bool landed_ = false;
+    bool finalHand_ = false; // a last throw that threw a die
     bool offersHeard_ = false;
     bool throwAwaited_ = false;
     bool framedMoved_ = false;

@@ -146,4 +146,6 @@ void p_setup::close()
     unload();
     main_.setEnabled(true);
     main_.setFocus();
+    if (onClosed)
+        onClosed();
 }

@@ -16,6 +16,9 @@ public:
     std::function<void(bool firstComputer, const QString& firstName, bool secondComputer, const QString& secondName)>
         onContinue;
     std::function<void()> onCancel;
+    // The window closed, the main window enabled again: the focus goes
+    // where the player acts next.
+    std::function<void()> onClosed;
 
     static constexpr std::array<const char*, 10> computerNames{
         "Brom", "Okko", "Wim", "Tavish", "Ferris", "Isolde", "Nell", "Greta", "Mira", "Solene"};

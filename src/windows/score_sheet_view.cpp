@@ -7,6 +7,7 @@
 #include "windows/colors.h"
 #include "windows/review_chart.h"
 
+#include <QAccessibleWidget>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,6 +40,21 @@ constexpr int readableWidth = 600; // pixels above and below a row's line togeth
 // A decision that cost this much or more is tinted fully.
 constexpr double heavyLoss = 10;
 const QColor lossTint = toQColor(colors::pink);
+
+// A reader meets the sheet as a window with its title, not as a filler.
+QAccessibleInterface* sheetAccessible(const QString&, QObject* object)
+{
+    auto* view = dynamic_cast<ScoreSheetView*>(object);
+    return view ? new QAccessibleWidget(view, QAccessible::Window) : nullptr;
+}
+
+// What a reader hears of a cell: its column's name (and the row's caption
+// on the first column) before the value, as a sighted player reads them
+// off the headers: "Twos: Ann 6", "Brom 4".
+void readAs(QTableWidgetItem& cell, const QString& heading, const QString& empty = QStringLiteral("blank"))
+{
+    cell.setData(Qt::AccessibleTextRole, heading + u' ' + (cell.text().isEmpty() ? empty : cell.text()));
+}
 
 QTableWidgetItem* item(const QString& text)
 {
@@ -181,6 +197,9 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
       chart_(new ReviewChart), luckChart_(new ReviewChart(ReviewChart::luck)),
       chanceChart_(new ReviewChart(ReviewChart::chances)), cardsEnd_(new QLabel)
 {
+    // Qt asks each installed factory in turn; ours goes in once.
+    static const bool readable = (QAccessible::installFactory(sheetAccessible), true);
+    (void)readable;
     setWindowTitle(sheet.caption());
     resize(clientSize());
     standing_->setTextFormat(Qt::PlainText);
@@ -189,6 +208,10 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     lost_->setTextFormat(Qt::PlainText);
     cardsEnd_->setTextFormat(Qt::PlainText);
     cardsEnd_->setWordWrap(true);
+    // The status line and the review's summary are Tab stops, so that a
+    // reader reaches them; the status line is read as the sheet opens.
+    standing_->setFocusPolicy(Qt::TabFocus);
+    lost_->setFocusPolicy(Qt::TabFocus);
     QFont bold = standing_->font();
     bold.setBold(true);
     standing_->setFont(bold);
@@ -239,6 +262,8 @@ void ScoreSheetView::refresh(Prop changed)
     FormWindow::refresh(changed);
     if (changed == Prop::Value || (changed == Prop::Visible && sheet_.visible()))
         fill();
+    if (changed == Prop::Visible && sheet_.visible())
+        standing_->setFocus();
 }
 
 // The card and the dice tray fill the main window, so the sheet keeps off
@@ -306,6 +331,9 @@ void ScoreSheetView::fillCards()
             QFont value = cell->font();
             value.setBold(card::isComputed(r));
             cell->setFont(value);
+            const QString& name = sheet_.name(seat);
+            readAs(*cell, seat == 1 ? QString(card::captions[r]) + QStringLiteral(": ") + name : name,
+                   card::isComputed(r) ? QStringLiteral("blank") : QStringLiteral("open"));
             cards_->setItem(r - 1, seat - 1, cell);
         }
     }
@@ -374,7 +402,10 @@ void ScoreSheetView::fillReview()
 void ScoreSheetView::showDecision(int line, const game_review::Turn& turn)
 {
     const TurnRecord& played = turn.played;
-    auto put = [this, line](int column, QTableWidgetItem* cell) { decisions_->setItem(line, column, cell); };
+    auto put = [this, line](int column, QTableWidgetItem* cell) {
+        readAs(*cell, decisionHeaders[column] + u':');
+        decisions_->setItem(line, column, cell);
+    };
     auto dice = [&](const TurnRecord::Dice& which) {
         return item(turn.holdKnown ? facesText(played.first, which, false) : QString());
     };

@@ -60,8 +60,9 @@ void FormWindow::start(QWidget& client, const ViewKit& kit)
     client_ = &client;
     buildViews(control_, client_, kit, views_);
     orderTabs();
+    auto* bar = new NoticeBar(client_);
     for (NoticeView*& notice : notices_)
-        notice = new NoticeView(client_);
+        notice = new NoticeView(bar);
     refreshAll({Prop::Colors, Prop::Enabled, Prop::Visible});
 }
 

@@ -6,17 +6,33 @@ namespace {
 
 QAccessibleInterface* noticeAccessible(const QString&, QObject* object)
 {
-    auto* view = dynamic_cast<NoticeView*>(object);
-    return view ? new QAccessibleWidget(view, QAccessible::Notification) : nullptr;
+    if (auto* view = dynamic_cast<NoticeView*>(object))
+        return new QAccessibleWidget(view, QAccessible::Notification);
+    if (auto* bar = dynamic_cast<NoticeBar*>(object))
+        return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    return nullptr;
+}
+
+// Qt asks each installed factory in turn; ours goes in once.
+void installNoticeFactory()
+{
+    static const bool readable = (QAccessible::installFactory(noticeAccessible), true);
+    (void)readable;
 }
 
 } // namespace
 
+NoticeBar::NoticeBar(QWidget* parent) : QWidget(parent)
+{
+    installNoticeFactory();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+}
+
 NoticeView::NoticeView(QWidget* parent) : QWidget(parent)
 {
-    // Qt asks each installed factory in turn; ours goes in once.
-    static const bool readable = (QAccessible::installFactory(noticeAccessible), true);
-    (void)readable;
+    installNoticeFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // A point in the corner, drawn by no one: a reader hears of a hidden
