@@ -8,8 +8,9 @@
 # flat review, which met the window while the setup panel covered the board,
 # must read the board whole, and the menus must read what opens: the next
 # menu on Right, File on a second F10, Expert Computer with its check state;
-# F4 must say the standings; and About, closed, must give the focus back to
-# where the person acts next.
+# F4 must say the standings; About, closed, must give the focus back to
+# where the person acts next; the Score Sheet must open as a window with its
+# title and read its status line, Tab reaching its cards.
 # Prints what Orca spoke, step by step.
 # Usage: test_orca.sh <path of the quintroll program>
 set -euo pipefail
@@ -139,4 +140,10 @@ step "up to Expert Computer" Up "the check command" "^Expert Computer check box 
 step "close the menu" Escape "the focus back in the window" "^THROW DICE"
 step "About" ctrl+a "the About window" "^About Quintroll"
 step "close About" Escape "the focus where the person acts next" "^THROW DICE"
-echo "PASS: Orca spoke every throw, hold, offer and commit of the turn, reviewed the board whole, read the menus and gave the focus back to THROW DICE"
+step "Score Sheet" F3 "the sheet's title" "^Score Sheet" "its status line" "Round [0-9]+ of 13: Player 1 to play"
+for ((tabs = 0; tabs < 4; ++tabs)); do
+  spoken_since "$mark" | grep -q "Both cards" && break
+  step "next part of the sheet" Tab "the part with the focus" "."
+done
+spoken_since "$mark" | grep -q "Both cards" || fail "Tab did not reach the sheet's cards"
+echo "PASS: Orca spoke every throw, hold, offer and commit of the turn, reviewed the board whole, read the menus and the Score Sheet, and gave the focus back to THROW DICE"
