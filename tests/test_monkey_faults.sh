@@ -23,7 +23,8 @@ fail() {
 }
 
 # Breaks one file with a Perl substitution, builds the monkey, expects it
-# to report the rule, and mends the file again.
+# to report the rule (an extended pattern: a fault may break either of two),
+# and mends the file again.
 finds() {
   local file=$work/tree/$1 change=$2 rule=$3 status=0
   cp "$file" "$work/mended"
@@ -32,13 +33,13 @@ finds() {
   cmake --build "$work/build" --target quintroll-monkey -j"$(nproc)" >"$work/build.log" || fail "build: $(tail "$work/build.log")"
   "$work/build/bin/quintroll-monkey" --seed 1 --events "$events" >"$work/found.txt" 2>&1 || status=$?
   ((status == 1)) || fail "the monkey missed the fault for '$rule' (exit $status)"
-  grep -q "broke \"$rule\"" "$work/found.txt" || fail "the monkey found another rule: $(head -1 "$work/found.txt")"
+  grep -Eq "broke \"($rule)\"" "$work/found.txt" || fail "the monkey found another rule: $(head -1 "$work/found.txt")"
   echo "found: $(head -1 "$work/found.txt")"
   cp "$work/mended" "$file"
 }
 
 finds src/windows/commit.cpp 's/    Image1.setEnabled\(false\);\n//' \
-  "a person's input never acts in a computer's turn"
+  "a person's input never acts in a computer's turn|one commit a turn"
 finds src/windows/throwing.cpp 's/    if \(!isComputerTurn\(\)\)\n        roller.setEnabled\(true\);/    roller.setEnabled(true);/' \
   "a person's input never acts in a computer's turn"
 finds src/windows/holding.cpp 's/    else if \(state.hold_enabled\)/    else/' "game-state record"

@@ -65,6 +65,15 @@ void ReviewChances::wait()
     settled_.wait(hold, [this] { return done_.size() >= todo_.size(); });
 }
 
+void ReviewChances::arrived()
+{
+    {
+        const std::lock_guard hold(lock_);
+        posted_ = false;
+    }
+    arrived_();
+}
+
 void ReviewChances::work()
 {
     std::unique_ptr<TurnPlans> plans;
@@ -90,6 +99,10 @@ void ReviewChances::work()
         done_.push_back(chances);
         if (done_.size() >= todo_.size())
             settled_.notify_all();
-        QMetaObject::invokeMethod(&receiver_, [this] { arrived_(); }, Qt::QueuedConnection);
+        // One post at a time: what arrives while it waits shows with it.
+        if (!posted_) {
+            posted_ = true;
+            QMetaObject::invokeMethod(&receiver_, [this] { arrived(); }, Qt::QueuedConnection);
+        }
     }
 }

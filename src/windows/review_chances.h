@@ -14,12 +14,13 @@
 
 // Each seat's chance to win after every throw and decision of the game on the
 // sheet, reckoned on a worker thread so that the game never waits for it:
-// what is ready shows, the rest is posted back to the interface thread one
-// position at a time. The Expert's table, once ready, stays for the game's
+// what is ready shows, the rest is posted back to the interface thread, one
+// post at a time. The Expert's table, once ready, stays for the game's
 // life, so the worker may keep plans made from it.
 class ReviewChances {
 public:
-    // `arrived` runs on the interface thread after each position is reckoned.
+    // `arrived` runs on the interface thread once positions are reckoned, at
+    // most one call waiting at a time.
     explicit ReviewChances(std::function<void()> arrived);
     ~ReviewChances();
     ReviewChances(const ReviewChances&) = delete;
@@ -36,6 +37,7 @@ public:
 
 private:
     void work();
+    void arrived();
 
     std::function<void()> arrived_;
     QObject receiver_; // where the worker posts, on the interface thread
@@ -46,5 +48,6 @@ private:
     std::vector<win_chance::Position> todo_;
     std::vector<win_chance::Chances> done_;
     unsigned game_ = 0; // results of an earlier game are dropped
+    bool posted_ = false;
     std::thread worker_;
 };

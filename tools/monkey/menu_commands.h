@@ -17,6 +17,9 @@ inline constexpr std::array menuCommands{
     MenuCommand{"File > New Game", &ary::newgamex},
     MenuCommand{"File > Exit", &ary::exitx},
     MenuCommand{"File > Expert Computer", &ary::expertx},
+    // The coach asks its three-button question before costly choices.
+    MenuCommand{"Options > Coach", &ary::coachx},
+    MenuCommand{"Options > Coach Beyond 0.5 Points", &ary::coachHalfx},
     MenuCommand{"Help > Instructions", &ary::instx},
     MenuCommand{"Help > About", &ary::aboutx},
     MenuCommand{"Help > Hint", &ary::hintx},
