@@ -277,7 +277,8 @@ void TestSheetView::chancesToWinFillInAsReckoned()
     QCOMPARE(chances.known.size(), chances.wanted);
     for (const win_chance::Chances& c : chances.known)
         QVERIFY(std::abs(c.chance[1] + c.chance[2] - 1) < 1e-9);
-    QVERIFY2(s.view.lost().text().contains(QStringLiteral("Chance to win: ") + markedName), qPrintable(s.view.lost().text()));
+    QVERIFY2(s.view.lost().text().contains(QStringLiteral("Chance to win: ") + markedName),
+             qPrintable(s.view.lost().text()));
     QVERIFY(s.view.chanceChart().accessibleDescription().startsWith(
         markedName + QStringLiteral(" from %1 to ").arg(100 * chances.known.front().chance[1], 0, 'f', 1)));
 

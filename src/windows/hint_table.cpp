@@ -62,8 +62,9 @@ void HintTable::fillRows(const optimal_policy::Table& table, const Module1& game
 
 QString HintTable::rankText(const choice_ranking::Rank& rank)
 {
-    return rank.rank == 0 ? QString()
-                          : QStringLiteral("%1 of %2, %3").arg(ordinal(rank.rank)).arg(rank.count).arg(difference(rank.difference));
+    if (rank.rank == 0)
+        return QString();
+    return QStringLiteral("%1 of %2, %3").arg(ordinal(rank.rank)).arg(rank.count).arg(difference(rank.difference));
 }
 
 void HintTable::fill(std::vector<Line> lines, const choice_ranking::Rank& mine)

@@ -79,7 +79,8 @@ void HintTableView::fill()
     choices_->setRowCount(int(lines.size()));
     for (int i = 0; i < int(lines.size()); ++i) {
         const HintTable::Line& line = lines[std::size_t(i)];
-        choices_->setItem(i, 0, cell(line.mine ? line.choice + QStringLiteral(" (yours)") : line.choice, false, line.mine));
+        const QString choice = line.mine ? line.choice + QStringLiteral(" (yours)") : line.choice;
+        choices_->setItem(i, 0, cell(choice, false, line.mine));
         choices_->setItem(i, 1, cell(QString::number(line.expected, 'f', 2), true, line.mine));
         choices_->setItem(i, 2, cell(HintTable::difference(line.difference), true, line.mine));
     }

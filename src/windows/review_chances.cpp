@@ -8,7 +8,8 @@ bool same(const win_chance::Position& a, const win_chance::Position& b)
 {
     for (int s = 1; s <= Module1::seats; ++s) {
         const auto &x = a.cards[std::size_t(s)], &y = b.cards[std::size_t(s)];
-        if (x.filled != y.filled || x.upper != y.upper || x.points != y.points || a.plays[std::size_t(s)] != b.plays[std::size_t(s)])
+        if (x.filled != y.filled || x.upper != y.upper || x.points != y.points
+            || a.plays[std::size_t(s)] != b.plays[std::size_t(s)])
             return false;
     }
     return a.atPlay == b.atPlay && a.stage == b.stage && a.dice == b.dice && a.kept == b.kept;

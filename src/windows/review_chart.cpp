@@ -41,10 +41,9 @@ const ReviewChart::Titles ReviewChart::luck{QStringLiteral("Chart of the luck of
                                             QStringLiteral("even luck (%1)"),
                                             QStringLiteral(" (the game's luck)"), 2};
 // Four positions a turn, two turns a round.
-const ReviewChart::Titles ReviewChart::chances{QStringLiteral("Chart of each player's chance to win after every throw and decision"),
-                                               QStringLiteral("Chance to win, %"),
-                                               QStringLiteral("even chances (%1 %)"),
-                                               QStringLiteral(" (the result)"), 8};
+const ReviewChart::Titles ReviewChart::chances{
+    QStringLiteral("Chart of each player's chance to win after every throw and decision"),
+    QStringLiteral("Chance to win, %"), QStringLiteral("even chances (%1 %)"), QStringLiteral(" (the result)"), 8};
 
 ReviewChart::ReviewChart(const Titles& titles, QWidget* parent) : QWidget(parent), titles_(titles)
 {

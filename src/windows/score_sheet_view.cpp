@@ -105,9 +105,11 @@ QString splitText(const QString& name, const game_review::Seat& seat, bool finis
     const QString luck = QStringLiteral("%1 %2 luck")
                              .arg(seat.luck < 0 ? minus : QChar(u'+'))
                              .arg(std::abs(seat.luck), 0, 'f', 1);
+    const QString shown
+        = finished ? QString::number(std::lround(total)) : QStringLiteral("now expects %1").arg(total, 0, 'f', 1);
     return QStringLiteral("%1 %2 = %3 expected %4 %5 %6 lost by decisions")
-        .arg(name, finished ? QString::number(std::lround(total)) : QStringLiteral("now expects %1").arg(total, 0, 'f', 1),
-             QString::number(seat.start, 'f', 1), luck, QString(minus), QString::number(seat.lost(), 'f', 1));
+        .arg(name, shown, QString::number(seat.start, 'f', 1), luck, QString(minus),
+             QString::number(seat.lost(), 'f', 1));
 }
 
 QTableWidgetItem* luckItem(const game_review::Turn& turn, int thrown)
