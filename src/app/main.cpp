@@ -27,7 +27,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 // Well inside the splash's time, and late enough that the splash is drawn first.
@@ -37,14 +36,14 @@ constexpr int mediaStartMs = 300;
 // the Score Sheet's only when it first opens or after the first row is
 // scored, whichever comes first, so that a game at rest carries none of it.
 struct Windows : GameEvents {
-    Windows(ary& game, const ViewKit& kit, const QString& programFolder)
+    Windows(ary& game, const ViewKit& kit)
         : main(game, kit), setup(game.setup, WindowStyle::sizable, kit),
           about(game.about, WindowStyle::fixedDialog, kit), sheet(game.sheet, [this, icon = kit.icon] {
               auto view = std::make_unique<ScoreSheetView>(game_.sheet, &main);
               view->setWindowIcon(icon);
               return view;
           }),
-          hint(game.hintTable, &main), game_(game), programFolder_(programFolder)
+          hint(game.hintTable, &main), game_(game)
     {
         hint.setWindowIcon(kit.icon);
         game_.events.add(*this);
@@ -62,16 +61,6 @@ struct Windows : GameEvents {
             QTimer::singleShot(0, &main, [this] { sheet.build(); });
     }
 
-    // New Game opens the setup window: while the player fills it in, the
-    // game's pictures are decoded ahead of their first showing, which an
-    // announcement's frames would otherwise hold up by tens of milliseconds
-    // at ratio 2. A game at rest never pays for them.
-    void gameCleared(const Module1&) override
-    {
-        if (!std::exchange(picturesChecked_, true))
-            QTimer::singleShot(0, &main, [this] { MovieView::checkPictures(programFolder_, main.devicePixelRatioF()); });
-    }
-
     MainWindowView main;
     FormView setup;
     FormView about;
@@ -80,8 +69,6 @@ struct Windows : GameEvents {
 
 private:
     ary& game_;
-    QString programFolder_;
-    bool picturesChecked_ = false;
 };
 
 int main(int argc, char* argv[])
@@ -139,10 +126,13 @@ int main(int argc, char* argv[])
                      });
 
     std::unique_ptr<Windows> windows;
-    QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit, programFolder); });
+    QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit); });
     // The splash stands idle until the main window shows: the sound device
-    // starts up then, once the splash is on screen, rather than at the first
-    // sound.
-    QTimer::singleShot(mediaStartMs, [&sound] { sound.prepare(); });
+    // starts up and the pictures are checked then, once the splash is on
+    // screen, rather than at the first throw or turn change.
+    QTimer::singleShot(mediaStartMs, [&sound, &programFolder] {
+        sound.prepare();
+        MovieView::checkPictures(programFolder, qApp->devicePixelRatio());
+    });
     return app.exec();
 }
