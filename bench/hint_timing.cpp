@@ -2,6 +2,7 @@
 // until its window is painted, at a hold and at a row, in a person's first
 // turn against the usual computer on virtual time.
 #include "headless_platform.h"
+#include "ui_timing.h"
 #include "platform/input_gate.h"
 #include "windows/ary.h"
 #include "windows/hint_table_view.h"
@@ -11,18 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
-
-struct Figures {
-    std::vector<double> ms;
-    void print(const char* what)
-    {
-        std::sort(ms.begin(), ms.end());
-        std::printf("%s: median %.3f ms, max %.3f ms over %zu\n", what, ms[ms.size() / 2], ms.back(), ms.size());
-    }
-};
 
 void timeHint(ary& window, HintTableView& view, Figures& figures)
 {
@@ -31,7 +22,7 @@ void timeHint(ary& window, HintTableView& view, Figures& figures)
     input_gate::choose(window.hintx);
     view.repaint();
     QCoreApplication::processEvents();
-    figures.ms.push_back(t.nsecsElapsed() / 1e6);
+    figures.add(t);
     window.hintTable.closeBox();
     QCoreApplication::processEvents();
 }
@@ -48,11 +39,8 @@ int main(int argc, char** argv)
     const int runs = std::max(1, std::atoi(argv[2]));
     HeadlessPlatform services(1);
     ary window(services.platform);
-    window.expertTable.load(QString::fromLocal8Bit(argv[1]));
-    if (!window.expertTable.wait()) {
-        std::fprintf(stderr, "%s\n", qPrintable(window.expertTable.error()));
+    if (!tableRead(window, argv[1]))
         return 1;
-    }
     HintTableView view(window.hintTable);
     window.show();
     window.newgamex_Click();

@@ -6,6 +6,7 @@
 // window's tables and chart refilled). The game is the usual computer
 // against the Expert on virtual time, with no main window shown.
 #include "headless_platform.h"
+#include "ui_timing.h"
 #include "expert/policy_table_file.h"
 #include "platform/input_gate.h"
 #include "platform/views/view_on_demand.h"
@@ -18,19 +19,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
-
-struct Figures {
-    std::vector<double> ms;
-    void add(const QElapsedTimer& t) { ms.push_back(t.nsecsElapsed() / 1e6); }
-    void print(const char* what)
-    {
-        std::sort(ms.begin(), ms.end());
-        std::printf("%s: median %.3f ms, max %.3f ms over %zu\n", what, ms[ms.size() / 2], ms.back(), ms.size());
-    }
-};
 
 void startGame(ary& w)
 {
@@ -52,11 +42,8 @@ int main(int argc, char** argv)
     const int runs = std::max(1, std::atoi(argv[2]));
     HeadlessPlatform services(1);
     ary window(services.platform);
-    window.expertTable.load(QString::fromLocal8Bit(argv[1]));
-    if (!window.expertTable.wait()) {
-        std::fprintf(stderr, "%s\n", qPrintable(window.expertTable.error()));
+    if (!tableRead(window, argv[1]))
         return 1;
-    }
     window.expertSeats = {false, false, true};
     window.show();
     startGame(window);
