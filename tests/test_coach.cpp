@@ -1,3 +1,5 @@
+#include "support/policy_hands.h"
+
 #include "classic/hold_strategy.h"
 #include "expert/choice_ranking.h"
 #include "coach/game_positions.h"
@@ -17,6 +19,7 @@
 #include <thread>
 
 using namespace optimal_policy;
+using namespace policy_hands;
 
 Q_DECLARE_METATYPE(SeatState)
 
@@ -47,37 +50,6 @@ namespace {
 using Distribution = std::map<int, double>; // final total: probability
 using Mask = std::array<bool, dice + 1>;
 
-Hand facesOf(const char* hand)
-{
-    Hand f{};
-    for (int n = 1; n <= dice; ++n)
-        f[n] = short(hand[n - 1] - '0');
-    return f;
-}
-
-unsigned openOnly(std::initializer_list<int> rows)
-{
-    unsigned filled = allFilled;
-    for (int r : rows)
-        filled &= ~rowBit(r);
-    return filled;
-}
-
-// Calls visit(faces) for each of the 6^count ordered throws of `count` dice.
-void everyThrow(int count, const std::function<void(const std::vector<int>&)>& visit)
-{
-    std::vector<int> f(std::size_t(count), 1);
-    while (true) {
-        visit(f);
-        int i = 0;
-        while (i < count && f[std::size_t(i)] == faces)
-            f[std::size_t(i++)] = 1;
-        if (i == count)
-            return;
-        ++f[std::size_t(i)];
-    }
-}
-
 // The final total expected after committing `row` with these dice, by hand.
 double afterRow(const Table& table, const SeatState& seat, int row, const Counts& c)
 {
@@ -104,7 +76,7 @@ double bruteHold(const Table& table, const SeatState& seat, const Hand& first, c
     for (int n = 1; n <= dice; ++n)
         kept[n] ? ++held[first[n]] : ++free;
     double sum = 0;
-    everyThrow(free, [&](const std::vector<int>& f) {
+    everyThrow(free, [&](const std::vector<int>& f, double) {
         Counts c = held;
         for (int face : f)
             ++c[face];
@@ -212,7 +184,7 @@ Distribution lastTurn(const SeatState& seat, const Holding& hold)
         row = seat.filled & rowBit(r) ? row : r;
     Distribution totals;
     const double p = 1 / std::pow(faces, dice);
-    everyThrow(dice, [&](const std::vector<int>& f) {
+    everyThrow(dice, [&](const std::vector<int>& f, double) {
         const Hand first{0, short(f[0]), short(f[1]), short(f[2]), short(f[3]), short(f[4])};
         const Mask held = hold(seat, first);
         Counts kept{};
@@ -220,7 +192,7 @@ Distribution lastTurn(const SeatState& seat, const Holding& hold)
         for (int n = 1; n <= dice; ++n)
             held[n] ? ++kept[first[n]] : ++free;
         const double q = p / std::pow(faces, free);
-        everyThrow(free, [&](const std::vector<int>& g) {
+        everyThrow(free, [&](const std::vector<int>& g, double) {
             Counts c = kept;
             for (int face : g)
                 ++c[face];

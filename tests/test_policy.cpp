@@ -1,3 +1,5 @@
+#include "support/policy_hands.h"
+
 #include "expert/expert_table.h"
 #include "expert/optimal_policy.h"
 #include "expert/policy_table_file.h"
@@ -21,6 +23,7 @@
 #include <unistd.h>
 
 using namespace optimal_policy;
+using namespace policy_hands;
 
 // The Expert's play: the table the build solved against states solved here
 // by brute force, decisions every strong player makes, its scoring against
@@ -50,38 +53,6 @@ private:
 };
 
 namespace {
-
-Hand facesOf(const char* hand)
-{
-    Hand f{};
-    for (int n = 1; n <= dice; ++n)
-        f[n] = short(hand[n - 1] - '0');
-    return f;
-}
-
-unsigned openOnly(std::initializer_list<int> rows)
-{
-    unsigned filled = allFilled;
-    for (int r : rows)
-        filled &= ~rowBit(r);
-    return filled;
-}
-
-// Calls visit(faces, probability) for every ordered throw of `count` dice.
-void everyThrow(int count, const std::function<void(const std::vector<int>&, double)>& visit)
-{
-    std::vector<int> f(std::size_t(count), 1);
-    const double p = std::pow(1.0 / faces, count);
-    while (true) {
-        visit(f, p);
-        int i = 0;
-        while (i < count && f[std::size_t(i)] == faces)
-            f[std::size_t(i++)] = 1;
-        if (i == count)
-            return;
-        ++f[std::size_t(i)];
-    }
-}
 
 // The orders in which the dice can show these sorted faces.
 double orders(const std::vector<int>& sorted)
