@@ -5,6 +5,7 @@
 #include "ui_timing.h"
 #include "platform/input_gate.h"
 #include "windows/ary.h"
+#include "windows/hint_table.h"
 #include "windows/hint_table_view.h"
 
 #include <QApplication>

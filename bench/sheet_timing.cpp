@@ -11,6 +11,7 @@
 #include "platform/input_gate.h"
 #include "platform/views/view_on_demand.h"
 #include "windows/ary.h"
+#include "windows/score_sheet.h"
 #include "windows/score_sheet_view.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 // What the benches of the user-interface thread share: the times they take,
 // and the game they time with the Expert's table read in.
+#include "expert/expert_table.h"
 #include "windows/ary.h"
 
 #include <QElapsedTimer>

@@ -2,6 +2,7 @@
 #include "platform/input_gate.h"
 
 #include "windows/narration.h"
+#include "windows/score_sheet.h"
 
 #include <QTest>
 

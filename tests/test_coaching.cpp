@@ -2,6 +2,8 @@
 #include "platform/input_gate.h"
 
 #include "rules/card.h"
+#include "windows/hint_table.h"
+#include "windows/score_sheet.h"
 
 #include <QTest>
 

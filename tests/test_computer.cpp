@@ -4,6 +4,7 @@
 #include "classic/hold_strategy.h"
 #include "classic/row_choice.h"
 #include "media/media_names.h"
+#include "rules/card.h"
 #include "rules/offers.h"
 
 #include <QTest>

@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "rules/card.h"
+
 #include <QTest>
 
 // The game's events as a listener hears them: each change told once, where

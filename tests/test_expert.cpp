@@ -1,4 +1,5 @@
 #include "game.h"
+#include "expert/optimal_policy.h"
 #include "platform/input_gate.h"
 #include "snapshot.h"
 
@@ -8,6 +9,7 @@
 
 #include "classic/row_choice.h"
 #include "rules/card.h"
+#include "windows/score_sheet.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "rules/card.h"
 #include "windows/pictures.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 
 #include "classic/row_choice.h"
 #include "platform/input_gate.h"
+#include "rules/card.h"
 #include "windows/pacing.h"
 
 #include <QTest>

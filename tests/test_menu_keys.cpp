@@ -2,6 +2,7 @@
 #include "snapshot.h"
 
 #include "app/game_views.h"
+#include "expert/expert_table.h"
 #include "platform/views/main_window_view.h"
 #include "platform/views/menu_bar_view.h"
 

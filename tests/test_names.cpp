@@ -9,6 +9,7 @@
 #include "platform/input_gate.h"
 #include "platform/views/label_view.h"
 #include "platform/views/main_window_view.h"
+#include "windows/score_sheet.h"
 #include "windows/score_sheet_view.h"
 
 #include <QAccessible>

@@ -5,6 +5,7 @@
 #include "media/recording_media.h"
 #include "platform/manual_clock.h"
 #include "platform/timer.h"
+#include "rules/card.h"
 #include "windows/splash.h"
 
 #include <QTest>

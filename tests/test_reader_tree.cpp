@@ -4,6 +4,7 @@
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
 #include "platform/views/showing_watch.h"
+#include "rules/card.h"
 
 #include <QAccessible>
 #include <QTest>

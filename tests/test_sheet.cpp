@@ -1,9 +1,11 @@
 #include "game.h"
 #include "snapshot.h"
 
+#include "expert/optimal_policy.h"
 #include "expert/policy_table_file.h"
 #include "platform/input_gate.h"
 #include "rules/card.h"
+#include "windows/score_sheet.h"
 
 #include <QTest>
 

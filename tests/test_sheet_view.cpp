@@ -6,6 +6,7 @@
 #include "platform/input_gate.h"
 #include "platform/views/qt_style.h"
 #include "windows/review_chart.h"
+#include "windows/score_sheet.h"
 #include "windows/score_sheet_view.h"
 
 #include <QAccessible>

@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include "media/media_names.h"
+#include "rules/card.h"
 
 #include <QTest>
 

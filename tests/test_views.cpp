@@ -8,6 +8,7 @@
 #include "platform/views/qt_style.h"
 #include "platform/views/twips.h"
 #include "platform/views/view_on_demand.h"
+#include "windows/score_sheet.h"
 #include "windows/score_sheet_view.h"
 
 #include <QAccessible>

@@ -1,8 +1,11 @@
 #include "windows/ary.h"
 
+#include "expert/expert_strategy.h"
 #include "media/media_names.h"
+#include "windows/hint_table.h"
 #include "windows/pictures.h"
 #include "windows/release.h"
+#include "windows/score_sheet.h"
 
 namespace {
 
@@ -35,7 +38,15 @@ constexpr Font nameFont{12, true, true};
 ary::ary(Platform& p)
     : Form(QStringLiteral("Quintroll - v%1 - %2").arg(QString::fromUtf8(release::version), QString::fromUtf8(release::maker)),
            designWidth, designHeight),
-      platform(p)
+      platform(p),
+      expertTable_(std::make_unique<ExpertTable>([this] { expertTableChanged(); })),
+      expertTable(*expertTable_),
+      expert_(std::make_unique<ExpertStrategy>(expertTable)),
+      expert(*expert_),
+      sheet_(std::make_unique<ScoreSheet>(state, record, expertTable)),
+      sheet(*sheet_),
+      hintTable_(std::make_unique<HintTable>()),
+      hintTable(*hintTable_)
 {
     holdMenus({&filex, &optionsx, &helpx});
     // Exit last, as in every desktop program, the game's commands before it.
@@ -108,6 +119,9 @@ ary::ary(Platform& p)
     setup.onCancel = [this] { state.phase = Module1::Phase::noGame; };
     setup.onClosed = about.onClosed = sheet.onUnloaded = [this] { focusNextAction(); };
 }
+
+// Here, where the members held by pointer are whole types.
+ary::~ary() = default;
 
 // Each control into its container, in the table's order, and into its
 // lookup by number.

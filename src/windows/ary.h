@@ -1,8 +1,6 @@
 #pragma once
 
 #include "classic/classic_strategy.h"
-#include "expert/expert_strategy.h"
-#include "expert/expert_table.h"
 #include "media/media_names.h"
 #include "media/media_player.h"
 #include "platform/controls.h"
@@ -17,19 +15,28 @@
 #include "windows/colors.h"
 #include "windows/frmAbout.h"
 #include "windows/game_keeping.h"
-#include "windows/hint_table.h"
 #include "windows/main_window_controls.h"
 #include "windows/narration.h"
 #include "windows/p_setup.h"
 #include "windows/pace.h"
 #include "windows/pacing.h"
-#include "windows/score_sheet.h"
 #include "windows/turn_timing.h"
 
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
+
+// Held by pointer: their headers bring the card's rules and the Expert's
+// table, which most of the window's files never use.
+class ExpertStrategy;
+class ExpertTable;
+class HintTable;
+class ScoreSheet;
+namespace optimal_policy {
+struct Table;
+}
 
 // The main window. Its handlers change the game state (Module1), tell the
 // game's events and ask the show functions to paint the controls from the
@@ -39,6 +46,7 @@
 class ary : public Form {
 public:
     explicit ary(Platform& platform);
+    ~ary() override;
 
     struct Point {
         double left, top;
@@ -102,8 +110,10 @@ public:
     // Expert computer (expert_play.cpp): File > Expert Computer
     // sets the level of the next game's computer seats.
     // The table tells each change of its state: what waited for it follows.
-    ExpertTable expertTable{[this] { expertTableChanged(); }};
-    ExpertStrategy expert{expertTable};
+    std::unique_ptr<ExpertTable> expertTable_;
+    ExpertTable& expertTable;
+    std::unique_ptr<ExpertStrategy> expert_;
+    ExpertStrategy& expert;
     std::array<bool, Module1::seats + 1> expertSeats{};
 
     // Standings (standings.cpp): File > Standings says to a screen reader
@@ -196,9 +206,11 @@ public:
 
     p_setup setup{platform.random, *this};
     frmAbout about{platform, *this};
-    ScoreSheet sheet{state, record, expertTable};
+    std::unique_ptr<ScoreSheet> sheet_;
+    ScoreSheet& sheet;
     // Every choice ranked, beside the game while the hint shows.
-    HintTable hintTable;
+    std::unique_ptr<HintTable> hintTable_;
+    HintTable& hintTable;
 
 private:
     // The handlers and helpers only the window's own wiring calls.

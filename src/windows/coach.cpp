@@ -1,6 +1,9 @@
 #include "expert/choice_ranking.h"
+#include "expert/expert_strategy.h"
 #include "expert/seat_state.h"
 #include "windows/ary.h"
+#include "windows/hint_table.h"
+#include "windows/score_sheet.h"
 
 #include <algorithm>
 

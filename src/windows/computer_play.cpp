@@ -1,5 +1,7 @@
 #include "windows/ary.h"
 
+#include "expert/expert_strategy.h"
+
 void ary::setThrowWait(ComputerWait pause)
 {
     comp_push.setInterval(pacing.ms(pause));

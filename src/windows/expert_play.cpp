@@ -1,5 +1,8 @@
 #include "windows/ary.h"
 
+#include "expert/expert_strategy.h"
+#include "windows/score_sheet.h"
+
 // Without its table the item is disabled after the one message, so the
 // menu offers the choice no more. While the table is read the tick stays
 // and takes effect once it is ready.

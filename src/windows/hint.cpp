@@ -1,5 +1,8 @@
 #include "windows/ary.h"
 
+#include "expert/expert_strategy.h"
+#include "windows/hint_table.h"
+
 #include <cstdint>
 
 namespace {

@@ -1,5 +1,7 @@
+#include "expert/expert_table.h"
 #include "media/media_names.h"
 #include "windows/ary.h"
+#include "windows/score_sheet.h"
 
 void ary::newgamex_Click()
 {

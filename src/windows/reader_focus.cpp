@@ -1,4 +1,5 @@
 #include "platform/input_gate.h"
+#include "rules/card.h"
 #include "windows/ary.h"
 
 int ary::ReaderScreen::focusedRow() const

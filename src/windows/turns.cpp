@@ -1,4 +1,5 @@
 #include "media/media_names.h"
+#include "rules/card.h"
 #include "windows/ary.h"
 
 void ary::go_next_Timer()

@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "rules/card.h"
+
 ScriptedDialogs::ScriptedDialogs()
 {
     answer = [this](const Box& box) {

@@ -66,8 +66,6 @@ struct Game : TestServices {
     // rows 1..19, filled scoring rows locked. When the seat is at play the
     // card shows it.
     void storeColumn(int seat, const QStringList& cells);
-    // The seat's card as text, rows 1..19.
-    card::Column stored(int seat) const { return card::texts(window.state.cards[std::size_t(seat)]); }
 
     QString faces() const;  // the five dice, e.g. "33366"
     QString column() const; // the card cells t_1..t_19 joined by '|'

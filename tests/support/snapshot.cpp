@@ -1,5 +1,7 @@
 #include "snapshot.h"
 
+#include "rules/card.h"
+
 #include <QVariant>
 
 #include <algorithm>

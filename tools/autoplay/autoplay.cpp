@@ -1,6 +1,7 @@
 #include "autoplay.h"
 
 #include "expert/game_review.h"
+#include "expert/policy_table_file.h"
 #include "rules/card.h"
 
 #include <QCoreApplication>

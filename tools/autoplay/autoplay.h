@@ -3,6 +3,9 @@
 #include "game_result.h"
 #include "headless_platform.h"
 
+#include "expert/expert_table.h"
+#include "expert/optimal_policy.h"
+#include "rules/card.h"
 #include "windows/ary.h"
 
 #include <QStringList>

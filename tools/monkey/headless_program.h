@@ -3,6 +3,7 @@
 #include "doubles.h"
 #include "observed_clock.h"
 
+#include "expert/expert_table.h"
 #include "expert/policy_table_file.h"
 #include "platform/memory_registry.h"
 #include "windows/ary.h"
