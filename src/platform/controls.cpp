@@ -46,13 +46,13 @@ void Control::setFocus()
 // A window given the focus holds it in its play area, on no control.
 void Control::focusTaken() const
 {
-    if (const auto* window = dynamic_cast<const Form*>(topOf<const Control>(this)))
+    if (const auto* window = controlAs<Form>(topOf<const Control>(this)))
         window->focused_ = window == this ? nullptr : this;
 }
 
 bool Control::hasFocus() const
 {
-    const auto* window = dynamic_cast<const Form*>(topOf<const Control>(this));
+    const auto* window = controlAs<Form>(topOf<const Control>(this));
     return window && window->focused_ == this;
 }
 
@@ -71,7 +71,7 @@ void OptionButton::setValue(bool selected)
     if (!selected || !parent())
         return;
     for (Control* sibling : parent()->children()) {
-        auto* option = dynamic_cast<OptionButton*>(sibling);
+        auto* option = controlAs<OptionButton>(sibling);
         if (option && option != this && option->value_) {
             option->value_ = false;
             option->changed(Prop::Value);

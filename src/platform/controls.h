@@ -94,6 +94,14 @@ public:
     virtual bool takesPresses() const { return true; }
     virtual bool hidesBehind() const { return true; }
 
+    // What it is, for the input gate and the tools that walk the controls
+    // at every press: a virtual call, where a dynamic_cast compares the
+    // types' names (controlAs below).
+    enum class Kind { other, label, button, option, picture, animated, form };
+    virtual Kind kind() const { return Kind::other; }
+    // The container it is, or null.
+    virtual const Container* asContainer() const { return nullptr; }
+
 protected:
     void changed(Prop p) const
     {
@@ -128,11 +136,26 @@ private:
     Container* parent_ = nullptr;
 };
 
+// The control as a T when it is one, else null, as a dynamic_cast answers
+// for the kinds Control::Kind names.
+template <class T>
+T* controlAs(Control* c)
+{
+    return c && c->kind() == T::ownKind ? static_cast<T*>(c) : nullptr;
+}
+
+template <class T>
+const T* controlAs(const Control* c)
+{
+    return c && c->kind() == T::ownKind ? static_cast<const T*>(c) : nullptr;
+}
+
 // A control that holds others. Children are listed front to back: a child
 // earlier in the list covers a later one where they overlap.
 class Container : public Control {
 public:
     using Control::Control;
+    const Container* asContainer() const override { return this; }
     void hold(std::initializer_list<Control*> frontToBack);
     const std::vector<Control*>& children() const { return children_; }
 
@@ -147,6 +170,8 @@ private:
 class Label : public Control {
 public:
     using Control::Control;
+    static constexpr Kind ownKind = Kind::label;
+    Kind kind() const override { return ownKind; }
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
@@ -191,6 +216,8 @@ private:
 class Button : public Control {
 public:
     using Control::Control;
+    static constexpr Kind ownKind = Kind::button;
+    Kind kind() const override { return ownKind; }
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
@@ -220,6 +247,8 @@ private:
 class OptionButton : public Control {
 public:
     using Control::Control;
+    static constexpr Kind ownKind = Kind::option;
+    Kind kind() const override { return ownKind; }
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& text) { set(caption_, text, Prop::Caption); }
@@ -265,6 +294,8 @@ private:
 class Picture : public Container {
 public:
     using Container::Container;
+    static constexpr Kind ownKind = Kind::picture;
+    Kind kind() const override { return ownKind; }
 
     const QString& picture() const { return picture_; }
     void setPicture(const QString& name) { set(picture_, name, Prop::Picture); }
@@ -317,6 +348,8 @@ private:
 class AnimatedPicture : public Control {
 public:
     using Control::Control;
+    static constexpr Kind ownKind = Kind::animated;
+    Kind kind() const override { return ownKind; }
 
     const QString& pictureFile() const { return file_; }
     void setPictureFile(const QString& file) { set(file_, file, Prop::Picture); }
@@ -383,6 +416,8 @@ inline constexpr int shiftKey = 1, ctrlKey = 2, altKey = 4;
 class Form : public Container {
 public:
     Form(const QString& caption, double clientWidth, double clientHeight);
+    static constexpr Kind ownKind = Kind::form;
+    Kind kind() const override { return ownKind; }
 
     const QString& caption() const { return caption_; }
     bool loaded() const { return loaded_; }

@@ -27,7 +27,7 @@ Control* controlWithin(const Container& container, double x, double y)
     for (Control* child : container.children()) {
         if (!child->visible() || !child->takesPresses() || !ownArea(*child).contains(x, y))
             continue;
-        if (const auto* inner = dynamic_cast<const Container*>(child)) {
+        if (const auto* inner = child->asContainer()) {
             Control* deeper = controlWithin(*inner, x - child->left(), y - child->top());
             return deeper ? deeper : child;
         }
@@ -81,13 +81,13 @@ void announce(const Form& window)
 
 void raiseClick(Control& control)
 {
-    if (auto* label = dynamic_cast<Label*>(&control); label && label->onClick)
+    if (auto* label = controlAs<Label>(&control); label && label->onClick)
         label->onClick();
-    else if (auto* button = dynamic_cast<Button*>(&control); button && button->onClick)
+    else if (auto* button = controlAs<Button>(&control); button && button->onClick)
         button->onClick();
-    else if (auto* option = dynamic_cast<OptionButton*>(&control))
+    else if (auto* option = controlAs<OptionButton>(&control))
         option->press();
-    else if (auto* movie = dynamic_cast<AnimatedPicture*>(&control); movie && movie->onGotFocus)
+    else if (auto* movie = controlAs<AnimatedPicture>(&control); movie && movie->onGotFocus)
         movie->onGotFocus();
 }
 
@@ -106,7 +106,7 @@ const Form* windowOf(const Control& control)
     const Control* top = &control;
     while (top->parent())
         top = top->parent();
-    return dynamic_cast<const Form*>(top);
+    return controlAs<Form>(top);
 }
 
 Control* controlAt(const Form& window, double x, double y)
@@ -131,13 +131,13 @@ bool takesInput(const Control& control)
 
 bool answersClick(const Control& control)
 {
-    if (const auto* label = dynamic_cast<const Label*>(&control))
+    if (const auto* label = controlAs<Label>(&control))
         return bool(label->onClick);
-    if (const auto* button = dynamic_cast<const Button*>(&control))
+    if (const auto* button = controlAs<Button>(&control))
         return bool(button->onClick);
-    if (const auto* movie = dynamic_cast<const AnimatedPicture*>(&control))
+    if (const auto* movie = controlAs<AnimatedPicture>(&control))
         return bool(movie->onGotFocus);
-    return dynamic_cast<const OptionButton*>(&control) != nullptr;
+    return controlAs<OptionButton>(&control) != nullptr;
 }
 
 void press(const Form& window, double x, double y, int button, int shift)
@@ -150,7 +150,7 @@ void press(const Form& window, double x, double y, int button, int shift)
     Control* target = controlAt(window, x, y);
     if (!target || !enabled(*target))
         return;
-    if (auto* picture = dynamic_cast<Picture*>(target)) {
+    if (auto* picture = controlAs<Picture>(target)) {
         const Area at = areaInWindow(*picture);
         if (picture->onMouseDown)
             picture->onMouseDown(button, shift, x - at.left, y - at.top);

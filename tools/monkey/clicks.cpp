@@ -17,7 +17,7 @@ void collect(const Container& container, std::vector<Control*>& out)
 {
     for (Control* child : container.children()) {
         out.push_back(child);
-        if (const auto* inner = dynamic_cast<const Container*>(child))
+        if (const auto* inner = child->asContainer())
             collect(*inner, out);
     }
 }
@@ -46,7 +46,7 @@ std::vector<Control*> controls(const Form& window)
 
 bool responsive(const Control& c)
 {
-    const auto* picture = dynamic_cast<const Picture*>(&c);
+    const auto* picture = controlAs<Picture>(&c);
     return input_gate::takesInput(c) && (input_gate::answersClick(c) || (picture && picture->onMouseDown));
 }
 
