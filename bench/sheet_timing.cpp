@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     for (int r = 0; r < runs; ++r)
         opening(openReview, view);
     services.clock.advance(13 * 9000 + 60000);
-    if (!window.state.game_over) {
+    if (!window.look().state.game_over) {
         std::fputs("the game did not end\n", stderr);
         return 1;
     }

@@ -50,7 +50,7 @@ struct CountingView : ControlView {
 // What the main window announced, in order, as a reader hears it; the
 // reader's pass runs after every tick and after every action a test takes.
 struct Listener : ControlView {
-    Listener(ary& window, ManualClock& c) : w(window), clock(c), narration(window.state)
+    Listener(ary& window, ManualClock& c) : w(window), clock(c), narration(window.look().state)
     {
         w.events.add(narration);
         w.attach(this);
@@ -245,7 +245,7 @@ void TestAccessible::anUnchangedReadingDoesNotReachTheView()
     const int first = view.seen; // the name, the toggle's role and its use
     g.window.describeForReader();
     QCOMPARE(view.seen, first);
-    g.window.state.dice_values[3] = 6;
+    g.window.setUp().state.dice_values[3] = 6;
     g.window.showDice();
     g.window.describeForReader();
     QCOMPARE(view.seen, first + 1);
@@ -289,7 +289,7 @@ void TestAccessible::aTurnIsAnnouncedAndTheFocusFollowsIt()
     // focus is back on THROW DICE for the person.
     g.random.faces({6, 6, 2, 3, 4, 6, 6, 6});
     g.advance(20000);
-    const QString name = w.state.player_names[2];
+    const QString name = w.look().state.player_names[2];
     QCOMPARE(reader.take(), (QStringList{name + QStringLiteral("'s turn"), QStringLiteral("Keeps 6 6"),
                                          QStringLiteral("6 6 6 6 6"), QStringLiteral("Quintroll (5 of a kind) 50, total 50"),
                                          QStringLiteral("Ann's turn")}));
@@ -357,7 +357,7 @@ void TestAccessible::theFocusGoesWhereThePlayerActsOnceAWindowCloses()
     w.t(card::chance).setFocus();
     g.pressRow(card::chance);
     g.advance(turn_timing::turnChangeMs);
-    QCOMPARE(w.state.phase, Module1::Phase::over);
+    QCOMPARE(w.look().state.phase, Module1::Phase::over);
     QCOMPARE(w.focused(), nullptr);
 }
 
@@ -415,7 +415,7 @@ void TestAccessible::aHintAndTheEndAreAnnounced()
                            QStringLiteral("15"), QStringLiteral("205"), QStringLiteral("220")};
     g.storeColumn(1, full);
     g.storeColumn(2, full);
-    w.state.current_player = 2;
+    w.setUp().state.current_player = 2;
     g.storeColumn(2, full);
     g.throwDice({6, 6, 6, 6, 6});
     g.throwDice({});

@@ -87,13 +87,13 @@ void TestCoaching::costlyHoldAnswered()
     QVERIFY(box.text.contains(QStringLiteral("loses")));
     if (pick == keepMine) {
         QCOMPARE(g.faces(), QStringLiteral("33333"));
-        QCOMPARE(w.state.phase, Module1::Phase::awaitingRow);
+        QCOMPARE(w.look().state.phase, Module1::Phase::awaitingRow);
         return;
     }
     // Nothing thrown: the dice as they fell, the second throw still to come.
     QCOMPARE(g.faces(), QStringLiteral("66612"));
-    QCOMPARE(w.state.phase, Module1::Phase::holding);
-    QCOMPARE(w.state.throw_count, short(1));
+    QCOMPARE(w.look().state.phase, Module1::Phase::holding);
+    QCOMPARE(w.look().state.throw_count, short(1));
     QVERIFY(w.roller.enabled());
     for (int n = 1; n <= Module1::dice; ++n)
         QCOMPARE(framed(w, n), pick == showBest && n <= 3);
@@ -117,8 +117,8 @@ void TestCoaching::costlyRowAnswered()
     QCOMPARE(g.dialogs.shown.size(), std::size_t(1));
     QVERIFY(g.dialogs.shown.front().text.startsWith(QStringLiteral("Aces scores 0")));
     const bool committed = pick == keepMine;
-    QCOMPARE(w.state.card()[card::aces].status == Module1::CellStatus::committed, committed);
-    QCOMPARE(w.state.phase, committed ? Module1::Phase::passingTurn : Module1::Phase::awaitingRow);
+    QCOMPARE(w.look().state.card()[card::aces].status == Module1::CellStatus::committed, committed);
+    QCOMPARE(w.look().state.phase, committed ? Module1::Phase::passingTurn : Module1::Phase::awaitingRow);
     QCOMPARE(w.hintText.visible(), pick == showBest);
 }
 
@@ -134,10 +134,10 @@ void TestCoaching::zeroRowAlwaysAsks()
     finalHand(g, {6, 6, 6, 5, 5});
     g.pressRow(card::fiveOfAKind);
     QCOMPARE(g.dialogs.shown.size(), std::size_t(1));
-    QCOMPARE(w.state.phase, Module1::Phase::awaitingRow);
+    QCOMPARE(w.look().state.phase, Module1::Phase::awaitingRow);
     g.pressRow(card::sixes);
     QCOMPARE(g.dialogs.shown.size(), std::size_t(1));
-    QCOMPARE(w.state.phase, Module1::Phase::passingTurn);
+    QCOMPARE(w.look().state.phase, Module1::Phase::passingTurn);
 }
 
 void TestCoaching::nothingAsks_data()
@@ -165,9 +165,9 @@ void TestCoaching::nothingAsks()
     g.newGame(false, true);
     g.throwDice({6, 6, 6, 1, 2});
     g.throwDice({6, 6, 6, 5, 5});
-    QCOMPARE(w.state.phase, Module1::Phase::awaitingRow);
+    QCOMPARE(w.look().state.phase, Module1::Phase::awaitingRow);
     g.pressRow(card::aces);
-    QCOMPARE(w.state.phase, Module1::Phase::passingTurn);
+    QCOMPARE(w.look().state.phase, Module1::Phase::passingTurn);
     QVERIFY(g.dialogs.shown.empty());
 }
 

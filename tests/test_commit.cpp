@@ -138,7 +138,7 @@ void TestCommit::pressOnTheCard()
     if (row == 0) {
         QCOMPARE(g.column(), before);
         QVERIFY(g.window.Image1.enabled());
-        QVERIFY(!g.window.go_next.enabled());
+        QVERIFY(!g.window.look().go_next.enabled());
         QCOMPARE(g.window.t(card::lowStraight).backColor(), colors::red);
         return;
     }
@@ -157,7 +157,7 @@ void TestCommit::pressOnTheCard()
         }
     }
     QVERIFY(!g.window.Image1.enabled());
-    QVERIFY(g.window.go_next.enabled());
+    QVERIFY(g.window.look().go_next.enabled());
 }
 
 void TestCommit::computerPressSelectsItsRow_data()
@@ -190,10 +190,10 @@ void TestCommit::unofferedRowCommitsZeroAndTheTurnPasses()
     QCOMPARE(g.window.t(card::fullHouse).caption(), QStringLiteral("0"));
     QCOMPARE(g.window.t(18).caption(), QStringLiteral("0"));
     g.advance(999);
-    QCOMPARE(g.window.state.current_player, short(1));
+    QCOMPARE(g.window.look().state.current_player, short(1));
     g.advance(1);
-    QCOMPARE(g.window.state.current_player, short(2));
-    QCOMPARE(card::texts(g.window.state.cards[1])[card::fullHouse], QStringLiteral("0"));
+    QCOMPARE(g.window.look().state.current_player, short(2));
+    QCOMPARE(card::texts(g.window.look().state.cards[1])[card::fullHouse], QStringLiteral("0"));
 }
 
 QTEST_APPLESS_MAIN(TestCommit)

@@ -236,13 +236,13 @@ void TestComputer::holds()
     g.newGame(true, false);
     script(g, hand);
     g.advance(3750);
-    QVERIFY(g.window.hold_timer.enabled());
+    QVERIFY(g.window.look().hold_timer.enabled());
     QCOMPARE(g.faces(), hand);
     for (int r : filled)
         g.lockRow(r, QStringLiteral("0"));
     const qsizetype logged = g.media.log.size();
     g.advance(1500);
-    QCOMPARE(g.window.state.throw_count, short(2));
+    QCOMPARE(g.window.look().state.throw_count, short(2));
     QCOMPARE(heldMask(g), maskOf(held));
     QCOMPARE(g.media.log.mid(logged).count(QStringLiteral("sound sfx\\QR001.wav")), clicks.size());
     for (int n = 1; n <= Module1::dice; ++n) {
@@ -315,19 +315,19 @@ void TestComputer::rowChoice()
     // The same hand at the end of a computer turn, committed by its press.
     Game g;
     g.newGame(true, true);
-    g.window.state.current_player = short(seat);
+    g.window.setUp().state.current_player = short(seat);
     g.storeColumn(seat == 1 ? 2 : 1, otherColumn(progress));
     for (int r : filled)
         g.lockRow(r, QStringLiteral("0"));
     for (int n = 1; n <= Module1::dice; ++n)
-        g.window.state.dice_values[n] = short(hand.mid(n - 1, 1).toInt());
+        g.window.setUp().state.dice_values[n] = short(hand.mid(n - 1, 1).toInt());
     g.window.die_check();
     g.window.win_check();
     QVERIFY(!g.window.Image1.enabled());
     g.window.comp_choose_Timer();
     QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
     QCOMPARE(g.window.t(row).caption(), value);
-    QVERIFY(g.window.go_next.enabled());
+    QVERIFY(g.window.look().go_next.enabled());
     QCOMPARE(g.window.classic.fallbackChoices, fallback ? 1 : 0);
     for (int r : card::scoringRows)
         QVERIFY(g.window.t(r).backColor() != colors::red);
@@ -362,29 +362,29 @@ void TestComputer::timelineOfOneTurn()
     script(g, QStringLiteral("12356") + QStringLiteral("66666"));
     auto step = [&](int at, const std::function<bool()>& done) { return arrivesAt(g, change + at, done); };
 
-    QVERIFY(step(0, [&] { return w.state.current_player == 2; }));
+    QVERIFY(step(0, [&] { return w.look().state.current_player == 2; }));
     QVERIFY(w.player_anim.visible());
-    QVERIFY(w.p_anim_off.enabled());
+    QVERIFY(w.look().p_anim_off.enabled());
     PersonControls controls(g.window);
 
     QVERIFY(step(2000, [&] { return !w.Picture2.visible(); }));
-    QVERIFY(w.comp_push.enabled());
-    QCOMPARE(w.comp_push.interval(), 500);
-    QVERIFY(step(2500, [&] { return w.Timer1.enabled(); }));
-    QCOMPARE(w.state.throw_count, short(1));
-    QVERIFY(!w.comp_push.enabled());
-    QCOMPARE(w.comp_push.interval(), 1500);
-    QVERIFY(step(3000, [&] { return !w.p_anim_off.enabled(); }));
+    QVERIFY(w.look().comp_push.enabled());
+    QCOMPARE(w.look().comp_push.interval(), 500);
+    QVERIFY(step(2500, [&] { return w.look().Timer1.enabled(); }));
+    QCOMPARE(w.look().state.throw_count, short(1));
+    QVERIFY(!w.look().comp_push.enabled());
+    QCOMPARE(w.look().comp_push.interval(), 1500);
+    QVERIFY(step(3000, [&] { return !w.look().p_anim_off.enabled(); }));
     QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
-    QVERIFY(step(3750, [&] { return w.hold_timer.enabled(); }));
+    QVERIFY(step(3750, [&] { return w.look().hold_timer.enabled(); }));
     QCOMPARE(g.faces(), QStringLiteral("12356"));
-    QVERIFY(w.comp_push.enabled());
-    QVERIFY(step(5250, [&] { return w.state.throw_count == 2; }));
-    QVERIFY(!w.hold_timer.enabled());
-    QVERIFY(step(6500, [&] { return w.comp_choose.enabled(); }));
+    QVERIFY(w.look().comp_push.enabled());
+    QVERIFY(step(5250, [&] { return w.look().state.throw_count == 2; }));
+    QVERIFY(!w.look().hold_timer.enabled());
+    QVERIFY(step(6500, [&] { return w.look().comp_choose.enabled(); }));
     QCOMPARE(g.faces(), QStringLiteral("66666"));
     QCOMPARE(w.t(card::fiveOfAKind).backColor(), colors::red);
-    QVERIFY(step(8000, [&] { return w.go_next.enabled(); }));
+    QVERIFY(step(8000, [&] { return w.look().go_next.enabled(); }));
     QCOMPARE(w.t(card::fiveOfAKind).backColor(), colors::committedGreen);
     QCOMPARE(controls.enabled(), 0);
     for (int n = 1; n <= Module1::dice; ++n)
@@ -392,10 +392,10 @@ void TestComputer::timelineOfOneTurn()
     QVERIFY(!w.roller.enabled());
     QVERIFY(!w.Image1.enabled());
 
-    QVERIFY(step(9000, [&] { return w.state.current_player == 1; }));
-    QCOMPARE(card::texts(w.state.cards[2])[card::fiveOfAKind], QStringLiteral("50"));
-    QCOMPARE(w.comp_push.interval(), 2500);
-    QVERIFY(!w.comp_push.enabled());
+    QVERIFY(step(9000, [&] { return w.look().state.current_player == 1; }));
+    QCOMPARE(card::texts(w.look().state.cards[2])[card::fiveOfAKind], QStringLiteral("50"));
+    QCOMPARE(w.look().comp_push.interval(), 2500);
+    QVERIFY(!w.look().comp_push.enabled());
     QVERIFY(w.roller.enabled());
 }
 
@@ -408,26 +408,26 @@ void TestComputer::holdDecisionOnlyInTheHoldingPhase()
     script(g, QStringLiteral("66666"));
     const QString click = QStringLiteral("sound sfx\\QR001.wav");
 
-    g.window.state.face_counts = {0, 5, 0, 0, 0, 0, 0};
-    QVERIFY(arrivesAt(g, start + 2500, [&] { return w.Timer1.enabled(); }));
-    QCOMPARE(g.window.state.face_counts, (evaluation::Counts{0, 5, 0, 0, 0, 0, 0}));
+    g.window.setUp().state.face_counts = {0, 5, 0, 0, 0, 0, 0};
+    QVERIFY(arrivesAt(g, start + 2500, [&] { return w.look().Timer1.enabled(); }));
+    QCOMPARE(g.window.look().state.face_counts, (evaluation::Counts{0, 5, 0, 0, 0, 0, 0}));
     QCOMPARE(heldMask(g), 0);
     QVERIFY(!g.media.log.contains(click));
 
     g.advance(1250);
     QCOMPARE(g.faces(), QStringLiteral("66666"));
     // The holds are decided on the dice as they lie, not on counts kept.
-    g.window.state.face_counts = {};
+    g.window.setUp().state.face_counts = {};
     const qsizetype logged = g.media.log.size();
-    QVERIFY(arrivesAt(g, start + 5250, [&] { return w.Timer1.enabled(); }));
+    QVERIFY(arrivesAt(g, start + 5250, [&] { return w.look().Timer1.enabled(); }));
     QCOMPARE(g.media.log.mid(logged), QStringList(5, click));
     QCOMPARE(heldMask(g), maskOf({1, 2, 3, 4, 5}));
 
     // All five held: the throw still rolls its full time.
-    QVERIFY(arrivesAt(g, start + 6500, [&] { return w.comp_choose.enabled(); }));
+    QVERIFY(arrivesAt(g, start + 6500, [&] { return w.look().comp_choose.enabled(); }));
     QCOMPARE(g.faces(), QStringLiteral("66666"));
     QVERIFY(g.random.draws.empty());
-    QVERIFY(arrivesAt(g, start + 8000, [&] { return w.go_next.enabled(); }));
+    QVERIFY(arrivesAt(g, start + 8000, [&] { return w.look().go_next.enabled(); }));
     QCOMPARE(w.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
 }
 
@@ -457,15 +457,15 @@ void TestComputer::newGameDuringAComputerTurn()
         g.dialogs.answers.push_back(true);
     }
     w.newgamex_Click();
-    QVERIFY(!w.comp_push.enabled());
-    QVERIFY(!w.comp_choose.enabled());
-    QCOMPARE(w.comp_push.interval(), interval);
+    QVERIFY(!w.look().comp_push.enabled());
+    QVERIFY(!w.look().comp_choose.enabled());
+    QCOMPARE(w.look().comp_push.interval(), interval);
 
     w.setup.Option1.press();
     w.setup.Option2.press();
     w.setup.Command2.onClick();
-    QVERIFY(arrivesAt(g, g.clock.now() + interval, [&] { return w.state.throw_count == 1; }));
-    QCOMPARE(w.comp_push.interval(), 1500);
+    QVERIFY(arrivesAt(g, g.clock.now() + interval, [&] { return w.look().state.throw_count == 1; }));
+    QCOMPARE(w.look().comp_push.interval(), 1500);
 }
 
 void TestComputer::wholeComputerGame()
@@ -487,7 +487,7 @@ void TestComputer::wholeComputerGame()
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
     QCOMPARE(g.dialogs.shown.front().title, QStringLiteral("End of Game!"));
 
-    const Module1& s = g.window.state;
+    const Module1& s = g.window.look().state;
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         for (int r = 1; r <= Module1::rows; ++r)
             QVERIFY(!card::texts(s.cards[seat])[r].isEmpty());

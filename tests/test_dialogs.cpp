@@ -158,9 +158,9 @@ private slots:
         QVERIFY(!s.w.setup.loaded());
         QVERIFY(s.setup.isHidden());
         QVERIFY(s.w.enabled());
-        QCOMPARE(bool(s.w.state.game_running), continues);
+        QCOMPARE(bool(s.w.look().state.game_running), continues);
         if (continues)
-            QCOMPARE(s.w.state.player_names[1], QStringLiteral("Ann"));
+            QCOMPARE(s.w.look().state.player_names[1], QStringLiteral("Ann"));
     }
 
     // The setup window is a dialog of the main window: it stays in front of

@@ -151,7 +151,7 @@ void TestDice::offersOnTheCard()
     for (int r : filled)
         g.lockRow(r, QStringLiteral("0"));
     for (int r : card::computedRows)
-        g.window.state.card()[r] = {Module1::CellStatus::locked, short(r)};
+        g.window.setUp().state.card()[r] = {Module1::CellStatus::locked, short(r)};
     g.window.showCard();
     g.throwDice({1, 1, 1, 1, 1});
     QVERIFY(!g.window.Image1.enabled());
@@ -183,7 +183,7 @@ void TestDice::computerOffersLeaveTheCardClosed()
     Game g;
     g.newGame(true, false);
     g.advance(2500 + 1250 + 1500 + 1250); // first throw, holds, second throw
-    QVERIFY(g.window.comp_choose.enabled());
+    QVERIFY(g.window.look().comp_choose.enabled());
     QCOMPARE(g.window.t(card::chance).backColor(), colors::red);
     QVERIFY(!g.window.Image1.enabled());
 }
@@ -195,7 +195,7 @@ void TestDice::rollTicksEvery250ms()
     const long long start = g.clock.now();
     g.random.faces({6, 5, 4, 3, 2});
     g.window.roller_Click();
-    QVERIFY(g.window.Timer1.enabled());
+    QVERIFY(g.window.look().Timer1.enabled());
     for (int tick = 0; tick <= 5; ++tick) {
         if (tick > 0) {
             g.advance(249);
@@ -214,8 +214,8 @@ void TestDice::rollTicksEvery250ms()
     }
     QCOMPARE(g.clock.now() - start, 1250);
     QCOMPARE(g.faces(), QStringLiteral("65432"));
-    QVERIFY(!g.window.Timer1.enabled());
-    QCOMPARE(g.window.state.roll_ticks, short(0));
+    QVERIFY(!g.window.look().Timer1.enabled());
+    QCOMPARE(g.window.look().state.roll_ticks, short(0));
 }
 
 void TestDice::firstThrowRestsInPlace()
@@ -240,10 +240,10 @@ void TestDice::firstThrowRestsInPlace()
         QCOMPARE(g.window.die(n).backColor(), colors::white);
     }
     QCOMPARE(g.window.throw_.caption(), QStringLiteral("1"));
-    QVERIFY(g.window.state.hold_enabled);
+    QVERIFY(g.window.look().state.hold_enabled);
     QVERIFY(g.window.roller.enabled());
-    QVERIFY(g.window.start_flash.enabled());
-    QVERIFY(g.window.hold_timer.enabled());
+    QVERIFY(g.window.look().start_flash.enabled());
+    QVERIFY(g.window.look().hold_timer.enabled());
 }
 
 // The free dice are drawn in die order, one draw each; held dice draw nothing.
@@ -280,7 +280,7 @@ void TestDice::heldDiceStayHomeWithTheirFaces()
         QCOMPARE(g.window.die(n).backColor(), colors::white);
     }
     QCOMPARE(g.window.throw_.caption(), QStringLiteral("2"));
-    QVERIFY(!g.window.state.hold_enabled);
+    QVERIFY(!g.window.look().state.hold_enabled);
     QVERIFY(!g.window.roller.enabled());
     g.pressRow(card::chance);
     QCOMPARE(g.window.throw_.caption(), QStringLiteral("2"));
@@ -343,13 +343,13 @@ void TestDice::throwClosesTheAnnouncement()
     Game g;
     g.newGame();
     ary& w = g.window;
-    w.state.phase = Module1::Phase::announcement;
+    w.setUp().state.phase = Module1::Phase::announcement;
     w.Picture2.setVisible(true);
     w.player_anim.setPictureFile(QStringLiteral("gfx\\p1.gif"));
     w.player_anim.setVisible(true);
     for (int n = 1; n <= Module1::dice; ++n)
         w.die_move(n).setVisible(false);
-    w.p_anim_off.setEnabled(announcing);
+    w.setUp().p_anim_off.setEnabled(announcing);
 
     g.random.faces({4, 4, 4, 4, 4});
     w.roller_Click();
@@ -358,8 +358,8 @@ void TestDice::throwClosesTheAnnouncement()
     QCOMPARE(w.player_anim.pictureFile(), QString());
     for (int n = 1; n <= Module1::dice; ++n)
         QVERIFY(w.die_move(n).visible());
-    QCOMPARE(w.p_anim_off.interval(), 1000);
-    QCOMPARE(w.p_anim_off.enabled(), announcing);
+    QCOMPARE(w.look().p_anim_off.interval(), 1000);
+    QCOMPARE(w.look().p_anim_off.enabled(), announcing);
     g.advance(1250);
     QCOMPARE(g.faces(), QStringLiteral("44444"));
 }
@@ -395,7 +395,7 @@ void TestDice::clickOutsideTheHoldingPhaseOnlySounds()
     QCOMPARE(g.window.die(3).backColor(), colors::white);
 
     // Releasing does not depend on the holding phase.
-    g.window.state.held[4] = true;
+    g.window.setUp().state.held[4] = true;
     g.window.showDice();
     g.hold({4});
     QCOMPARE(g.window.die(4).backColor(), colors::white);
@@ -425,7 +425,7 @@ void TestDice::lampsFlashWhileHoldingIsOpen()
 
     g.window.roller_Click();
     QVERIFY(lamps(colors::grey));
-    QVERIFY(!g.window.hold_timer.enabled());
+    QVERIFY(!g.window.look().hold_timer.enabled());
     g.advance(3000);
     QVERIFY(lamps(colors::grey));
 }
@@ -462,8 +462,8 @@ void TestDice::diePicturePressHoldsOnlyInAPersonsHoldingPhase()
     Game c;
     c.newGame(true, false);
     c.advance(2500 + 1250); // the computer's holding phase
-    QVERIFY(c.window.hold_timer.enabled());
-    QVERIFY(c.window.state.hold_enabled);
+    QVERIFY(c.window.look().hold_timer.enabled());
+    QVERIFY(c.window.look().state.hold_enabled);
     pressAll(c);
     for (int n = 1; n <= Module1::dice; ++n)
         QCOMPARE(c.window.die(n).backColor(), colors::white);
@@ -527,14 +527,14 @@ void TestDice::computerFirstSeatGetsNoThrowButton()
     g.newGame(true, false);
     ary& w = g.window;
     QVERIFY(!w.roller.enabled());
-    QVERIFY(!w.start_flash.enabled());
+    QVERIFY(!w.look().start_flash.enabled());
     QCOMPARE(w.roller.backColor(), colors::white);
     for (int n = 1; n <= Module1::dice; ++n)
         QVERIFY(!w.die(n).enabled());
     g.advance(2499);
-    QVERIFY(!w.Timer1.enabled());
+    QVERIFY(!w.look().Timer1.enabled());
     g.advance(1);
-    QVERIFY(w.Timer1.enabled());
+    QVERIFY(w.look().Timer1.enabled());
     QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
 }
 

@@ -109,9 +109,9 @@ void TestEndGame::lastTurnOfSeat2EndsTheGame()
     lastTurn(g);
     g.advance(1000);
     QVERIFY(g.dialogs.shown.empty());
-    QVERIFY(!w.state.game_over);
-    QCOMPARE(w.state.current_player, short(2));
-    QCOMPARE(card::texts(w.state.cards[1])[19], total1);
+    QVERIFY(!w.look().state.game_over);
+    QCOMPARE(w.look().state.current_player, short(2));
+    QCOMPARE(card::texts(w.look().state.cards[1])[19], total1);
     const QString leader = w.leader.caption();
 
     struct {
@@ -119,7 +119,7 @@ void TestEndGame::lastTurnOfSeat2EndsTheGame()
         QStringList media;
     } whileOpen;
     g.dialogs.whileOpen = [&] {
-        whileOpen = {w.state.game_running, w.state.game_over, w.go_next.enabled(),
+        whileOpen = {w.look().state.game_running, w.look().state.game_over, w.look().go_next.enabled(),
                      g.media.log.mid(g.media.log.size() - 4)};
     };
     g.advance(3000);
@@ -140,9 +140,9 @@ void TestEndGame::lastTurnOfSeat2EndsTheGame()
     QVERIFY(!whileOpen.ticking);
     QCOMPARE(whileOpen.media, (QStringList{"stop", "close", "open sfx\\QREG1.wav", "play"}));
 
-    QVERIFY(w.state.game_over);
-    QVERIFY(!w.state.game_running);
-    QCOMPARE(w.state.current_player, short(2));
+    QVERIFY(w.look().state.game_over);
+    QVERIFY(!w.look().state.game_running);
+    QCOMPARE(w.look().state.current_player, short(2));
     QVERIFY(!w.roller.enabled());
     QVERIFY(w.Picture2.visible());
     QCOMPARE(w.player_det.caption(), QStringLiteral("Congratulations ") + result + u'!');
@@ -151,7 +151,7 @@ void TestEndGame::lastTurnOfSeat2EndsTheGame()
     for (int r = 1; r <= Module1::rows; ++r)
         QCOMPARE(w.t(r).backColor(), colors::white);
     QVERIFY(!w.player_anim.visible());
-    QVERIFY(!w.p_anim_off.enabled());
+    QVERIFY(!w.look().p_anim_off.enabled());
 }
 
 void TestEndGame::boxOpenForAWhileTakesNoSecondTurnChange()
@@ -172,7 +172,7 @@ void TestEndGame::boxOpenForAWhileTakesNoSecondTurnChange()
     lastTurn(g);
     g.advance(5000);
     QCOMPARE(g.media.log.count(QStringLiteral("open sfx\\QRP2.wav")), 1);
-    QCOMPARE(g.window.state.current_player, short(2));
+    QCOMPARE(g.window.look().state.current_player, short(2));
 
     lastTurn(g);
     const long long tick = g.clock.now() + 1000;
@@ -182,8 +182,8 @@ void TestEndGame::boxOpenForAWhileTakesNoSecondTurnChange()
     g.advance(10000);
     QCOMPARE(opened, 1);
     QCOMPARE(g.media.log.count(QStringLiteral("open sfx\\QRP1.wav")), 0);
-    QCOMPARE(g.window.state.current_player, short(2));
-    QVERIFY(g.window.state.game_over);
+    QCOMPARE(g.window.look().state.current_player, short(2));
+    QVERIFY(g.window.look().state.game_over);
 }
 
 void TestEndGame::wholeGameBetweenTwoPersons()
@@ -208,7 +208,7 @@ void TestEndGame::wholeGameBetweenTwoPersons()
     }};
     Game g;
     g.newGame();
-    const Module1& s = g.window.state;
+    const Module1& s = g.window.look().state;
     for (int round = 0; round < 13; ++round) {
         for (int seat = 1; seat <= Module1::seats; ++seat) {
             QCOMPARE(s.current_player, short(seat));

@@ -112,7 +112,7 @@ void TestEvents::theEndIsTold()
                            "20", "20", "20", "50", "15", "205", "220"};
     g.storeColumn(1, full);
     g.storeColumn(2, full);
-    g.window.state.current_player = 2;
+    g.window.setUp().state.current_player = 2;
     g.recorder.heard.clear();
     g.throwDice({6, 6, 6, 6, 6});
     g.hold({1, 2, 3, 4, 5});

@@ -150,9 +150,9 @@ QStringList hintedRounds(const QString& path, const std::function<void(int)>& ch
         input_gate::choose(w.hintx);
         trace << w.hintText.caption();
         input_gate::key(w, keycodes::enter, 0);
-        while (w.state.current_player != 1 || !w.roller.enabled())
+        while (w.look().state.current_player != 1 || !w.roller.enabled())
             g.advance(50);
-        trace << g.column() << joined(w.state.cards[2]);
+        trace << g.column() << joined(w.look().state.cards[2]);
     }
     return trace;
 }
@@ -187,8 +187,8 @@ void TestExpert::statusLineNamesTheLevel()
     QCOMPARE(g.window.expertx.checked(), expert);
     g.newGame(seat1, seat2);
     QCOMPARE(g.window.player_stp.caption(), status);
-    QCOMPARE(g.window.state.is_expert[1], expert && seat1);
-    QCOMPARE(g.window.state.is_expert[2], expert && seat2);
+    QCOMPARE(g.window.look().state.is_expert[1], expert && seat1);
+    QCOMPARE(g.window.look().state.is_expert[2], expert && seat2);
     QVERIFY(g.dialogs.shown.empty());
 }
 
@@ -200,13 +200,13 @@ void TestExpert::choiceAppliesToTheNextGame()
     g.newGame(false, true);
     input_gate::choose(g.window.expertx);
     QVERIFY(g.window.expertx.checked());
-    QVERIFY(!g.window.state.is_expert[2]);
+    QVERIFY(!g.window.look().state.is_expert[2]);
     g.dialogs.answers.push_back(true);
     g.newGame(false, true);
-    QVERIFY(g.window.state.is_expert[2]);
+    QVERIFY(g.window.look().state.is_expert[2]);
     input_gate::choose(g.window.expertx);
     QVERIFY(!g.window.expertx.checked());
-    QVERIFY(g.window.state.is_expert[2]);
+    QVERIFY(g.window.look().state.is_expert[2]);
 }
 
 // Four sixes: the Expert keeps them by clicking dice 1 to 4 at the hold of
@@ -229,15 +229,15 @@ void TestExpert::expertTurnThroughTheHandlers()
     QCOMPARE(heldMask(g), (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4));
     QCOMPARE(g.media.log.mid(before).count(QStringLiteral("sound sfx\\QR001.wav")), 4);
     g.advance(8000 - 5250 - 1);
-    QVERIFY(!w.go_next.enabled());
+    QVERIFY(!w.look().go_next.enabled());
     g.advance(1);
     QCOMPARE(g.faces(), QStringLiteral("66666"));
     QCOMPARE(w.t(6).backColor(), colors::committedGreen);
-    QVERIFY(w.go_next.enabled());
+    QVERIFY(w.look().go_next.enabled());
     g.advance(1000);
-    QCOMPARE(w.state.current_player, short(1));
-    QCOMPARE(card::texts(w.state.cards[2])[6], QStringLiteral(" 30"));
-    QVERIFY(card::texts(w.state.cards[2])[card::fiveOfAKind].isEmpty());
+    QCOMPARE(w.look().state.current_player, short(1));
+    QCOMPARE(card::texts(w.look().state.cards[2])[6], QStringLiteral(" 30"));
+    QVERIFY(card::texts(w.look().state.cards[2])[card::fiveOfAKind].isEmpty());
 }
 
 void TestExpert::inputDuringAComputerTurn_data()
@@ -267,9 +267,9 @@ void TestExpert::inputDuringAComputerTurn()
                 everyInput(g.window);
             trace << QString::number(heldMask(g)) + u' ' + g.faces() + u' ' + g.column();
         }
-        for (const QString& cell : card::texts(g.window.state.cards[2]))
+        for (const QString& cell : card::texts(g.window.look().state.cards[2]))
             trace << cell;
-        return std::pair(trace, g.window.state.is_expert[2]);
+        return std::pair(trace, g.window.look().state.is_expert[2]);
     };
     const auto [quiet, quietExpert] = playTurn(false);
     const auto [busy, busyExpert] = playTurn(true);
@@ -314,9 +314,9 @@ void TestExpert::badTable()
 
     g.newGame(true, true);
     QCOMPARE(g.window.player_stp.caption(), QStringLiteral("Comp vs. Comp"));
-    QVERIFY(!g.window.state.is_expert[1] && !g.window.state.is_expert[2]);
+    QVERIFY(!g.window.look().state.is_expert[1] && !g.window.look().state.is_expert[2]);
     g.advance(2500 + 6500 + 25 * 9000);
-    QVERIFY(g.window.state.game_over);
+    QVERIFY(g.window.look().state.game_over);
     QCOMPARE(g.dialogs.shown.back().title, QStringLiteral("End of Game!"));
 }
 
@@ -344,7 +344,7 @@ void TestExpert::hintChangesNothing()
     g.lockRow(card::sixes, QStringLiteral(" 18"));
     if (seat == 2)
         toSeat2(g);
-    QCOMPARE(w.state.current_player, short(seat));
+    QCOMPARE(w.look().state.current_player, short(seat));
     g.throwDice({6, 6, 5, 2, 6});
     if (choosing)
         g.throwDice({6, 6, 5, 2, 6});
@@ -354,8 +354,8 @@ void TestExpert::hintChangesNothing()
     QVERIFY(g.dialogs.shown.empty());
     QVERIFY(w.hintText.visible());
 
-    const auto state = seat_state::of(w.state.cards[std::size_t(seat)]);
-    const evaluation::Hand& faces = w.state.dice_values;
+    const auto state = seat_state::of(w.look().state.cards[std::size_t(seat)]);
+    const evaluation::Hand& faces = w.look().state.dice_values;
     double expected = 0;
     if (choosing) {
         const optimal_policy::Row row = optimal_policy::bestRow(*w.expertTable.table(), state, faces);
@@ -518,7 +518,7 @@ void TestExpert::whileTheTableIsRead()
         const long long change = computerTurnInSeat2(g);
         script(g, QStringLiteral("12356") + QStringLiteral("44444"));
         g.advance(change + 9000 - g.clock.now());
-        return QStringList{joined(w.state.cards[2]), w.hintText.visible() ? w.hintText.caption() : QString()};
+        return QStringList{joined(w.look().state.cards[2]), w.hintText.visible() ? w.hintText.caption() : QString()};
     };
     const QStringList usual = seat2Turn(false, false);
     QCOMPARE(seat2Turn(true, false),

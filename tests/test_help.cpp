@@ -15,7 +15,7 @@ namespace {
 // dice, the card and the timers.
 QString snapshot(const Game& g)
 {
-    const Module1& s = g.window.state;
+    const Module1& s = g.window.look().state;
     QStringList parts{QString::number(s.hold_enabled), QString::number(s.throw_count),
                       QString::number(s.current_player), QString::number(s.game_running),
                       QString::number(s.game_over), s.player_names[1], s.player_names[2]};
@@ -23,8 +23,8 @@ QString snapshot(const Game& g)
         for (int r = 1; r <= Module1::rows; ++r)
             parts << card::texts(s.cards[p])[r];
     const ary& w = g.window;
-    for (const Timer* t : {&w.Timer1, &w.start_flash, &w.p_anim_off, &w.hold_timer, &w.comp_push, &w.comp_choose,
-                           &w.go_next})
+    for (const Timer* t : {&w.look().Timer1, &w.look().start_flash, &w.look().p_anim_off, &w.look().hold_timer, &w.look().comp_push, &w.look().comp_choose,
+                           &w.look().go_next})
         parts << QString::number(t->enabled());
     parts << g.faces() << g.column() << w.player_stp.caption() << QString::number(w.roller.enabled())
           << QString::number(w.Picture2.visible()) << QString::number(w.enabled());

@@ -79,18 +79,18 @@ void TestKeyboard::wholeTurnByKeys()
     QCOMPARE(w.t(card::fourOfAKind).caption(), QStringLiteral("18"));
     QVERIFY(w.t(card::threeOfAKind).caption().isEmpty());
     QVERIFY(!w.rowFrame.visible());
-    QVERIFY(w.go_next.enabled());
+    QVERIFY(w.look().go_next.enabled());
 
     // From the commit on, through the announcements and the computer's turn,
     // until the panel hands the dice back to seat 1, no key does anything.
-    while (w.go_next.enabled() || w.state.current_player == 2 || w.Picture2.visible()) {
+    while (w.look().go_next.enabled() || w.look().state.current_player == 2 || w.Picture2.visible()) {
         const QStringList before = snapshot(w);
         everyKey(g);
         QCOMPARE(snapshot(w), before);
         g.advance(125);
     }
-    QCOMPARE(w.state.current_player, short(1));
-    QVERIFY(!card::texts(w.state.cards[2])[card::grandTotal].isEmpty());
+    QCOMPARE(w.look().state.current_player, short(1));
+    QVERIFY(!card::texts(w.look().state.cards[2])[card::grandTotal].isEmpty());
 }
 
 void TestKeyboard::keysOutsideAPersonsPhase_data()
@@ -207,7 +207,7 @@ void TestKeyboard::enterScoresTheFocusedRow()
     key(g, keycodes::enter);
     QCOMPARE(w.announcement(), heard);
     for (int r : card::scoringRows) {
-        const bool committed = w.state.card()[r].status == Module1::CellStatus::committed;
+        const bool committed = w.look().state.card()[r].status == Module1::CellStatus::committed;
         QVERIFY2(committed == (r == scored), qPrintable(QString::number(r)));
     }
 }
@@ -240,7 +240,7 @@ void TestKeyboard::newGameStopsThrowDice()
     g.dialogs.answers.push_back(true);
     w.newgamex_Click();
     QVERIFY(!w.roller.enabled());
-    QVERIFY(!w.start_flash.enabled());
+    QVERIFY(!w.look().start_flash.enabled());
     QCOMPARE(w.roller.backColor(), colors::white);
     w.setup.Command1.onClick();
     QVERIFY(w.enabled() && !w.roller.enabled());
@@ -251,7 +251,7 @@ void TestKeyboard::newGameStopsThrowDice()
 
     w.newgamex_Click();
     w.setup.Command2.onClick();
-    QVERIFY(w.roller.enabled() && w.start_flash.enabled());
+    QVERIFY(w.roller.enabled() && w.look().start_flash.enabled());
     g.random.faces({6, 6, 6, 6, 6});
     key(g, keycodes::space);
     g.advance(turn_timing::rollMs);
@@ -263,9 +263,9 @@ void TestKeyboard::newGameStopsThrowDice()
     w.newgamex_Click();
     w.setup.Option1.press();
     w.setup.Command2.onClick();
-    QVERIFY(!w.roller.enabled() && !w.start_flash.enabled());
+    QVERIFY(!w.roller.enabled() && !w.look().start_flash.enabled());
     QCOMPARE(w.roller.backColor(), colors::white);
-    QVERIFY(w.comp_push.enabled());
+    QVERIFY(w.look().comp_push.enabled());
 }
 
 QTEST_APPLESS_MAIN(TestKeyboard)

@@ -129,10 +129,10 @@ void TestMenuKeys::escapeGivesTheKeysBackToThePlayArea()
     settle();
     QVERIFY(!openMenu());
     QCOMPARE(g.view.focusWidget(), focus);
-    QVERIFY(!w.Timer1.enabled());
+    QVERIFY(!w.look().Timer1.enabled());
     QTest::keyClick(focus, Qt::Key_Space);
-    QVERIFY(w.Timer1.enabled());
-    QCOMPARE(w.state.throw_count, short(2));
+    QVERIFY(w.look().Timer1.enabled());
+    QCOMPARE(w.look().state.throw_count, short(2));
 }
 
 // F10 opens the first menu; Up wraps to its last command, Exit, and twice

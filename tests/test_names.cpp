@@ -60,9 +60,9 @@ bool shownFromItsStart(const QString& shown, const QString& text, const QString&
 // Plays a hand for the seat at play, then waits out the turn change.
 void playTurn(Game& g, const QList<int>& hand, int row)
 {
-    const int seat = g.window.state.current_player;
+    const int seat = g.window.look().state.current_player;
     g.playHand(hand, row);
-    for (int waited = 0; g.window.state.current_player == seat && !g.window.state.game_over && waited < 20000;
+    for (int waited = 0; g.window.look().state.current_player == seat && !g.window.look().state.game_over && waited < 20000;
          waited += 100)
         g.advance(100);
 }
@@ -123,14 +123,14 @@ private slots:
         w.setup.Option2.press();
         w.setup.player_name2.typed(QStringLiteral("Bo"));
         w.setup.Command2.onClick();
-        QCOMPARE(w.state.player_names[1], name);
+        QCOMPARE(w.look().state.player_names[1], name);
         ScoreSheetView sheet{w.sheet};
         const int designWidth = sheet.width();
 
         for (int row : scoringRows) {
             // Seat 1 leads from its first turn on.
             playTurn(g.game, row <= 6 ? QList<int>(5, row) : QList<int>{6, 6, 6, 5, 5}, row);
-            if (w.state.game_over)
+            if (w.look().state.game_over)
                 break;
             w.describeForReader();
             QCOMPARE(w.player_det.caption(), QStringLiteral("( Bo )"));
@@ -139,7 +139,7 @@ private slots:
             QVERIFY2(shownFromItsStart(g.shown(w.leader), w.leader.caption(), total), qPrintable(g.shown(w.leader)));
             QVERIFY(g.read(w.leader).contains(name));
             playTurn(g.game, {1, 1, 2, 2, 3}, row);
-            if (w.state.game_over)
+            if (w.look().state.game_over)
                 break;
             w.describeForReader();
             QCOMPARE(w.player_det.caption(), QStringLiteral("( ") + name + QStringLiteral(" )"));
@@ -149,14 +149,14 @@ private slots:
             for (const Label* label : {&w.player_name, &w.player_nameA})
                 QVERIFY2(shownFromItsStart(g.shown(*label), name), qPrintable(g.shown(*label)));
         }
-        QVERIFY(w.state.game_over);
+        QVERIFY(w.look().state.game_over);
 
         // The end of game's box, as the desktop shows the game's lines.
         const auto ended = std::find_if(g.game.dialogs.shown.begin(), g.game.dialogs.shown.end(),
                                         [](const auto& box) { return box.title == QStringLiteral("End of Game!"); });
         QVERIFY(ended != g.game.dialogs.shown.end());
         const QStringList lines = ended->text.split(u'\r');
-        QVERIFY(lines.contains(name + QStringLiteral(" - ") + QString::number(w.state.cards[1][card::grandTotal].value)));
+        QVERIFY(lines.contains(name + QStringLiteral(" - ") + QString::number(w.look().state.cards[1][card::grandTotal].value)));
         RecordingShell shell;
         DesktopDialogs desktop(shell);
         const BoxSeen box = seeBox([&] { desktop.informLines(ended->title, lines, QString()); });

@@ -31,7 +31,7 @@ Timeline computersPlay(const std::function<void(ary&)>& options)
     };
     const long long start = g.clock.now();
     g.newGame(true, true);
-    while (!g.window.state.game_over && g.clock.now() - start < 3'600'000)
+    while (!g.window.look().state.game_over && g.clock.now() - start < 3'600'000)
         g.advance(100);
     return seen;
 }
@@ -88,23 +88,23 @@ private slots:
         g.newGame(true, false);
         const auto waitsLong = [&] {
             g.advance(60'000);
-            return w.pace.holding() && !w.Timer1.enabled();
+            return w.pace.holding() && !w.look().Timer1.enabled();
         };
         QVERIFY(waitsLong());
-        QCOMPARE(w.state.throw_count, short(0));
+        QCOMPARE(w.look().state.throw_count, short(0));
         input_gate::key(w, keycodes::space, 0);
         g.advance(0);
-        QVERIFY(w.Timer1.enabled());
+        QVERIFY(w.look().Timer1.enabled());
         QVERIFY(waitsLong());
-        QCOMPARE(w.state.throw_count, short(1));
+        QCOMPARE(w.look().state.throw_count, short(1));
         input_gate::press(w, 100, 100, 1, 0);
         g.advance(0);
-        QVERIFY(w.Timer1.enabled());
+        QVERIFY(w.look().Timer1.enabled());
         QVERIFY(waitsLong());
-        QVERIFY(w.comp_choose.enabled());
+        QVERIFY(w.look().comp_choose.enabled());
         input_gate::key(w, keycodes::space, 0);
         g.advance(turn_timing::turnChangeMs);
-        QCOMPARE(w.state.current_player, short(2));
+        QCOMPARE(w.look().state.current_player, short(2));
         QVERIFY(!w.pace.holding());
 
         // Leaving the step mode lets a held action come after its described wait.
@@ -114,7 +114,7 @@ private slots:
         choose(w.describedPacex);
         QVERIFY(!w.pace.holding());
         g.advance(w.pacing.ms(ComputerWait::openingThrow));
-        QVERIFY(w.Timer1.enabled());
+        QVERIFY(w.look().Timer1.enabled());
     }
 
     // Sound off: the same game, nothing played.

@@ -122,7 +122,7 @@ void TestPlatform::startStateOfTheMainWindow()
 {
     Game g;
     const ary& w = g.window;
-    const Module1& s = w.state;
+    const Module1& s = w.look().state;
     QVERIFY(!s.hold_enabled && !s.game_running && !s.game_over);
     QCOMPARE(s.throw_count, 0);
     QCOMPARE(s.current_player, 0);
@@ -152,11 +152,11 @@ void TestPlatform::startStateOfTheMainWindow()
         QCOMPARE(w.t(r).backColor(), colors::white);
     }
     QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
-    for (const Timer* timer : {&w.Timer1, &w.start_flash, &w.p_anim_off, &w.hold_timer, &w.comp_push,
-                               &w.comp_choose, &w.go_next})
+    for (const Timer* timer : {&w.look().Timer1, &w.look().start_flash, &w.look().p_anim_off, &w.look().hold_timer, &w.look().comp_push,
+                               &w.look().comp_choose, &w.look().go_next})
         QVERIFY(!timer->enabled());
-    QCOMPARE(w.comp_push.interval(), 2500);
-    QCOMPARE(w.p_anim_off.interval(), 2000);
+    QCOMPARE(w.look().comp_push.interval(), 2500);
+    QCOMPARE(w.look().p_anim_off.interval(), 2000);
 }
 
 void TestPlatform::resizeKeepsThePanelCentred_data()
@@ -217,9 +217,9 @@ void TestPlatform::exitAsks()
     QCOMPARE(unloads, yes ? 1 : 0);
     if (!yes) {
         // The roll goes on as if nothing had been asked.
-        QVERIFY(g.window.Timer1.enabled());
+        QVERIFY(g.window.look().Timer1.enabled());
         g.advance(1250);
-        QVERIFY(g.window.state.hold_enabled);
+        QVERIFY(g.window.look().state.hold_enabled);
     }
 }
 

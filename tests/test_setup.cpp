@@ -34,9 +34,9 @@ const QString newGameQuestion =
 QString timers(const ary& w)
 {
     const std::pair<const char*, const Timer*> all[] = {
-        {"Timer1", &w.Timer1},         {"start_flash", &w.start_flash}, {"p_anim_off", &w.p_anim_off},
-        {"hold_timer", &w.hold_timer}, {"comp_push", &w.comp_push},     {"comp_choose", &w.comp_choose},
-        {"go_next", &w.go_next}};
+        {"Timer1", &w.look().Timer1},         {"start_flash", &w.look().start_flash}, {"p_anim_off", &w.look().p_anim_off},
+        {"hold_timer", &w.look().hold_timer}, {"comp_push", &w.look().comp_push},     {"comp_choose", &w.look().comp_choose},
+        {"go_next", &w.look().go_next}};
     QStringList parts;
     for (auto [name, timer] : all) {
         const QLatin1String running(timer->enabled() ? "on" : "off");
@@ -63,9 +63,9 @@ int questions(const Game& g)
 void playComputersToTheEnd(Game& g)
 {
     g.newGame(true, true);
-    for (int second = 0; second < 400 && !g.window.state.game_over; ++second)
+    for (int second = 0; second < 400 && !g.window.look().state.game_over; ++second)
         g.advance(1000);
-    QVERIFY(g.window.state.game_over);
+    QVERIFY(g.window.look().state.game_over);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void TestSetup::newGameAnsweredNoChangesNothing()
     QVERIFY(!w.setup.loaded());
     QVERIFY(w.enabled());
     QVERIFY(!w.Picture2.visible());
-    QVERIFY(w.state.game_running);
+    QVERIFY(w.look().state.game_running);
 
     g.advance(750);
     QCOMPARE(g.faces(), QStringLiteral("62646"));
@@ -129,19 +129,19 @@ void TestSetup::newGameAnsweredYesStopsTheRoll()
     // 500 ms later; its second throw starts 2750 ms after that.
     g.advance(3500 + 2750 + 500);
     ary& w = g.window;
-    QVERIFY(w.Timer1.enabled());
-    QCOMPARE(w.state.throw_count, short(2));
-    QCOMPARE(w.state.roll_ticks, short(2));
+    QVERIFY(w.look().Timer1.enabled());
+    QCOMPARE(w.look().state.throw_count, short(2));
+    QCOMPARE(w.look().state.roll_ticks, short(2));
     g.dialogs.answers.push_back(true);
     w.newgamex_Click();
 
     QCOMPARE(timers(w), QStringLiteral("Timer1 off 250, start_flash off 500, p_anim_off off 2000, "
                                        "hold_timer off 350, comp_push off 1500, comp_choose off 1500, "
                                        "go_next off 1000"));
-    QCOMPARE(w.state.roll_ticks, short(0));
-    QCOMPARE(w.state.throw_count, short(0));
-    QVERIFY(!w.state.hold_enabled);
-    QVERIFY(!w.state.game_running);
+    QCOMPARE(w.look().state.roll_ticks, short(0));
+    QCOMPARE(w.look().state.throw_count, short(0));
+    QVERIFY(!w.look().state.hold_enabled);
+    QVERIFY(!w.look().state.game_running);
     QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
     QCOMPARE(w.leader.caption(), QStringLiteral("-"));
     QCOMPARE(w.player_det.caption(), QString());
@@ -195,21 +195,21 @@ void TestSetup::defaultsGivePersonAgainstComputer()
 
     s.Command2.onClick();
     QCOMPARE(w.player_stp.caption(), QStringLiteral("Player vs. Comp"));
-    QCOMPARE(w.state.player_names[1], QStringLiteral("Player 1"));
-    QCOMPARE(w.state.player_names[2], QStringLiteral("Tavish"));
+    QCOMPARE(w.look().state.player_names[1], QStringLiteral("Player 1"));
+    QCOMPARE(w.look().state.player_names[2], QStringLiteral("Tavish"));
     QCOMPARE(w.player_name.caption(), QStringLiteral("Player 1"));
     QCOMPARE(w.player_nameA.caption(), QStringLiteral("Player 1"));
-    QVERIFY(!w.state.is_computer[1]);
-    QVERIFY(w.state.is_computer[2]);
-    QCOMPARE(w.state.current_player, short(1));
-    QVERIFY(w.state.game_running);
-    QVERIFY(!w.state.game_over);
+    QVERIFY(!w.look().state.is_computer[1]);
+    QVERIFY(w.look().state.is_computer[2]);
+    QCOMPARE(w.look().state.current_player, short(1));
+    QVERIFY(w.look().state.game_running);
+    QVERIFY(!w.look().state.game_over);
     QVERIFY(!w.Picture2.visible());
     QCOMPARE(g.column(), QStringLiteral("||||||||||||||||||"));
     for (int n = 1; n <= Module1::dice; ++n)
         QVERIFY(w.die(n).enabled());
     QVERIFY(w.roller.enabled());
-    QVERIFY(!w.comp_push.enabled());
+    QVERIFY(!w.look().comp_push.enabled());
     g.advance(500);
     QCOMPARE(w.roller.backColor(), colors::pink);
     g.advance(500);
@@ -235,8 +235,8 @@ void TestSetup::modeCaptions()
     Game g;
     g.newGame(seat1Computer, seat2Computer);
     QCOMPARE(g.window.player_stp.caption(), caption);
-    QCOMPARE(g.window.state.is_computer[1], seat1Computer);
-    QCOMPARE(g.window.state.is_computer[2], seat2Computer);
+    QCOMPARE(g.window.look().state.is_computer[1], seat1Computer);
+    QCOMPARE(g.window.look().state.is_computer[2], seat2Computer);
 }
 
 void TestSetup::computerNameDiffersFromTheOtherSeat_data()
@@ -340,7 +340,7 @@ void TestSetup::everyWayOfClosingEnablesTheMainWindow()
     }
     QVERIFY(!s.loaded());
     QVERIFY(g.window.enabled());
-    QCOMPARE(g.window.state.game_running, starts);
+    QCOMPARE(g.window.look().state.game_running, starts);
     QCOMPARE(g.window.Picture2.visible(), !starts);
     QCOMPARE(g.window.player_stp.caption() == QStringLiteral("Game Setup"), !starts);
 }
@@ -359,7 +359,7 @@ void TestSetup::cancelAfterAGameLeavesGameSetup()
     ary& w = g.window;
     if (finished) {
         playComputersToTheEnd(g);
-        QVERIFY(w.state.game_over);
+        QVERIFY(w.look().state.game_over);
         QVERIFY(w.player_det.caption().startsWith(QStringLiteral("Congratulations ")));
     } else {
         g.newGame();
@@ -377,7 +377,7 @@ void TestSetup::cancelAfterAGameLeavesGameSetup()
     QVERIFY(w.Picture2.visible());
     QVERIFY(!w.player_anim.visible());
     QCOMPARE(g.column(), QStringLiteral("||||||||||||||||||"));
-    QVERIFY(!w.state.game_running);
+    QVERIFY(!w.look().state.game_running);
     QVERIFY(w.enabled());
     w.newgamex_Click();
     QCOMPARE(questions(g), asked + (finished ? 0 : 1));

@@ -165,7 +165,7 @@ double afterHolding(const Faces& first, int keptMask)
 void playComputerGame(Game& g)
 {
     g.advance(2500 + 6500 + 25 * 9000);
-    QVERIFY(g.window.state.game_over);
+    QVERIFY(g.window.look().state.game_over);
 }
 
 } // namespace
@@ -177,18 +177,18 @@ void TestSheet::recordAndCardsFollowAScriptedGame()
     const std::vector<ScriptedTurn> script = scriptedGame();
     g.newGame(false, false);
     for (std::size_t t = 0; t < script.size(); ++t) {
-        const int seat = w.state.current_player;
+        const int seat = w.look().state.current_player;
         play(g, script[t]);
         QCOMPARE(w.sheet.column(seat), cardOnScreen(w));
         QCOMPARE(w.sheet.passingRow(seat), script[t].row);
         g.advance(turn_timing::turnChangeMs);
         QCOMPARE(w.sheet.passingRow(seat), 0);
         for (int s = 1; s <= Module1::seats; ++s)
-            QCOMPARE(w.sheet.column(s), card::texts(w.state.cards[s]));
-        if (!w.state.game_over)
-            QCOMPARE(w.sheet.column(w.state.current_player), cardOnScreen(w));
+            QCOMPARE(w.sheet.column(s), card::texts(w.look().state.cards[s]));
+        if (!w.look().state.game_over)
+            QCOMPARE(w.sheet.column(w.look().state.current_player), cardOnScreen(w));
     }
-    QVERIFY(w.state.game_over);
+    QVERIFY(w.look().state.game_over);
 
     QCOMPARE(w.record.turns.size(), script.size());
     for (std::size_t t = 0; t < script.size(); ++t) {
@@ -200,14 +200,14 @@ void TestSheet::recordAndCardsFollowAScriptedGame()
         QCOMPARE(turn.held, heldDice(script[t]));
         QCOMPARE(turn.second, script[t].final());
         QCOMPARE(turn.row, script[t].row);
-        QCOMPARE(turn.value, card::texts(w.state.cards[seat])[script[t].row]);
+        QCOMPARE(turn.value, card::texts(w.look().state.cards[seat])[script[t].row]);
     }
     // The card is wiped at the end; the sheet keeps the game, its winner named.
     QVERIFY(w.sheet.over());
     QCOMPARE(w.sheet.seatAtPlay(), 0);
-    const int winner = card::leadingSeat(w.state.cards);
+    const int winner = card::leadingSeat(w.look().state.cards);
     QCOMPARE(w.sheet.leader(), winner);
-    const QString over = winner ? QStringLiteral("Game over: %1 wins").arg(w.state.player_names[winner])
+    const QString over = winner ? QStringLiteral("Game over: %1 wins").arg(w.look().state.player_names[winner])
                                 : QStringLiteral("Game over: a draw");
     QVERIFY(w.sheet.standing().startsWith(over));
 }
@@ -268,8 +268,8 @@ void TestSheet::expertSeatsLoseNothing()
         const game_review::Seat& s = (*review)[seat];
         QCOMPARE(s.turns.size(), card::scoringRows.size());
         QCOMPARE(s.path.size(), 1 + 2 * card::scoringRows.size());
-        QCOMPARE(s.path.back(), double(card::grandTotalOf(card::texts(w.state.cards[seat]))));
-        QCOMPARE(w.sheet.column(seat), card::texts(w.state.cards[seat]));
+        QCOMPARE(s.path.back(), double(card::grandTotalOf(card::texts(w.look().state.cards[seat]))));
+        QCOMPARE(w.sheet.column(seat), card::texts(w.look().state.cards[seat]));
         if (seat == 2 || expert1) {
             QCOMPARE(s.lostByHolds, 0.0);
             QCOMPARE(s.lostByRows, 0.0);
@@ -291,7 +291,7 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
     g.advance(turn_timing::turnChangeMs + 4000);
     QCOMPARE(w.record.turns.size(), std::size_t(2));
     QCOMPARE(w.sheet.seatAtPlay(), 2);
-    QVERIFY(w.sheet.standing().contains(w.state.player_names[2] + QStringLiteral(" to play")));
+    QVERIFY(w.sheet.standing().contains(w.look().state.player_names[2] + QStringLiteral(" to play")));
 
     g.dialogs.answers.push_back(true);
     input_gate::choose(w.newgamex);
@@ -304,7 +304,7 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
     w.setup.Option4.press();
     w.setup.Option2.press();
     w.setup.Command2.onClick();
-    QCOMPARE(w.sheet.name(1), w.state.player_names[1]);
+    QCOMPARE(w.sheet.name(1), w.look().state.player_names[1]);
     QCOMPARE(w.sheet.seatAtPlay(), 1);
     const ScriptedTurn fair{{5, 5, 5, 5, 1}, {1, 2, 3, 4}, {5}, card::fiveOfAKind};
     play(g, fair);

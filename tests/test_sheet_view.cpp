@@ -64,8 +64,8 @@ struct SheetOnScreen {
     void finishGame()
     {
         ary& w = g.window;
-        while (!w.state.game_over) {
-            if (!w.isComputerTurn() && w.roller.enabled() && w.state.throw_count == 0) {
+        while (!w.look().state.game_over) {
+            if (!w.isComputerTurn() && w.roller.enabled() && w.look().state.throw_count == 0) {
                 const int* open = std::find_if(card::scoringRows.begin(), card::scoringRows.end(),
                                                [&w](int r) { return w.t(r).caption().isEmpty(); });
                 g.playHand({1, 2, 3, 3, 5}, *open);
@@ -107,7 +107,7 @@ void TestSheetView::cardsFollowTheGame()
     s.finishGame();
     const int winner = s.g.window.sheet.leader();
     for (int seat = 1; seat <= Module1::seats; ++seat) {
-        QCOMPARE(s.cell(card::grandTotal, seat).text(), card::texts(s.g.window.state.cards[seat])[card::grandTotal]);
+        QCOMPARE(s.cell(card::grandTotal, seat).text(), card::texts(s.g.window.look().state.cards[seat])[card::grandTotal]);
         QCOMPARE(s.header(seat).endsWith(QStringLiteral(" (winner)")), seat == winner);
     }
 }
@@ -147,7 +147,7 @@ void TestSheetView::reviewShowsEachDecision()
     s.g.advance(turn_timing::turnChangeMs + 9000);
     QCOMPARE(s.view.decisions().rowCount(), 2);
     QCOMPARE(s.view.decisions().item(1, 0)->text(), QStringLiteral("1"));
-    QCOMPARE(s.view.decisions().item(1, 1)->text(), s.g.window.state.player_names[2]);
+    QCOMPARE(s.view.decisions().item(1, 1)->text(), s.g.window.look().state.player_names[2]);
 }
 
 // A name in markup shows as typed, in the card's heading, the review's
@@ -176,7 +176,7 @@ void TestSheetView::screenReaderNamesEveryPart()
     QVERIFY(table);
     // Down on the card reads the row's caption and each seat's name with its
     // value; the review's cells their column's name.
-    const QString& computer = s.g.window.state.player_names[2];
+    const QString& computer = s.g.window.look().state.player_names[2];
     QCOMPARE(table->cellAt(card::chance - 1, 0)->text(QAccessible::Name),
              QStringLiteral("Chance: ") + markedName + QStringLiteral(" 15"));
     QCOMPARE(table->cellAt(card::chance - 1, 1)->text(QAccessible::Name), computer + QStringLiteral(" open"));
@@ -252,8 +252,8 @@ void TestSheetView::totalsSplitIntoExpectationLuckAndLoss()
     s.finishGame();
     const ary& w = s.g.window;
     for (int seat = 1; seat <= Module1::seats; ++seat) {
-        const QString total = card::texts(w.state.cards[std::size_t(seat)])[card::grandTotal].trimmed();
-        const QString split = w.state.player_names[seat] + u' ' + total + QStringLiteral(" = ");
+        const QString total = card::texts(w.look().state.cards[std::size_t(seat)])[card::grandTotal].trimmed();
+        const QString split = w.look().state.player_names[seat] + u' ' + total + QStringLiteral(" = ");
         QVERIFY2(s.view.cardsEnd().text().contains(split), qPrintable(s.view.cardsEnd().text()));
         QVERIFY(s.view.lost().text().contains(split));
     }

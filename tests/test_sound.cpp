@@ -277,10 +277,10 @@ private slots:
             const long long start = g.clock.now();
             g.window.roller_Click();
             g.advance(1249);
-            QVERIFY(g.window.Timer1.enabled());
+            QVERIFY(g.window.look().Timer1.enabled());
             g.advance(1);
             QCOMPARE(g.clock.now() - start, 1250);
-            QVERIFY(!g.window.Timer1.enabled());
+            QVERIFY(!g.window.look().Timer1.enabled());
             QCOMPARE(g.faces(), QStringLiteral("66666"));
         }
         g.pressRow(card::fiveOfAKind);

@@ -28,7 +28,7 @@ void setUpper(Game& g, const QStringList& texts)
 {
     for (int r = 1; r <= Module1::faces; ++r) {
         const auto status = texts[r - 1].isEmpty() ? Module1::CellStatus::open : Module1::CellStatus::locked;
-        g.window.state.card()[r] = {status, short(card::cellValue(texts[r - 1]))};
+        g.window.setUp().state.card()[r] = {status, short(card::cellValue(texts[r - 1]))};
     }
 }
 
@@ -119,7 +119,7 @@ void TestTotals::eachPlayerHasItsOwnChime()
     g.window.total_up();
     QCOMPARE(g.media.log.count(bonusSound), 1);
 
-    g.window.state.current_player = 2;
+    g.window.setUp().state.current_player = 2;
     g.window.showCard();
     setUpper(g, {QString(), QString(), QString(), QString(), QStringLiteral(" 5"), QString()});
     g.window.total_up();

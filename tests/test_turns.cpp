@@ -40,11 +40,11 @@ void TestTurns::turnChangeStoresAndLoadsTheColumns()
     const long long change = lowStraightForSeat1(g);
     const QString finished = g.column();
     g.advance(change - g.clock.now() - 1);
-    QCOMPARE(g.window.state.current_player, short(1));
-    QCOMPARE(g.window.state.cards[1][card::lowStraight].status, Module1::CellStatus::committed);
+    QCOMPARE(g.window.look().state.current_player, short(1));
+    QCOMPARE(g.window.look().state.cards[1][card::lowStraight].status, Module1::CellStatus::committed);
     g.advance(1);
 
-    const Module1& s = g.window.state;
+    const Module1& s = g.window.look().state;
     QCOMPARE(s.current_player, short(2));
     QStringList stored;
     for (int r = 1; r <= Module1::rows; ++r)
@@ -144,19 +144,19 @@ void TestTurns::announcement()
     }
 
     const ary& w = g.window;
-    QCOMPARE(w.state.current_player, short(seat));
+    QCOMPARE(w.look().state.current_player, short(seat));
     QCOMPARE(g.media.log.mid(g.media.log.size() - 3), (QStringList{"close", sound, "play"}));
     QCOMPARE(w.player_anim.pictureFile(), picture);
     QVERIFY(w.player_anim.visible());
     QVERIFY(w.Picture2.visible());
-    QCOMPARE(w.player_det.caption(), QStringLiteral("( ") + w.state.player_names[seat] + QStringLiteral(" )"));
-    QVERIFY(w.p_anim_off.enabled());
-    QCOMPARE(w.p_anim_off.interval(), 2000);
-    QCOMPARE(w.comp_push.interval(), 2500);
+    QCOMPARE(w.player_det.caption(), QStringLiteral("( ") + w.look().state.player_names[seat] + QStringLiteral(" )"));
+    QVERIFY(w.look().p_anim_off.enabled());
+    QCOMPARE(w.look().p_anim_off.interval(), 2000);
+    QCOMPARE(w.look().comp_push.interval(), 2500);
     QCOMPARE(g.faces(), QStringLiteral("-----"));
     for (int n = 1; n <= Module1::dice; ++n)
         QVERIFY(!w.die_move(n).visible());
-    QCOMPARE(w.roller.enabled(), !w.state.is_computer[seat]);
+    QCOMPARE(w.roller.enabled(), !w.look().state.is_computer[seat]);
 }
 
 void TestTurns::announcementClosesInTwoPhases()
@@ -185,19 +185,19 @@ void TestTurns::announcementClosesInTwoPhases()
         QCOMPARE(w.h(n).backColor(), colors::grey);
     }
     QCOMPARE(w.throw_.caption(), QStringLiteral("0"));
-    QVERIFY(w.p_anim_off.enabled());
-    QCOMPARE(w.p_anim_off.interval(), 1000);
-    QVERIFY(!w.comp_push.enabled());
+    QVERIFY(w.look().p_anim_off.enabled());
+    QCOMPARE(w.look().p_anim_off.interval(), 1000);
+    QVERIFY(!w.look().comp_push.enabled());
 
     g.advance(999);
     QCOMPARE(w.throw_.caption(), QStringLiteral("0"));
-    QVERIFY(!w.start_flash.enabled());
+    QVERIFY(!w.look().start_flash.enabled());
     g.advance(1);
     QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
-    QVERIFY(!w.p_anim_off.enabled());
-    QCOMPARE(w.p_anim_off.interval(), 2000);
+    QVERIFY(!w.look().p_anim_off.enabled());
+    QCOMPARE(w.look().p_anim_off.interval(), 2000);
     QVERIFY(w.roller.enabled());
-    QVERIFY(w.start_flash.enabled());
+    QVERIFY(w.look().start_flash.enabled());
     for (int n = 1; n <= Module1::dice; ++n)
         QVERIFY(w.die(n).enabled());
 }
@@ -228,20 +228,20 @@ void TestTurns::throwDuringTheAnnouncementOrBetweenItsPhases()
         QVERIFY(w.die_move(n).visible());
 
     g.advance(phase2At - throwAt - 1);
-    QVERIFY(w.p_anim_off.enabled());
+    QVERIFY(w.look().p_anim_off.enabled());
     g.advance(1);
-    QVERIFY(!w.p_anim_off.enabled());
-    QCOMPARE(w.p_anim_off.interval(), 2000);
+    QVERIFY(!w.look().p_anim_off.enabled());
+    QCOMPARE(w.look().p_anim_off.interval(), 2000);
     QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
     QCOMPARE(w.die_move(1).pictureFile(), QStringLiteral("gfx\\spinner.gif"));
     QVERIFY(!w.roller.enabled());
-    QVERIFY(!w.start_flash.enabled());
+    QVERIFY(!w.look().start_flash.enabled());
 
     g.advance(throwAt + 1250 - phase2At);
     QCOMPARE(g.faces(), QStringLiteral("22256"));
     QVERIFY(w.roller.enabled());
-    QVERIFY(w.start_flash.enabled());
-    QVERIFY(w.hold_timer.enabled());
+    QVERIFY(w.look().start_flash.enabled());
+    QVERIFY(w.look().hold_timer.enabled());
 
     g.hold({1, 2, 3});
     g.throwDice({2, 2});
@@ -249,8 +249,8 @@ void TestTurns::throwDuringTheAnnouncementOrBetweenItsPhases()
     QCOMPARE(w.t(card::fiveOfAKind).backColor(), colors::red);
     g.advance(10000);
     QVERIFY(!w.roller.enabled());
-    QVERIFY(!w.start_flash.enabled());
-    QCOMPARE(w.state.throw_count, short(0));
+    QVERIFY(!w.look().start_flash.enabled());
+    QCOMPARE(w.look().state.throw_count, short(0));
     QCOMPARE(w.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
 }
 

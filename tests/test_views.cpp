@@ -409,9 +409,9 @@ private slots:
                 g.game.advance(3000);
             }
         }
-        QVERIFY(w.state.game_over);
-        QCOMPARE(w.state.player_names[1], longName);
-        QCOMPARE(w.state.player_names[2], emojiName);
+        QVERIFY(w.look().state.game_over);
+        QCOMPARE(w.look().state.player_names[1], longName);
+        QCOMPARE(w.look().state.player_names[2], emojiName);
         QVERIFY2(w.leader.caption().startsWith(longName), qPrintable(w.leader.caption()));
     }
 
@@ -448,10 +448,10 @@ private slots:
         roller->setFocus();
         w.Picture2.setVisible(true);
         QTest::keyClick(roller, Qt::Key_Space);
-        QCOMPARE(w.state.throw_count, short(0));
+        QCOMPARE(w.look().state.throw_count, short(0));
         w.Picture2.setVisible(false);
         QTest::keyClick(roller, Qt::Key_Space);
-        QCOMPARE(w.state.throw_count, short(1));
+        QCOMPARE(w.look().state.throw_count, short(1));
         g.game.advance(turn_timing::rollMs);
         QTest::keyClick(g.of(w.die_2), Qt::Key_2);
         QCOMPARE(w.die_2.backColor(), colors::red);

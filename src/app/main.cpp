@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
     // Whatever the events just handled changed, a screen reader hears it once
     // the game waits for the next. Each reading is made whole from the game,
     // so with no reader listening there is nothing to keep up.
-    Narration narration(window.state);
+    Narration narration(window.look().state);
     window.events.add(narration);
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
                      [&window, &narration] {

@@ -58,7 +58,11 @@ public:
     static constexpr double designHeight = 6495;
 
     Platform& platform;
+
+private:
     Module1 state;
+
+public:
     // Told of each change as the handlers make it.
     GameEventList events;
 
@@ -153,6 +157,38 @@ public:
     void showDice();
     void showCard();
 
+    // What tests and tools read of the window, all of it const: the game,
+    // the controls, the menus, the timers and the windows it opens. What
+    // they do goes through the input gate and the menus, as a person's
+    // input does.
+    struct Look {
+        explicit Look(const ary& window);
+        const ary& window;
+        const Module1& state;
+        const GameRecord& record;
+#define QUINTROLL_LOOK(kind, name, ...) const kind& name;
+        QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_LOOK)
+#undef QUINTROLL_LOOK
+        const Timer &Timer1, &start_flash, &p_anim_off, &hold_timer, &comp_push, &comp_choose, &go_next;
+        const p_setup& setup;
+        const frmAbout& about;
+        const Label& die(int n) const { return window.die(n); }
+        const AnimatedPicture& die_move(int n) const { return window.die_move(n); }
+        const Label& h(int n) const { return window.h(n); }
+        const Label& t(int r) const { return window.t(r); }
+        const Outline& keepFrame(int n) const { return window.keepFrame(n); }
+    };
+    Look look() const { return Look(*this); }
+    // For tests only: what a fixture writes to build a position no input
+    // reaches cheaply (a seat's card from earlier turns, a die's face, the
+    // seat at play, an announcement whose timer has stopped). The test then
+    // shows it as the handlers would.
+    struct SetUp {
+        Module1& state;
+        Timer& p_anim_off;
+    };
+    SetUp setUp() { return {state, p_anim_off}; }
+
     // Controls by number, as the game counts them.
     Label& die(int n) const { return *dice_[n]; }
     AnimatedPicture& die_move(int n) const { return *pictures_[n]; }
@@ -196,6 +232,8 @@ public:
 
     // The computer's pace: the turn's timers count on it.
     Pace pace{platform.clock, [this] { return isComputerTurn(); }};
+
+private:
     Timer Timer1{pace.waits(), turn_timing::rollTickMs, [this] { Timer1_Timer(); }};
     Timer start_flash{pace.waits(), turn_timing::throwFlashMs, [this] { start_flash_Timer(); }};
     Timer p_anim_off{pace.waits(), turn_timing::announcementMs, [this] { p_anim_off_Timer(); }};
@@ -203,6 +241,8 @@ public:
     Timer comp_push{pace.actions(), pacing.ms(ComputerWait::openingThrow), [this] { comp_push_Timer(); }};
     Timer comp_choose{pace.actions(), pacing.ms(ComputerWait::choosing), [this] { comp_choose_Timer(); }};
     Timer go_next{pace.waits(), turn_timing::turnChangeMs, [this] { go_next_Timer(); }};
+
+public:
 
     p_setup setup{platform.random, *this};
     frmAbout about{platform, *this};
@@ -359,3 +399,22 @@ private:
     std::array<Label*, 20> cells_{};
     std::array<Outline*, 6> keepFrames_{};
 };
+
+inline ary::Look::Look(const ary& w)
+    : window(w),
+      state(w.state),
+      record(w.record),
+#define QUINTROLL_LOOK(kind, name, ...) name(w.name),
+      QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_LOOK)
+#undef QUINTROLL_LOOK
+      Timer1(w.Timer1),
+      start_flash(w.start_flash),
+      p_anim_off(w.p_anim_off),
+      hold_timer(w.hold_timer),
+      comp_push(w.comp_push),
+      comp_choose(w.comp_choose),
+      go_next(w.go_next),
+      setup(w.setup),
+      about(w.about)
+{
+}

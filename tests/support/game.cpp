@@ -96,7 +96,7 @@ QString Game::column() const
 
 void Game::lockRow(int r, const QString& value)
 {
-    window.state.card()[r] = {Module1::CellStatus::locked, short(card::cellValue(value))};
+    window.setUp().state.card()[r] = {Module1::CellStatus::locked, short(card::cellValue(value))};
     window.showCard();
 }
 
@@ -104,7 +104,7 @@ void Game::storeColumn(int seat, const QStringList& cells)
 {
     for (int r = 1; r <= Module1::rows; ++r) {
         const auto status = cells[r - 1].isEmpty() ? Module1::CellStatus::open : Module1::CellStatus::locked;
-        window.state.cards[std::size_t(seat)][r] = {status, short(card::cellValue(cells[r - 1]))};
+        window.setUp().state.cards[std::size_t(seat)][r] = {status, short(card::cellValue(cells[r - 1]))};
     }
     window.showCard();
 }

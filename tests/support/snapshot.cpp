@@ -72,10 +72,10 @@ QStringList snapshot(const ary& w, std::initializer_list<const Control*> leftOut
     read(w, leftOut, out);
     for (const Menu* menu : w.menus())
         read(*menu, leftOut, out);
-    for (const Timer* timer : {&w.Timer1, &w.start_flash, &w.p_anim_off, &w.hold_timer, &w.comp_push,
-                               &w.comp_choose, &w.go_next})
+    for (const Timer* timer : {&w.look().Timer1, &w.look().start_flash, &w.look().p_anim_off, &w.look().hold_timer, &w.look().comp_push,
+                               &w.look().comp_choose, &w.look().go_next})
         out << QStringLiteral("timer %1 %2").arg(timer->enabled()).arg(timer->interval());
-    const Module1& s = w.state;
+    const Module1& s = w.look().state;
     out << QStringLiteral("state %1 %2 %3 %4 %5 %6 %7")
                .arg(s.hold_enabled)
                .arg(s.throw_count)

@@ -39,22 +39,22 @@ GameResult Autoplay::play(bool review)
     const long long start = clock.now();
     long long lastTurn = start;
     for (int turns = 0; turns < maxTurns && !ended_;) {
-        const bool passing = window_.state.phase == Module1::Phase::passingTurn;
+        const bool passing = window_.look().state.phase == Module1::Phase::passingTurn;
         if (!clock.step())
             break;
         checkInvariants();
-        if (passing && window_.state.phase != Module1::Phase::passingTurn) {
+        if (passing && window_.look().state.phase != Module1::Phase::passingTurn) {
             ++turns;
             turnEnded(game, clock.now() - lastTurn);
             lastTurn = clock.now();
         }
     }
-    game.finished = ended_ && window_.state.game_over;
+    game.finished = ended_ && window_.look().state.game_over;
     game.gameMs = lastTurn - start;
     if (!game.finished)
         fault(QStringLiteral("game %1 did not end").arg(gameNumber_));
     for (int seat = 1; seat <= Module1::seats; ++seat) {
-        const card::Card& column = window_.state.cards[seat];
+        const card::Card& column = window_.look().state.cards[seat];
         for (int r = 1; r <= Module1::rows; ++r)
             game.rows[seat][r] = column[r].value;
         for (int r : card::scoringRows) {
@@ -84,13 +84,13 @@ void Autoplay::turnEnded(GameResult&, long long sinceLast)
     minTurnMs = minTurnMs < 0 ? sinceLast : std::min(minTurnMs, sinceLast);
     maxTurnMs = std::max(maxTurnMs, sinceLast);
     services_.media.log.clear();
-    const int seat = ended_ ? 2 : (window_.state.current_player == 1 ? 2 : 1);
+    const int seat = ended_ ? 2 : (window_.look().state.current_player == 1 ? 2 : 1);
     checkColumn(seat);
 }
 
 void Autoplay::checkColumn(int seat)
 {
-    const card::Card& column = window_.state.cards[seat];
+    const card::Card& column = window_.look().state.cards[seat];
     card::Card& last = lastColumn_[seat];
     int filled = 0;
     for (int r : card::scoringRows) {
@@ -106,7 +106,7 @@ void Autoplay::checkColumn(int seat)
 
 void Autoplay::checkInvariants()
 {
-    const Module1& s = window_.state;
+    const Module1& s = window_.look().state;
     if (s.hold_enabled && s.throw_count == 0)
         fault(QStringLiteral("game %1: holding open with no throw").arg(gameNumber_));
     int counted = 0;

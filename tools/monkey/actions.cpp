@@ -19,12 +19,13 @@ Form& window(ary& main, int id)
     return *all[std::size_t(id)];
 }
 
-const Form& window(const ary& main, int id)
+const Form& window(const ary::Look& main, int id)
 {
-    return window(const_cast<ary&>(main), id);
+    const std::array<const Form*, 3> all{&main.window, &main.setup, &main.about};
+    return *all[std::size_t(id)];
 }
 
-int drawOpenWindow(const ary& main, Rng& rng)
+int drawOpenWindow(const ary::Look& main, Rng& rng)
 {
     std::array<int, windowNames.size()> open{};
     int count = 0;
@@ -70,7 +71,7 @@ void drawPointIn(Rng& rng, const clicks::Rect& r, Event& e)
 
 // Half the presses aim at a control that would act now, so that turns get
 // played; the others at any control, shown, covered or disabled.
-void drawControlClick(const ary& main, Rng& rng, Event& e)
+void drawControlClick(const ary::Look& main, Rng& rng, Event& e)
 {
     e.target = std::uint8_t(drawOpenWindow(main, rng));
     const Form& form = window(main, e.target);
@@ -88,7 +89,7 @@ void drawControlClick(const ary& main, Rng& rng, Event& e)
     drawPress(rng, e);
 }
 
-void drawWindowClick(const ary& main, Rng& rng, Event& e)
+void drawWindowClick(const ary::Look& main, Rng& rng, Event& e)
 {
     e.target = std::uint8_t(drawOpenWindow(main, rng));
     const Form& form = window(main, e.target);
@@ -101,7 +102,7 @@ void sendClick(HeadlessProgram& p, const Event& e)
     clicks::click(window(*p.window, e.target), {e.x, e.y}, e.button, e.shift);
 }
 
-QString tellClick(const ary& main, const ControlNames& names, const Event& e)
+QString tellClick(const ary::Look& main, const ControlNames& names, const Event& e)
 {
     const Form& form = window(main, e.target);
     const Control* on = clicks::hit(form, {e.x, e.y});
@@ -119,7 +120,7 @@ QString tellClick(const ary& main, const ControlNames& names, const Event& e)
     return text;
 }
 
-void drawTyping(const ary&, Rng& rng, Event& e)
+void drawTyping(const ary::Look&, Rng& rng, Event& e)
 {
     e.target = std::uint8_t(rng.below(2));
     e.amount = rng.below(int(typedNames().size()));
@@ -135,12 +136,12 @@ void sendTyping(HeadlessProgram& p, const Event& e)
         box.typed(typedNames()[std::size_t(e.amount)]);
 }
 
-QString tellTyping(const ary&, const ControlNames&, const Event& e)
+QString tellTyping(const ary::Look&, const ControlNames&, const Event& e)
 {
     return QStringLiteral("type \"%1\" into p_setup.player_name%2").arg(typedNames()[std::size_t(e.amount)]).arg(e.target + 1);
 }
 
-void drawMenu(const ary&, Rng& rng, Event& e)
+void drawMenu(const ary::Look&, Rng& rng, Event& e)
 {
     e.target = std::uint8_t(rng.below(int(menuCommands.size())));
 }
@@ -150,7 +151,7 @@ void sendMenu(HeadlessProgram& p, const Event& e)
     sendMenuCommand(*p.window, menuCommands[e.target]);
 }
 
-QString tellMenu(const ary&, const ControlNames&, const Event& e)
+QString tellMenu(const ary::Look&, const ControlNames&, const Event& e)
 {
     return QLatin1String(menuCommands[e.target].name);
 }
@@ -169,7 +170,7 @@ constexpr std::array<std::pair<int, const char*>, 10> gameKeys{{
     {keycodes::enter, "Enter"},
 }};
 
-void drawKey(const ary&, Rng& rng, Event& e)
+void drawKey(const ary::Look&, Rng& rng, Event& e)
 {
     e.target = std::uint8_t(rng.below(int(gameKeys.size())));
 }
@@ -179,12 +180,12 @@ void sendKey(HeadlessProgram& p, const Event& e)
     input_gate::key(*p.window, gameKeys[e.target].first, 0);
 }
 
-QString tellKey(const ary&, const ControlNames&, const Event& e)
+QString tellKey(const ary::Look&, const ControlNames&, const Event& e)
 {
     return QStringLiteral("key %1 on main").arg(QLatin1String(gameKeys[e.target].second));
 }
 
-void drawClose(const ary& main, Rng& rng, Event& e)
+void drawClose(const ary::Look& main, Rng& rng, Event& e)
 {
     e.target = std::uint8_t(drawOpenWindow(main, rng));
 }
@@ -196,14 +197,14 @@ void sendClose(HeadlessProgram& p, const Event& e)
         form.closeBox();
 }
 
-QString tellClose(const ary&, const ControlNames&, const Event& e)
+QString tellClose(const ary::Look&, const ControlNames&, const Event& e)
 {
     return QStringLiteral("close box of %1").arg(QLatin1String(windowNames[e.target]));
 }
 
 // Mostly short waits, between the ticks of a roll, sometimes whole steps of
 // a computer's turn.
-void drawWait(const ary&, Rng& rng, Event& e)
+void drawWait(const ary::Look&, Rng& rng, Event& e)
 {
     const int kind = rng.below(100);
     e.amount = kind < 50 ? rng.between(1, 100) : kind < 85 ? rng.between(101, 1000) : rng.between(1001, 3000);
@@ -214,19 +215,19 @@ void sendWait(HeadlessProgram& p, const Event& e)
     p.clock.advance(e.amount);
 }
 
-QString tellWait(const ary&, const ControlNames&, const Event& e)
+QString tellWait(const ary::Look&, const ControlNames&, const Event& e)
 {
     return QStringLiteral("wait %1 ms").arg(e.amount);
 }
 
-void drawNothing(const ary&, Rng&, Event&) {}
+void drawNothing(const ary::Look&, Rng&, Event&) {}
 
 void sendNextTick(HeadlessProgram& p, const Event&)
 {
     p.clock.step();
 }
 
-QString tellNextTick(const ary&, const ControlNames&, const Event&)
+QString tellNextTick(const ary::Look&, const ControlNames&, const Event&)
 {
     return QStringLiteral("wait for the next tick");
 }
@@ -251,7 +252,7 @@ std::span<const Action> actions()
     return table;
 }
 
-Event drawEvent(const ary& window, Rng& rng)
+Event drawEvent(const ary::Look& window, Rng& rng)
 {
     static const int total
         = std::accumulate(table.begin(), table.end(), 0, [](int sum, const Action& a) { return sum + a.weight; });

@@ -29,15 +29,15 @@ struct Action {
     // A person's input on the game itself, which must do nothing in a
     // computer's turn.
     bool playsTheGame;
-    void (*draw)(const ary& window, Rng& rng, Event& event);
+    void (*draw)(const ary::Look& window, Rng& rng, Event& event);
     void (*send)(HeadlessProgram& program, const Event& event);
-    QString (*tell)(const ary& window, const ControlNames& names, const Event& event);
+    QString (*tell)(const ary::Look& window, const ControlNames& names, const Event& event);
 };
 
 std::span<const Action> actions();
 
 // Draws an action by weight and its arguments.
-Event drawEvent(const ary& window, Rng& rng);
+Event drawEvent(const ary::Look& window, Rng& rng);
 
 BoxAnswer drawAnswer(Rng& rng);
 QString tellAnswer(const BoxAnswer& answer);

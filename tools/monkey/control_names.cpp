@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
-QHash<const Control*, QString> controlNames(const ary& w)
+QHash<const Control*, QString> controlNames(const ary::Look& w)
 {
     QHash<const Control*, QString> names;
 #define QUINTROLL_NAME(kind, name, ...) names.insert(&w.name, QStringLiteral(#name));

@@ -5,4 +5,4 @@
 #include <QHash>
 
 // The names the windows give their controls, for telling a finding.
-QHash<const Control*, QString> controlNames(const ary& window);
+QHash<const Control*, QString> controlNames(const ary::Look& window);

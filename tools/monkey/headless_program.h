@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The answers a modal box can get: a question takes Yes, No or its close
 // box (which answers No); a message takes OK or its close box.
@@ -27,8 +28,10 @@ public:
 
     void start()
     {
+        look.reset();
         window.reset();
         window = std::make_unique<ary>(platform);
+        look.emplace(*window);
         window->expertTable.load(QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                  + QLatin1String(policy_table_file::fileName));
         // Read before the first event, so that a seed plays the same game at any disk's pace.
@@ -46,4 +49,6 @@ public:
     MemoryRegistry registry;
     Platform platform{clock, random, dialogs, shell, sound, events, registry, QString()};
     std::unique_ptr<ary> window;
+    // What the invariants and the drawing of events read, made once a start.
+    std::optional<ary::Look> look;
 };

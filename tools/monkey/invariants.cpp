@@ -45,7 +45,7 @@ void Invariants::check()
 {
     if (finding)
         return;
-    const Module1& s = program_.window->state;
+    const Module1& s = program_.look->state;
     if (!seen_.running && s.game_running) {
         seen_ = {};
         forgetTurn();
@@ -62,7 +62,7 @@ void Invariants::check()
 
 bool Invariants::record()
 {
-    const ary& w = *program_.window;
+    const ary::Look& w = *program_.look;
     const Module1& s = w.state;
     const char* rule = "game-state record";
     if (s.throw_count < 0 || s.throw_count > 2 || s.roll_ticks < 0 || s.roll_ticks > 5)
@@ -121,7 +121,7 @@ bool Invariants::record()
 
 bool Invariants::throws()
 {
-    const ary& w = *program_.window;
+    const ary::Look& w = *program_.look;
     const Module1& s = w.state;
     if (!s.game_running && (s.throw_count != 0 || w.Timer1.enabled()))
         return fail("no throw between games",
@@ -140,13 +140,13 @@ bool Invariants::throws()
 
 bool Invariants::offersAllowed() const
 {
-    const ary& w = *program_.window;
+    const ary::Look& w = *program_.look;
     return w.state.game_running && seen_.throws == 2 && !w.Timer1.enabled() && seen_.committedRow == 0;
 }
 
 bool Invariants::cells()
 {
-    const ary& w = *program_.window;
+    const ary::Look& w = *program_.look;
     const Module1& s = w.state;
     const char* rule = "one state per cell";
     int green = 0;
@@ -201,7 +201,7 @@ bool Invariants::cells()
 
 bool Invariants::endTurn(short seat)
 {
-    const Module1& s = program_.window->state;
+    const Module1& s = program_.look->state;
     if (seen_.committedRow == 0)
         return fail("one turn change follows each commit", QStringLiteral("seat %1's turn ended without a commit").arg(seat));
     if (s.throw_count != 0)
@@ -227,7 +227,7 @@ bool Invariants::endTurn(short seat)
 
 bool Invariants::turns()
 {
-    const Module1& s = program_.window->state;
+    const Module1& s = program_.look->state;
     if (!seen_.running)
         return false;
     if (s.game_over && !seen_.over) {
@@ -255,13 +255,13 @@ bool Invariants::turns()
 
 bool Invariants::personCanAct() const
 {
-    const ary& w = *program_.window;
-    return !w.isComputerTurn() && w.enabled() && (input_gate::takesInput(w.roller) || input_gate::takesInput(w.Image1));
+    const ary::Look& w = *program_.look;
+    return !w.window.isComputerTurn() && w.window.enabled() && (input_gate::takesInput(w.roller) || input_gate::takesInput(w.Image1));
 }
 
 bool Invariants::notStuck()
 {
-    const ary& w = *program_.window;
+    const ary::Look& w = *program_.look;
     if (!w.state.game_running || openBoxes > 0 || w.about.visible() || personCanAct())
         return false;
     for (const Timer* t : {&w.Timer1, &w.comp_push, &w.comp_choose, &w.go_next, &w.p_anim_off}) {
@@ -271,7 +271,7 @@ bool Invariants::notStuck()
     return fail("a running game never sticks",
                 QStringLiteral("seat %1 (%2), throw_count %3, no timer that moves the game, THROW DICE %4, card %5")
                     .arg(w.state.current_player)
-                    .arg(w.isComputerTurn() ? "computer" : "person")
+                    .arg(w.window.isComputerTurn() ? "computer" : "person")
                     .arg(w.state.throw_count)
                     .arg(w.roller.enabled() ? "enabled" : "disabled")
                     .arg(w.Image1.enabled() ? "enabled" : "disabled"));
@@ -279,9 +279,9 @@ bool Invariants::notStuck()
 
 void Invariants::beforeInput()
 {
-    const ary& w = *program_.window;
+    const ary::Look& w = *program_.look;
     before_.reset();
-    if (w.state.game_running && w.isComputerTurn())
+    if (w.state.game_running && w.window.isComputerTurn())
         before_ = snapshot();
 }
 
@@ -296,20 +296,20 @@ void Invariants::afterInput()
 // are not state.
 Invariants::Snapshot Invariants::snapshot() const
 {
-    const ary& w = *program_.window;
+    const ary::Look& w = *program_.look;
     Snapshot shot;
-    for (const Control* c : clicks::controls(w)) {
+    for (const Control* c : clicks::controls(w.window)) {
         shot.numbers.insert(shot.numbers.end(), {c->left(), c->top(), c->width(), c->height(), double(c->visible()),
                                                  double(c->enabled())});
-        if (const auto* label = dynamic_cast<const Label*>(c)) {
+        if (const auto* label = controlAs<Label>(c)) {
             shot.texts << label->caption();
             shot.numbers.insert(shot.numbers.end(), {packed(label->backColor()), packed(label->foreColor())});
-        } else if (const auto* button = dynamic_cast<const Button*>(c)) {
+        } else if (const auto* button = controlAs<Button>(c)) {
             shot.texts << button->caption();
             shot.numbers.push_back(packed(button->backColor()));
-        } else if (const auto* picture = dynamic_cast<const Picture*>(c)) {
+        } else if (const auto* picture = controlAs<Picture>(c)) {
             shot.texts << picture->picture();
-        } else if (const auto* movie = dynamic_cast<const AnimatedPicture*>(c)) {
+        } else if (const auto* movie = controlAs<AnimatedPicture>(c)) {
             shot.texts << movie->pictureFile();
         }
     }

@@ -36,7 +36,7 @@ Monkey::Monkey(std::uint64_t seed) : program_(seed), rng_(mixed(seed))
 
 Event Monkey::drawAndSend()
 {
-    Event e = drawEvent(*program_.window, rng_);
+    Event e = drawEvent(*program_.look, rng_);
     drawing_ = true;
     send(e);
     drawing_ = false;
@@ -83,7 +83,7 @@ Answer Monkey::answerBox()
 
 QString Monkey::timerName(const Timer& timer) const
 {
-    const ary& w = *program_.window;
+    const ary::Look& w = *program_.look;
     const std::array<std::pair<const Timer*, const char*>, 7> timers{{{&w.Timer1, "Timer1"},
                                                                       {&w.start_flash, "start_flash"},
                                                                       {&w.p_anim_off, "p_anim_off"},

@@ -29,7 +29,7 @@ public:
     const QString& during() const { return during_; }
     const Invariants& invariants() const { return invariants_; }
     long long restarts() const { return restarts_; }
-    const ary& window() const { return *program_.window; }
+    const ary::Look& window() const { return *program_.look; }
 
 private:
     Answer answerBox();
