@@ -101,9 +101,6 @@ public:
     // Totals (card_totals.cpp)
     void total_up();
 
-    // End of game (end_game.cpp)
-    void end_game();
-
     // Computer (computer_play.cpp): its strategy decides, and it acts
     // through the same clicks on the dice and the same commit as a person,
     // after the waits the pacing gives.
@@ -123,7 +120,6 @@ public:
     // Standings (standings.cpp): File > Standings says to a screen reader
     // what a sighted player reads off the window: the round, both totals
     // and who leads.
-    void standingsx_Click();
     QString standings() const;
 
     // Keyboard play (keyboard.cpp)
@@ -144,14 +140,15 @@ public:
         ary& w;
     };
     ReaderScreen readerScreen{*this};
-    // Once a window over this one closes (setup, About, the end box, the
-    // Score Sheet): the focus where the player acts next (reader_focus.cpp).
-    void focusNextAction();
 
     // The game record (windows/game_keeping.h): each throw and commit is
     // kept as it is told; a shown Score Sheet follows the events too.
     GameRecord record;
+
+private:
     RecordKeeping keeping{record};
+
+public:
 
     // The show functions (show.cpp): the controls painted from the state.
     void showDice();
@@ -254,6 +251,13 @@ public:
 
 private:
     // The handlers and helpers only the window's own wiring calls.
+    // End of game (end_game.cpp)
+    void end_game();
+    // Standings (standings.cpp)
+    void standingsx_Click();
+    // Once a window over this one closes (setup, About, the end box, the
+    // Score Sheet): the focus where the player acts next (reader_focus.cpp).
+    void focusNextAction();
     // Lifecycle (ary.cpp), new game (new_game.cpp)
     void Form_Load();
     void Form_Resize();
