@@ -4,7 +4,7 @@
 # with_xvfb.sh, with_atspi.sh and with_orca.sh): what Orca speaks must carry
 # the faces of each throw, the dice held, an offer with its value, the row
 # committed, the next player's name, and the computer's turn as its few
-# phrases in order (its holds, its final hand, its row and total). Then Orca's
+# phrases in order (its holds, its last throw, its row and total). Then Orca's
 # flat review, which met the window while the setup panel covered the board,
 # must read the board whole, and the menus must read what opens: the next
 # menu on Right, File on a second F10, Expert Computer with its check state;
@@ -87,22 +87,23 @@ step "hold die 2" 2 "die 2 held" "Die 2: $face, held"
 step "second throw" space "the faces" "^(notification )?$faces" \
   "an offer with its value" "Offers: .*[A-Za-z] [0-9]+"
 step "next open row" Down "the row under the focus" "^[A-Z][A-Za-z ()0-9]*: "
-readonly scored='[A-Z][A-Za-z ()0-9]* [0-9]+(, bonus [0-9]+)?, total [0-9]+'
+readonly scored='[A-Z][A-Za-z ()0-9]* [0-9]+( bonus [0-9]+)? total [0-9]+'
+readonly thrown="$face( $face){0,4}" # the dice a computer's last throw threw
 step "commit" Return "the committed row with the total" "^(notification )?$scored\.?\$" \
   "the next player's name" "^(notification )?[A-Z][a-z]+'s turn" \
-  "a computer's final hand" "^(notification )?$faces\.?\$" \
+  "the dice of a computer's last throw" "^(notification )?$thrown\.?\$" \
   "the next person's turn" "^(notification )?Player 1's turn"
 
 # The computer's turn, from its name to the person's turn after it, is a
-# few short phrases in the game's order: the dice it keeps, if any, its
-# final hand, its row with its total.
+# few short phrases in the game's order: the dice it keeps, if any, the
+# dice its last throw threw, its row with its total.
 computer_turn=$(spoken_since "$mark" | sed -E 's/^notification //; s/\.$//' |
   sed -n "/^[A-Z][a-z]*'s turn\$/,/^Player 1's turn\$/p" | grep -v "^Player 1's turn\$")
 echo "== the computer's turn as spoken"
 sed 's/^/   /' <<<"$computer_turn"
 readonly nl=$'\n'
-readonly turn_heard="^[A-Z][a-z]*'s turn$nl(Keeps ($face( $face)*|none)$nl)?$faces$nl$scored\$"
-[[ $computer_turn =~ $turn_heard ]] || fail "the computer's turn was not its name, its holds, its hand, its row and total"
+readonly turn_heard="^[A-Z][a-z]*'s turn$nl(Keeps ($face( $face)*|none)$nl)?($thrown$nl)?$scored\$"
+[[ $computer_turn =~ $turn_heard ]] || fail "the computer's turn was not its name, its holds, its throw, its row and total"
 
 # Flat review at the next person's turn, line by line up to the top of the
 # window and down to its foot.
