@@ -84,7 +84,7 @@ QString commit(const Module1& game, int seat, int row)
     const int bonus = card[card::bonus].value;
     const QString total = QString::number(card[card::grandTotal].value);
     if (card::isUpper(row) && bonus != totals::bonusFor(card[card::upperSum].value - card[row].value))
-        return QStringLiteral("%1 bonus %2 total %3").arg(entry(card, row)).arg(bonus).arg(total);
+        return QStringLiteral("%1 bonus %2 total %3").arg(entry(card, row), QString::number(bonus), total);
     return QStringLiteral("%1 total %2").arg(entry(card, row), total);
 }
 
