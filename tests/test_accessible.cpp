@@ -282,16 +282,17 @@ void TestAccessible::aTurnIsAnnouncedAndTheFocusFollowsIt()
     QVERIFY(reader.take().isEmpty());
     reader.act([&w] { input_gate::key(w, keycodes::up, 0); });
     reader.act([&w] { input_gate::key(w, keycodes::enter, 0); });
-    QCOMPARE(reader.take(), QStringList{QStringLiteral("Full House 25, total 25")});
+    QCOMPARE(reader.take(), QStringList{QStringLiteral("Full House 25 total 25")});
 
     // The computer's turn as a few short phrases: whose turn, the dice it
-    // keeps of its first throw, its final hand, its row and total; then the
-    // focus is back on THROW DICE for the person.
+    // keeps of its first throw, the dice its last throw threw (each face
+    // said once), its row and total; then the focus is back on THROW DICE
+    // for the person.
     g.random.faces({6, 6, 2, 3, 4, 6, 6, 6});
     g.advance(20000);
     const QString name = w.look().state.player_names[2];
     QCOMPARE(reader.take(), (QStringList{name + QStringLiteral("'s turn"), QStringLiteral("Keeps 6 6"),
-                                         QStringLiteral("6 6 6 6 6"), QStringLiteral("Quintroll (5 of a kind) 50, total 50"),
+                                         QStringLiteral("6 6 6"), QStringLiteral("Quintroll (5 of a kind) 50 total 50"),
                                          QStringLiteral("Ann's turn")}));
     QCOMPARE(w.focused(), &w.roller);
 }
@@ -317,7 +318,7 @@ void TestAccessible::aCommitSaysTheBonusItWins()
     g.throwDice({});
     QCOMPARE(reader.take().last(), QStringLiteral("6 6 6 1 2. Offers: Chance 21, Sixes 18"));
     reader.act([&g] { g.pressRow(card::sixes); });
-    QCOMPARE(reader.take(), QStringList{QStringLiteral("Sixes 18, bonus 35, total 98")});
+    QCOMPARE(reader.take(), QStringList{QStringLiteral("Sixes 18 bonus 35 total 98")});
 }
 
 // About, the Score Sheet, setup and the end box give the focus back where

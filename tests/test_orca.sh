@@ -4,13 +4,15 @@
 # with_xvfb.sh, with_atspi.sh and with_orca.sh): what Orca speaks must carry
 # the faces of each throw, the dice held, an offer with its value, the row
 # committed, the next player's name, and the computer's turn as its few
-# phrases in order (its holds, its final hand, its row and total). Then Orca's
+# phrases in order (its holds, its last throw, its row and total). Then Orca's
 # flat review, which met the window while the setup panel covered the board,
 # must read the board whole, and the menus must read what opens: the next
 # menu on Right, File on a second F10, Expert Computer with its check state;
 # F4 must say the standings; About, closed, must give the focus back to
 # where the person acts next; the Score Sheet must open as a window with its
-# title and read its status line, Tab reaching its cards.
+# title and read its status line, Tab reaching its cards, Down reading a
+# row with its caption and both seats, Escape there closing the sheet. No
+# throw may pass the focus over a control it greys.
 # Prints what Orca spoke, step by step.
 # Usage: test_orca.sh <path of the quintroll program>
 set -euo pipefail
@@ -81,28 +83,37 @@ for ((tabs = 0; tabs < 10; ++tabs)); do
 done
 step "Continue" space "the first player's turn" "Player 1's turn" \
   "THROW DICE with the focus" "^THROW DICE"
+# While the dice roll, the focus waits in the play area: passed on to the
+# next Tab stop, it would read a greyed card row before the faces.
+no_greyed_focus() {
+  spoken_since "$mark" | grep -q "grayed" && fail "the $1 passed the focus over a greyed control"
+  return 0
+}
 step "first throw" space "the faces" "^(notification )?$faces"
+no_greyed_focus "first throw"
 step "hold die 1" 1 "die 1 held" "Die 1: $face, held"
 step "hold die 2" 2 "die 2 held" "Die 2: $face, held"
 step "second throw" space "the faces" "^(notification )?$faces" \
   "an offer with its value" "Offers: .*[A-Za-z] [0-9]+"
+no_greyed_focus "second throw"
 step "next open row" Down "the row under the focus" "^[A-Z][A-Za-z ()0-9]*: "
-readonly scored='[A-Z][A-Za-z ()0-9]* [0-9]+(, bonus [0-9]+)?, total [0-9]+'
+readonly scored='[A-Z][A-Za-z ()0-9]* [0-9]+( bonus [0-9]+)? total [0-9]+'
+readonly thrown="$face( $face){0,4}" # the dice a computer's last throw threw
 step "commit" Return "the committed row with the total" "^(notification )?$scored\.?\$" \
   "the next player's name" "^(notification )?[A-Z][a-z]+'s turn" \
-  "a computer's final hand" "^(notification )?$faces\.?\$" \
+  "the dice of a computer's last throw" "^(notification )?$thrown\.?\$" \
   "the next person's turn" "^(notification )?Player 1's turn"
 
 # The computer's turn, from its name to the person's turn after it, is a
-# few short phrases in the game's order: the dice it keeps, if any, its
-# final hand, its row with its total.
+# few short phrases in the game's order: the dice it keeps, if any, the
+# dice its last throw threw, its row with its total.
 computer_turn=$(spoken_since "$mark" | sed -E 's/^notification //; s/\.$//' |
   sed -n "/^[A-Z][a-z]*'s turn\$/,/^Player 1's turn\$/p" | grep -v "^Player 1's turn\$")
 echo "== the computer's turn as spoken"
 sed 's/^/   /' <<<"$computer_turn"
 readonly nl=$'\n'
-readonly turn_heard="^[A-Z][a-z]*'s turn$nl(Keeps ($face( $face)*|none)$nl)?$faces$nl$scored\$"
-[[ $computer_turn =~ $turn_heard ]] || fail "the computer's turn was not its name, its holds, its hand, its row and total"
+readonly turn_heard="^[A-Z][a-z]*'s turn$nl(Keeps ($face( $face)*|none)$nl)?($thrown$nl)?$scored\$"
+[[ $computer_turn =~ $turn_heard ]] || fail "the computer's turn was not its name, its holds, its throw, its row and total"
 
 # Flat review at the next person's turn, line by line up to the top of the
 # window and down to its foot.
@@ -146,4 +157,11 @@ for ((tabs = 0; tabs < 4; ++tabs)); do
   step "next part of the sheet" Tab "the part with the focus" "."
 done
 spoken_since "$mark" | grep -q "Both cards" || fail "Tab did not reach the sheet's cards"
+# Orca reads the row under the cursor whole: its caption with the first
+# seat's cell, then the second seat's.
+readonly cell='(open|[0-9]+)'
+step "down the cards" Down "a row with its caption and the first seat" "^[A-Z][A-Za-z ()0-9]*: Player 1 $cell\.?\$" \
+  "the second seat's cell" "^[A-Z][a-z]+ $cell\.?\$"
+step "close the sheet from its cards" Escape
+wait_for "the Score Sheet to close" has_no_shown_window '^Score Sheet$'
 echo "PASS: Orca spoke every throw, hold, offer and commit of the turn, reviewed the board whole, read the menus and the Score Sheet, and gave the focus back to THROW DICE"

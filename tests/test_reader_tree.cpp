@@ -7,6 +7,7 @@
 #include "rules/card.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 // What a screen reader finds in the windows' accessibility tree at the
@@ -96,6 +97,7 @@ private slots:
     void aRowsPressIsAClickOnItsBand();
     void theBoardIsToldShowingAsThePanelMoves();
     void everyTabStopHasAName();
+    void aThrowNeverPassesTheFocusToAGreyedControl();
 };
 
 using Moment = std::function<void(Game&)>;
@@ -263,6 +265,35 @@ void TestReaderTree::everyTabStopHasAName()
     QWidget* playArea = w.main.centralWidget();
     QVERIFY(!(playArea->focusPolicy() & Qt::TabFocus));
     QCOMPARE(QAccessible::queryAccessibleInterface(playArea)->text(QAccessible::Name), QStringLiteral("Board"));
+}
+
+// A throw takes THROW DICE and the dice out of use while it rolls: the
+// focus on them waits in the play area, and never passes on to the next Tab
+// stop, a card row the roll greys, which a reader would read out first.
+void TestReaderTree::aThrowNeverPassesTheFocusToAGreyedControl()
+{
+    Windows w;
+    Game& g = w.game;
+    ary& main = g.window;
+    QApplication::setActiveWindow(&w.main);
+    QStringList greyed;
+    QObject::connect(qApp, &QApplication::focusChanged, &w.main, [&greyed](QWidget*, QWidget* now) {
+        QAccessibleInterface* a = now ? QAccessible::queryAccessibleInterface(now) : nullptr;
+        if (a && a->state().disabled)
+            greyed << a->text(QAccessible::Name);
+    });
+    g.newGame();
+    g.advance(turn_timing::announcementMs + turn_timing::handOverMs);
+    for (Control* focused : {static_cast<Control*>(&main.roller), static_cast<Control*>(&main.die(1))}) {
+        w.settle();
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w.main.view(*focused));
+        main.roller_Click();
+        QCOMPARE(QApplication::focusWidget(), w.main.centralWidget());
+        g.advance(turn_timing::rollMs);
+        g.hold({1, 2});
+    }
+    QCOMPARE(greyed, QStringList());
 }
 
 QTEST_MAIN(TestReaderTree)

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -25,6 +26,7 @@ private slots:
     void reviewShowsEachDecision();
     void namesArePlainText();
     void screenReaderNamesEveryPart();
+    void escapeAndTheCloseBoxCloseIt_data();
     void escapeAndTheCloseBoxCloseIt();
     void withoutTheTableTheCardsWorkOn();
     void wholeCardFitsAndTheChartIsSharp();
@@ -193,10 +195,34 @@ void TestSheetView::screenReaderNamesEveryPart()
     QVERIFY(s.view.lost().focusPolicy() & Qt::TabFocus);
 }
 
+// Escape closes the sheet wherever the focus is in it: a table would
+// otherwise take it as a key of its own.
+void TestSheetView::escapeAndTheCloseBoxCloseIt_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::newRow("the window") << QString();
+    QTest::newRow("the cards") << QStringLiteral("cards");
+    QTest::newRow("the review") << QStringLiteral("review");
+    QTest::newRow("the pages' tabs") << QStringLiteral("tabs");
+}
+
 void TestSheetView::escapeAndTheCloseBoxCloseIt()
 {
+    QFETCH(QString, part);
     SheetOnScreen s;
-    QTest::keyClick(&s.view, Qt::Key_Escape);
+    QWidget* focused = &s.view;
+    if (part == QStringLiteral("cards"))
+        focused = &s.view.cards();
+    if (part == QStringLiteral("review")) {
+        s.view.pages().setCurrentIndex(1);
+        focused = &s.view.decisions();
+    }
+    if (part == QStringLiteral("tabs"))
+        focused = s.view.pages().tabBar();
+    focused->setFocus();
+    if (part == QStringLiteral("cards"))
+        s.view.cards().setCurrentCell(card::twos - 1, 0);
+    QTest::keyClick(focused, Qt::Key_Escape);
     QVERIFY(!s.g.window.sheet.visible());
     QVERIFY(!s.view.isVisible());
     input_gate::choose(s.g.window.sheetx);

@@ -8,13 +8,17 @@
 
 namespace {
 
+constexpr Narration::Dice allDice{false, true, true, true, true, true};
+
 // Faces apart by spaces, not commas: a synthesiser pauses at each comma,
 // which nearly doubles the time five faces take to say.
-QString faces(const Module1& game)
+QString faces(const Module1& game, const Narration::Dice& which)
 {
     QStringList read;
-    for (int n = 1; n <= Module1::dice; ++n)
-        read << evaluation::faceText(game.dice_values[n]);
+    for (int n = 1; n <= Module1::dice; ++n) {
+        if (which[n])
+            read << evaluation::faceText(game.dice_values[n]);
+    }
     return read.join(u' ');
 }
 
@@ -71,16 +75,17 @@ QString keeps(const Module1& game)
 }
 
 // The row scored and the seat's total, with the bonus when this row wins
-// or raises it: "Sixes 18, bonus 35, total 121".
+// or raises it: "Sixes 18 bonus 35 total 121". No commas, as with the
+// faces: the row is said in the second before the next turn begins, and
+// a pause would hold back whose turn it is.
 QString commit(const Module1& game, int seat, int row)
 {
     const card::Card& card = game.cards[std::size_t(seat)];
-    QStringList read{entry(card, row)};
     const int bonus = card[card::bonus].value;
+    const QString total = QString::number(card[card::grandTotal].value);
     if (card::isUpper(row) && bonus != totals::bonusFor(card[card::upperSum].value - card[row].value))
-        read << QStringLiteral("bonus ") + QString::number(bonus);
-    read << QStringLiteral("total ") + QString::number(card[card::grandTotal].value);
-    return read.join(QStringLiteral(", "));
+        return QStringLiteral("%1 bonus %2 total %3").arg(entry(card, row), QString::number(bonus), total);
+    return QStringLiteral("%1 total %2").arg(entry(card, row), total);
 }
 
 QString endScores(const Module1& game, const QString& result)
@@ -107,6 +112,8 @@ void Narration::holdChanged(const Module1& game, int die)
 void Narration::thrown(const Module1& game)
 {
     landed_ = true;
+    for (int n = 1; n <= Module1::dice; ++n)
+        thrownDice_[n] = !game.held[n];
     // A last throw that kept every die shows the hand its holds told.
     finalHand_ = game.throw_count == Module1::throws &&
                   std::any_of(game.held.begin() + 1, game.held.end(), [](bool held) { return !held; });
@@ -142,9 +149,12 @@ QStringList Narration::news() const
     const bool computer = game_.computerPlays();
     if (landed_) {
         // A computer's first throw is heard in the dice it keeps of it, its
-        // last as its final hand.
-        if (!computer || finalHand_)
-            news << faces(game_);
+        // last as the dice it threw, which make its final hand with those
+        // it kept; a person hears the whole hand they choose from.
+        if (!computer)
+            news << faces(game_, allDice);
+        else if (finalHand_)
+            news << faces(game_, thrownDice_);
         if (offersHeard_)
             news << offers(game_.card());
     } else {

@@ -29,13 +29,16 @@ public:
 // reader queues what it is told, so each is short enough to be heard out
 // before the game moves on: whose turn it is; a person's throw as its faces
 // and its best few offers (Tab to the rows reads the rest), each hold;
-// a computer's holds, its final hand, its row and total; a hint; the
-// winner. In a person's turn the focus goes where they act next:
-// THROW DICE at the start of the turn, die 1 after the first throw, the
-// framed row while the card takes a press, the frame following the focus
-// over the rows.
+// a computer's holds, the dice it threw last (its final hand with those it
+// held), its row and total; a hint; the winner. In a person's turn the
+// focus goes where they act next: THROW DICE at the start of the turn,
+// die 1 after the first throw, the framed row while the card takes a
+// press, the frame following the focus over the rows.
 class Narration : public GameEvents {
 public:
+    // A flag by die, die 1 to die 5.
+    using Dice = std::array<bool, Module1::dice + 1>;
+
     explicit Narration(const Module1& game) : game_(game) {}
 
     void follow(NarrationScreen& screen);
@@ -62,6 +65,7 @@ private:
     bool turnBegun_ = false;
     bool landed_ = false;
     bool finalHand_ = false; // a last throw that threw a die
+    Dice thrownDice_{};
     bool offersHeard_ = false;
     bool throwAwaited_ = false;
     bool framedMoved_ = false;

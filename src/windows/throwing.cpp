@@ -19,6 +19,14 @@ void ary::roller_Click()
 {
     if (state.throw_count == 1 && !coachLetsThrow())
         return;
+    // The throw takes THROW DICE and the dice out of use while it rolls; the
+    // focus on them waits in the play area, or it would pass on to the next
+    // Tab stop, a row the roll greys, and a reader would read that out.
+    bool focusOnThrow = roller.hasFocus();
+    for (int n = 1; n <= Module1::dice; ++n)
+        focusOnThrow = focusOnThrow || die(n).hasFocus();
+    if (focusOnThrow)
+        setFocus();
     start_flash.setEnabled(false);
     throwLit_ = false;
     showThrowButton();
