@@ -60,6 +60,17 @@ std::size_t ReviewChances::wanted() const
     return todo_.size();
 }
 
+void ReviewChances::forget()
+{
+    {
+        const std::lock_guard hold(lock_);
+        ++game_;
+        done_.clear();
+        todo_.clear();
+    }
+    settled_.notify_all();
+}
+
 void ReviewChances::wait()
 {
     std::unique_lock hold(lock_);

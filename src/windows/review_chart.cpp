@@ -13,6 +13,8 @@ namespace {
 
 constexpr int turns = 13;
 constexpr double markRadius = 2.5, finalRadius = 5;
+// Three charts share the Score Sheet's page at its first size.
+constexpr int leastHeight = 150;
 // Seat 1 solid navy, seat 2 dashed red: told apart without colour too.
 const std::array<QColor, 2> seatColours{toQColor(colors::navy), QColor(190, 0, 0)};
 const std::array<Qt::PenStyle, 2> seatStyles{Qt::SolidLine, Qt::DashLine};
@@ -49,7 +51,7 @@ ReviewChart::ReviewChart(const Titles& titles, QWidget* parent) : QWidget(parent
 {
     setAccessibleName(titles_.name);
     setFocusPolicy(Qt::TabFocus);
-    setMinimumHeight(180);
+    setMinimumHeight(leastHeight);
 }
 
 void ReviewChart::setLines(const std::array<Line, 2>& lines, double start)

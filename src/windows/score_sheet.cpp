@@ -1,6 +1,7 @@
 #include "windows/score_sheet.h"
 
 #include "coach/game_positions.h"
+#include "expert/choice_ranking.h"
 #include "rules/recorded_card.h"
 #include "rules/totals.h"
 
@@ -128,18 +129,86 @@ QString ScoreSheet::upperText(int seat) const
     return text + QStringLiteral("; %1 more for a bonus of %2.").arg(next->from - p.points).arg(next->bonus);
 }
 
+const optimal_policy::Table* ScoreSheet::readyTable() const
+{
+    return table_.state() == ExpertTable::State::ready ? table_.table() : nullptr;
+}
+
+std::vector<const game_review::Turn*> ScoreSheet::inPlay(const game_review::Review& review) const
+{
+    std::array<std::size_t, Module1::seats + 1> next{};
+    std::vector<const game_review::Turn*> turns;
+    for (const TurnRecord& played : record_.turns)
+        turns.push_back(&review[std::size_t(played.seat)].turns[next[std::size_t(played.seat)]++]);
+    return turns;
+}
+
+void ScoreSheet::choose(std::size_t turn, Moment moment)
+{
+    const optimal_policy::Table* table = readyTable();
+    if (!table || turn >= record_.turns.size())
+        return;
+    const TurnRecord& played = record_.turns[turn];
+    const bool hold = moment == Moment::hold;
+    if (!(played.throws == Module1::throws && (hold || played.committed()))) {
+        chosen_.closeBox();
+        return;
+    }
+    const game_positions::Step step = hold ? game_positions::Step::firstThrow : game_positions::Step::secondThrow;
+    const auto moves = game_positions::moves(*table, record_, game_positions::playsOf(game_));
+    const auto at = std::find_if(moves.begin(), moves.end(), [&](const game_positions::Move& m) {
+        return m.turn == turn && m.step == step;
+    });
+    const QString& chooser = name(played.seat);
+    if (hold) {
+        std::array<bool, Module1::dice + 1> held{};
+        for (int n = 1; n <= Module1::dice; ++n)
+            held[n] = played.held[n - 1];
+        chosen_.fillHolds(*table, at->position, choice_ranking::keptOf(at->position.dice, held), chooser);
+    } else {
+        chosen_.fillRows(*table, at->position, played.row, chooser);
+    }
+    chosen_.show();
+    announce(chosen_.reading());
+}
+
 ScoreSheet::WinChances ScoreSheet::winChances() const
 {
-    const optimal_policy::Table* table = table_.state() == ExpertTable::State::ready ? table_.table() : nullptr;
+    const optimal_policy::Table* table = readyTable();
     if (!visible() || !table || !onSheet())
         return {};
-    // A computer seat plays on by its own rules, a person's seat as the Expert.
-    std::array<win_chance::Play, Module1::seats + 1> plays{};
-    for (int seat = 1; seat <= Module1::seats; ++seat)
-        plays[std::size_t(seat)] = game_.is_computer[seat] && !game_.is_expert[seat] ? win_chance::Play::classic
-                                                                                   : win_chance::Play::expert;
-    auto positions = game_positions::of(record_, plays);
-    const std::size_t wanted = positions.size();
+    const auto moves = game_positions::moves(*table, record_, game_positions::playsOf(game_));
+    std::vector<win_chance::Position> positions;
+    for (const game_positions::Move& m : moves)
+        positions.push_back(m.position);
     chances_.follow(*table, std::move(positions));
-    return {chances_.known(), wanted};
+    const std::vector<win_chance::Chances> known = chances_.known();
+    WinChances out;
+    out.costs.resize(record_.turns.size());
+    std::optional<double> made; // the chooser's chance after the decision just made
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const game_positions::Move& m = moves[i];
+        const bool ready = i < known.size();
+        if (m.played()) {
+            ++out.wanted;
+            if (ready)
+                out.known.push_back(known[i]);
+        }
+        if (m.step == game_positions::Step::fresh || m.step == game_positions::Step::firstThrow
+            || m.step == game_positions::Step::secondThrow)
+            continue;
+        const auto seat = std::size_t(record_.turns[m.turn].seat);
+        const std::optional<double> chance = ready ? std::optional(known[i].chance[seat]) : std::nullopt;
+        ChanceCosts& costs = out.costs[m.turn];
+        const bool hold = m.step == game_positions::Step::hold || m.step == game_positions::Step::bestHold;
+        std::optional<double>& cost = hold ? costs.hold : costs.row;
+        if (m.played()) {
+            // Made as the Expert would unless the Expert's choice follows.
+            made = chance;
+            cost = ready ? std::optional(0.0) : std::nullopt;
+        } else {
+            cost = chance && made ? std::optional(*chance - *made) : std::nullopt;
+        }
+    }
+    return out;
 }
