@@ -122,10 +122,11 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.drawText(QRectF(foot.x() - 20, plot.bottom() + 2, 40, line), Qt::AlignCenter, QString::number(round));
     }
     p.drawText(QRectF(plot.left(), plot.bottom() + line + 2, plot.width(), line), Qt::AlignCenter, roundsTitle);
+    // Up the whole height, which a short chart's title needs.
     p.save();
-    p.translate(0, plot.center().y());
+    p.translate(0, height() / 2.0);
     p.rotate(-90);
-    p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, titles_.values);
+    p.drawText(QRectF(-height() / 2.0, 0, height(), line), Qt::AlignCenter, titles_.values);
     p.restore();
     p.setPen(QPen(grid, 1, Qt::DotLine));
     p.drawLine(at(0, start_), at(lastDecision, start_));

@@ -213,7 +213,7 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), game_(game),
       standing_(new name_text::Label(this)), pages_(new QTabWidget(this)),
       cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)), intro_(new QLabel(reviewIntro)),
-      lost_(new name_text::Label), chance_(new name_text::Label),
+      lost_(new name_text::Label), chance_(new QLabel),
       decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
       chosen_(new HintTableView(sheet.chosen(), *pages_)), chart_(new ReviewChart), luckChart_(new ReviewChart(ReviewChart::luck)),
       chanceChart_(new ReviewChart(ReviewChart::chances)), cardsEnd_(new QLabel)
@@ -228,6 +228,7 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     intro_->setWordWrap(true);
     lost_->setTextFormat(Qt::PlainText);
     chance_->setTextFormat(Qt::PlainText);
+    chance_->setWordWrap(true);
     cardsEnd_->setTextFormat(Qt::PlainText);
     cardsEnd_->setWordWrap(true);
     // The status line and the review's summary are Tab stops, so that a
