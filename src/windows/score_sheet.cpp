@@ -1,11 +1,41 @@
 #include "windows/score_sheet.h"
 
 #include "coach/game_positions.h"
-#include "expert/choice_ranking.h"
 #include "rules/recorded_card.h"
 #include "rules/totals.h"
 
 #include <algorithm>
+
+namespace {
+
+// Each decision's cost in the chooser's chance to win: the chance after the
+// Expert's choice, which comes just after the one made, less the chance
+// after the one made; 0 where no Expert's choice follows, the two agreeing.
+std::vector<ScoreSheet::ChanceCosts> costsOf(const std::vector<game_positions::Move>& moves,
+                                             const std::vector<win_chance::Chances>& known, const GameRecord& record)
+{
+    using game_positions::Step;
+    std::vector<ScoreSheet::ChanceCosts> costs(record.turns.size());
+    std::optional<double> made;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const game_positions::Move& m = moves[i];
+        const bool hold = m.step == Step::hold || m.step == Step::bestHold;
+        if (!hold && m.step != Step::row && m.step != Step::bestRow)
+            continue;
+        const auto seat = std::size_t(record.turns[m.turn].seat);
+        const auto chance = i < known.size() ? std::optional(known[i].chance[seat]) : std::nullopt;
+        std::optional<double>& cost = hold ? costs[m.turn].hold : costs[m.turn].row;
+        if (m.played()) {
+            made = chance;
+            cost = chance ? std::optional(0.0) : std::nullopt;
+        } else {
+            cost = chance && made ? std::optional(*chance - *made) : std::nullopt;
+        }
+    }
+    return costs;
+}
+
+} // namespace
 
 ScoreSheet::ScoreSheet(const Module1& game, const GameRecord& record, const ExpertTable& table)
     : Form(QStringLiteral("Score Sheet"), 11700, 9000), game_(game), record_(record), table_(table)
@@ -154,20 +184,17 @@ void ScoreSheet::choose(std::size_t turn, Moment moment)
         chosen_.closeBox();
         return;
     }
-    const game_positions::Step step = hold ? game_positions::Step::firstThrow : game_positions::Step::secondThrow;
+    using game_positions::Step;
     const auto moves = game_positions::moves(*table, record_, game_positions::playsOf(game_));
-    const auto at = std::find_if(moves.begin(), moves.end(), [&](const game_positions::Move& m) {
-        return m.turn == turn && m.step == step;
-    });
+    auto at = [&moves, turn](Step step) {
+        return std::find_if(moves.begin(), moves.end(), [&](const auto& m) { return m.turn == turn && m.step == step; })
+            ->position;
+    };
     const QString& chooser = name(played.seat);
-    if (hold) {
-        std::array<bool, Module1::dice + 1> held{};
-        for (int n = 1; n <= Module1::dice; ++n)
-            held[n] = played.held[n - 1];
-        chosen_.fillHolds(*table, at->position, choice_ranking::keptOf(at->position.dice, held), chooser);
-    } else {
-        chosen_.fillRows(*table, at->position, played.row, chooser);
-    }
+    if (hold)
+        chosen_.fillHolds(*table, at(Step::firstThrow), at(Step::hold).kept, chooser);
+    else
+        chosen_.fillRows(*table, at(Step::secondThrow), played.row, chooser);
     chosen_.show();
     announce(chosen_.reading());
 }
@@ -184,31 +211,13 @@ ScoreSheet::WinChances ScoreSheet::winChances() const
     chances_.follow(*table, std::move(positions));
     const std::vector<win_chance::Chances> known = chances_.known();
     WinChances out;
-    out.costs.resize(record_.turns.size());
-    std::optional<double> made; // the chooser's chance after the decision just made
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        const game_positions::Move& m = moves[i];
-        const bool ready = i < known.size();
-        if (m.played()) {
-            ++out.wanted;
-            if (ready)
-                out.known.push_back(known[i]);
-        }
-        if (m.step == game_positions::Step::fresh || m.step == game_positions::Step::firstThrow
-            || m.step == game_positions::Step::secondThrow)
+        if (!moves[i].played())
             continue;
-        const auto seat = std::size_t(record_.turns[m.turn].seat);
-        const std::optional<double> chance = ready ? std::optional(known[i].chance[seat]) : std::nullopt;
-        ChanceCosts& costs = out.costs[m.turn];
-        const bool hold = m.step == game_positions::Step::hold || m.step == game_positions::Step::bestHold;
-        std::optional<double>& cost = hold ? costs.hold : costs.row;
-        if (m.played()) {
-            // Made as the Expert would unless the Expert's choice follows.
-            made = chance;
-            cost = ready ? std::optional(0.0) : std::nullopt;
-        } else {
-            cost = chance && made ? std::optional(*chance - *made) : std::nullopt;
-        }
+        ++out.wanted;
+        if (i < known.size())
+            out.known.push_back(known[i]);
     }
+    out.costs = costsOf(moves, known, record_);
     return out;
 }
