@@ -130,12 +130,14 @@ QString HintTable::choiceText() const
 
 QString HintTable::chanceText() const
 {
+    if (lines_.empty())
+        return QString();
     if (chances_.size() < lines_.size())
         return QStringLiteral("The chances to win after each choice are being reckoned.");
     const auto widest = std::max_element(chances_.begin(), chances_.end(), [](const auto& a, const auto& b) {
         return a.standardError < b.standardError;
     });
-    if (widest == chances_.end() || widest->rollouts == 0)
+    if (widest->rollouts == 0)
         return QStringLiteral("The chances to win are exact: the game is over after each choice.");
     return QStringLiteral("Each chance to win is from %1 games played out, with a standard error of at most %2 %.")
         .arg(widest->rollouts)

@@ -98,10 +98,11 @@ void HintTableView::fill()
     for (int column : {expectedColumn, differenceColumn, chanceColumn})
         choices_->resizeColumnToContents(column);
     choices_->setUpdatesEnabled(true);
-    QStringList heading{QStringLiteral("The final total expected after each choice, best first."),
-                        control_.chanceText()};
-    if (const QString choice = control_.choiceText(); !choice.isEmpty())
-        heading << choice;
+    QStringList heading{QStringLiteral("The final total expected after each choice, best first.")};
+    for (const QString& more : {control_.chanceText(), control_.choiceText()}) {
+        if (!more.isEmpty())
+            heading << more;
+    }
     rank_->setText(heading.join(u'\n'));
     setAccessibleDescription(control_.reading());
 }
