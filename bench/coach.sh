@@ -4,7 +4,9 @@
 # its total plus points lost less luck against the Expert's exact expected
 # total, both in standard errors, the games per second, and the chance to win
 # from fresh cards against the share won), then a whole game's chances to win
-# on one core and on two. Usage: bench/coach.sh [games]
+# on one core and on two, and on one core a game with mistakes as the Score
+# Sheet reckons it, the Expert's choice beside each costly decision.
+# Usage: bench/coach.sh [games]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runner=build/bin/quintroll-autoplay
@@ -35,5 +37,5 @@ for n, seat in enumerate(run["seats"], 1):
              100 * won))
 ' "$expected"
 done
-taskset -c 0 "$timing" build/bin/expert_policy.bin | head -1
-taskset -c 0,1 "$timing" build/bin/expert_policy.bin | tail -2
+taskset -c 0 "$timing" build/bin/expert_policy.bin | sed -n '1p;3p'
+taskset -c 0,1 "$timing" build/bin/expert_policy.bin | sed -n '2p;4p'

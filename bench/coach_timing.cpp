@@ -1,8 +1,10 @@
 // The coach's reckoning off the interface thread: how long a whole game's
 // chances to win take on one and on two worker threads sharing their plans,
-// the most one position takes, the memory they hold, and how long one ranked table of
-// holds and rows takes. The game is the Expert against the usual computer's
-// play, both by the Expert's choices here, on fixed dice.
+// and on one a game with mistakes with the Expert's choice beside each costly
+// decision, as the Score Sheet reckons it; the most one position takes, the
+// memory they hold, and how long one ranked table of holds and rows takes.
+// The game is the Expert against the usual computer's play, both by the
+// Expert's choices here, on fixed dice.
 #include "expert/choice_ranking.h"
 #include "coach/game_positions.h"
 #include "expert/policy_table_file.h"
@@ -26,7 +28,11 @@ double seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-GameRecord expertGame(const Table& table, unsigned seed)
+// Both seats by the Expert's choices; with `seat2Errs`, seat 2 throws every
+// third turn's keep away and takes a random open row every fourth, as a
+// weaker player would, so that the review weighs the Expert's choice beside
+// its costly decisions too.
+GameRecord expertGame(const Table& table, unsigned seed, bool seat2Errs = false)
 {
     std::mt19937 random(seed);
     auto face = [&] { return short(std::uniform_int_distribution<int>(1, faces)(random)); };
@@ -40,7 +46,12 @@ GameRecord expertGame(const Table& table, unsigned seed)
         for (int n = 1; n <= dice; ++n)
             faces[n - 1] = hand[n] = face();
         record.thrown(s, 1, faces, {});
-        const auto held = bestHold(table, seat, hand).keep;
+        const bool errs = seat2Errs && s == 2;
+        auto held = bestHold(table, seat, hand).keep;
+        if (errs && turn % 3 == 1) {
+            for (int n = 1; n <= dice; ++n)
+                held[n] = random() % 2;
+        }
         TurnRecord::Dice heldDice{};
         for (int n = 1; n <= dice; ++n) {
             hand[n] = held[n] ? hand[n] : face();
@@ -48,7 +59,15 @@ GameRecord expertGame(const Table& table, unsigned seed)
             heldDice[n - 1] = held[n];
         }
         record.thrown(s, 2, faces, heldDice);
-        const int row = bestRow(table, seat, hand).row;
+        int row = bestRow(table, seat, hand).row;
+        if (errs && turn % 4 == 1) {
+            std::vector<int> open;
+            for (int r : cardRows) {
+                if (!(seat.filled & rowBit(r)))
+                    open.push_back(r);
+            }
+            row = open[random() % open.size()];
+        }
         const int value = rowScore(row, evaluation::count(hand));
         record.committed(s, row, card::cellText(row, value));
         seat.filled |= rowBit(row);
@@ -106,9 +125,16 @@ int main(int argc, char** argv)
     }
     const Table& table = *loaded.table;
     using win_chance::Play;
-    const auto positions = game_positions::of(expertGame(table, 5), {Play::expert, Play::expert, Play::classic});
+    const game_positions::Plays plays{Play::expert, Play::expert, Play::classic};
+    const auto positions = game_positions::of(expertGame(table, 5), plays);
     wholeGame(table, positions, 1);
     wholeGame(table, positions, 2);
+    // As the Score Sheet reckons a game with mistakes in it: the Expert's
+    // choice beside each costly decision too, on one worker.
+    std::vector<win_chance::Position> reviewed;
+    for (const game_positions::Move& m : game_positions::moves(table, expertGame(table, 5, true), plays))
+        reviewed.push_back(m.position);
+    wholeGame(table, reviewed, 1);
 
     constexpr int tables = 1000;
     const auto start = Clock::now();

@@ -19,7 +19,9 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -29,6 +31,29 @@ void startGame(ary& w)
     w.setup.Option1.press();
     w.setup.Option3.press();
     w.setup.Command2.onClick();
+}
+
+// The chances to win arrive from the worker while the review shows: each
+// arrival's refill until painted, in the interface thread's CPU time and
+// from the event to the paint.
+void timeArrivals(ary& window, QWidget& view, Figures& cpu, Figures& wall)
+{
+    std::size_t known = window.sheet.winChances().known.size();
+    while (known < window.sheet.winChances().wanted) {
+        QElapsedTimer t;
+        t.start();
+        const double started = threadMs();
+        QCoreApplication::processEvents();
+        const std::size_t now = window.sheet.winChances().known.size();
+        if (now == known) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        view.repaint();
+        cpu.add(threadMs() - started);
+        wall.add(t);
+        known = now;
+    }
 }
 
 } // namespace
@@ -98,6 +123,8 @@ int main(int argc, char** argv)
     }
     input_gate::choose(window.sheetx);
     QCoreApplication::processEvents();
+    Figures arrivals, arrivalsWall;
+    timeArrivals(window, view, arrivals, arrivalsWall);
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
@@ -117,5 +144,7 @@ int main(int argc, char** argv)
     openReview.print("opening on the review page during the game, until painted");
     reckon.print("review of a whole game, reckoned");
     follow.print("review of a whole game, reckoned and shown in the window");
+    arrivals.print("chances to win arriving at the review, each refill until painted, interface thread's CPU");
+    arrivalsWall.print("the same, from the event until painted");
     return 0;
 }

@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 struct Figures {
     std::vector<double> ms;
     void add(const QElapsedTimer& t) { ms.push_back(t.nsecsElapsed() / 1e6); }
+    void add(double milliseconds) { ms.push_back(milliseconds); }
     void print(const char* what)
     {
         std::sort(ms.begin(), ms.end());
@@ -30,4 +32,13 @@ inline bool tableRead(ary& window, const char* path)
         return true;
     std::fprintf(stderr, "%s\n", qPrintable(window.expertTable.error()));
     return false;
+}
+
+// The CPU time this thread has used, in ms: what the interface thread spent,
+// whatever else shares its core.
+inline double threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }

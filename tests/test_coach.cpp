@@ -40,6 +40,7 @@ private slots:
     void freshCardsChanceMatchesTheRunnersShare();
     void recordedGameEndsInItsResult();
     void workersSharingPlansReckonAlike();
+    void expertsChoiceBesideEachCostlyDecision();
 
 private:
     Table table_;
@@ -442,6 +443,53 @@ void TestCoach::workersSharingPlansReckonAlike()
         t.join();
     for (std::size_t i = 0; i < shared.size(); ++i)
         QCOMPARE(shared[i].chance[1], alone[i % some.size()].chance[1]);
+}
+
+// The game's own positions in order, and right after each hold and each row
+// that lost points in the review, and only there, the position the Expert's
+// choice would have left.
+void TestCoach::expertsChoiceBesideEachCostlyDecision()
+{
+    using namespace game_positions;
+    const GameRecord record = scriptedGame(table_);
+    const Plays plays{win_chance::Play::expert, win_chance::Play::expert, win_chance::Play::classic};
+    const auto review = game_review::reckon(table_, record);
+    const auto moves = game_positions::moves(table_, record, plays);
+    const auto path = game_positions::of(record, plays);
+    std::size_t played = 0, costly = 0, besides = 0;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const Move& m = moves[i];
+        if (m.played()) {
+            QCOMPARE(m.position.stage, path[played].stage);
+            QCOMPARE(m.position.cards[1].points + m.position.cards[2].points,
+                     path[played].cards[1].points + path[played].cards[2].points);
+            ++played;
+            continue;
+        }
+        ++besides;
+        const TurnRecord& t = record.turns[m.turn];
+        // Turns alternate from seat 1, so a seat's turn is the round's.
+        const game_review::Turn& turn = review[std::size_t(t.seat)].turns[m.turn / 2];
+        if (m.step == Step::bestHold) {
+            QCOMPARE(moves[i - 1].step, Step::hold);
+            QVERIFY(turn.hold.lost() > 0);
+            Mask best{};
+            for (int n = 1; n <= dice; ++n)
+                best[n] = turn.bestHeld[n - 1];
+            QCOMPARE(m.position.kept, choice_ranking::keptOf(game_review::handOf(t.first), best));
+        } else {
+            QCOMPARE(moves[i - 1].step, Step::row);
+            QVERIFY(turn.row.lost() > 0);
+            QVERIFY(m.position.cards[std::size_t(t.seat)].filled & rowBit(turn.bestRow));
+        }
+    }
+    for (int seat = 1; seat <= Module1::seats; ++seat) {
+        for (const game_review::Turn& turn : review[std::size_t(seat)].turns)
+            costly += (turn.hold.lost() > 0 ? 1 : 0) + (turn.row.lost() > 0 ? 1 : 0);
+    }
+    QCOMPARE(played, path.size());
+    QVERIFY(costly > 4);
+    QCOMPARE(besides, costly);
 }
 
 QTEST_GUILESS_MAIN(TestCoach)

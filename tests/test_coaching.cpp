@@ -1,4 +1,5 @@
 #include "game.h"
+#include "coach/turn_plans.h"
 #include "platform/input_gate.h"
 
 #include "rules/card.h"
@@ -212,6 +213,21 @@ void TestCoaching::hintTableRanksTheHolds()
     QVERIFY(table.rank().contains(QStringLiteral(" of 16, \u2212")));
     QCOMPARE(table.rank(), QStringLiteral("%1 of 16, %2")
                                .arg(table.rank().section(u' ', 0, 0), HintTable::difference(lines.back().difference)));
+    // Each line's chance to win arrives from the worker: seat 1 holding its
+    // dice and playing on as the Expert, against the usual computer from a
+    // fresh card, reckoned here by the same rollouts.
+    QVERIFY(!table.chanceText().isEmpty());
+    w.hintTable.waitForChances();
+    TurnPlans plans(*w.expertTable.table());
+    win_chance::Position thrown;
+    thrown.plays = {win_chance::Play::expert, win_chance::Play::expert, win_chance::Play::classic};
+    thrown.stage = win_chance::Stage::afterFirst;
+    thrown.dice = {0, 6, 6, 6, 1, 2};
+    const optimal_policy::Counts sixes{0, 0, 0, 0, 0, 0, 3}, oneAndTwo{0, 1, 1, 0, 0, 0, 0};
+    QCOMPARE(lines.front().chance.value(), win_chance::of(plans, win_chance::afterHold(thrown, sixes)).chance[1]);
+    QCOMPARE(lines.back().chance.value(), win_chance::of(plans, win_chance::afterHold(thrown, oneAndTwo)).chance[1]);
+    QVERIFY(lines.front().chance > lines.back().chance);
+    QVERIFY(table.chanceText().contains(QStringLiteral("from 10000 games played out")));
     // The next action takes the table away with the hint.
     input_gate::key(w, keycodes::digit0 + 5, 0);
     QVERIFY(!table.visible());

@@ -3,8 +3,12 @@
 
 #include "game.h"
 
+#include "coach/turn_plans.h"
+#include "expert/choice_ranking.h"
 #include "platform/input_gate.h"
 #include "platform/views/qt_style.h"
+#include "platform/views/twips.h"
+#include "windows/hint_table_view.h"
 #include "windows/review_chart.h"
 #include "windows/score_sheet.h"
 #include "windows/score_sheet_view.h"
@@ -32,6 +36,10 @@ private slots:
     void wholeCardFitsAndTheChartIsSharp();
     void totalsSplitIntoExpectationLuckAndLoss();
     void chancesToWinFillInAsReckoned();
+    void decisionsCostChancesToWin();
+    void chosenDecisionRankedAtItsMoment_data();
+    void chosenDecisionRankedAtItsMoment();
+    void reviewKeepsRoomAtTheFirstSize();
 };
 
 namespace {
@@ -80,6 +88,19 @@ struct SheetOnScreen {
     ScoreSheetView view{g.window.sheet};
 };
 
+// The decisions table's columns the tests choose by.
+enum Column { heldColumn = 4, holdChanceColumn = 7, handColumn = 8, rowColumn = 10, rowCostColumn = 12, rowChanceColumn = 13 };
+
+// A cost in chances as the table shows it, "2.3 %" or "−0.4 %", in percentage points.
+double shownPoints(const QString& text)
+{
+    QString number = text;
+    number.replace(QChar(0x2212), u'-').remove(QStringLiteral(" %"));
+    bool ok = false;
+    const double points = number.toDouble(&ok);
+    return ok ? points : std::nan("");
+}
+
 QString accessibleName(QWidget& widget)
 {
     return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
@@ -122,19 +143,19 @@ void TestSheetView::reviewShowsEachDecision()
     QCOMPARE(s.decision(2), QStringLiteral("6 6 6 2 3"));
     QCOMPARE(s.decision(4), QStringLiteral("2 3"));
     QCOMPARE(s.decision(5), QStringLiteral("6 6 6"));
-    QCOMPARE(s.decision(7), QStringLiteral("1 4 5 2 3"));
-    QCOMPARE(s.decision(9), QStringLiteral("Chance 15"));
+    QCOMPARE(s.decision(8), QStringLiteral("1 4 5 2 3"));
+    QCOMPARE(s.decision(10), QStringLiteral("Chance 15"));
     const auto review = *s.g.window.sheet.review();
     const game_review::Turn& turn = review[1].turns[0];
     QCOMPARE(s.decision(6), QString::number(turn.hold.lost(), 'f', 2));
     // The final hand is a high straight, which the Expert takes.
-    QCOMPARE(s.decision(10), QString(card::captions[card::highStraight]) + QStringLiteral(" 40"));
-    QCOMPARE(s.decision(11), QString::number(turn.row.lost(), 'f', 2));
+    QCOMPARE(s.decision(11), QString(card::captions[card::highStraight]) + QStringLiteral(" 40"));
+    QCOMPARE(s.decision(12), QString::number(turn.row.lost(), 'f', 2));
     // Each throw's luck, signed: three sixes at first were good luck.
     QVERIFY(turn.thrown[0].luck() > 0);
     QCOMPARE(s.decision(3), QStringLiteral("+") + QString::number(turn.thrown[0].luck(), 'f', 2));
     const double second = turn.thrown[1].luck();
-    QCOMPARE(s.decision(8), (second < 0 ? QStringLiteral("\u2212") : QStringLiteral("+"))
+    QCOMPARE(s.decision(9), (second < 0 ? QStringLiteral("\u2212") : QStringLiteral("+"))
                                 + QString::number(std::abs(second), 'f', 2));
     QStringList headers;
     for (int column = 0; column < s.view.decisions().columnCount(); ++column)
@@ -252,7 +273,7 @@ void TestSheetView::wholeCardFitsAndTheChartIsSharp()
     const QHeaderView& header = *s.view.cards().horizontalHeader();
     for (int seat = 1; seat <= Module1::seats; ++seat)
         QVERIFY(header.sectionSize(seat - 1) > header.fontMetrics().horizontalAdvance(s.header(seat)));
-    s.view.pages().setCurrentIndex(1);
+    s.view.pages().setCurrentIndex(2);
     const QPixmap chart = s.view.chart().grab();
     QCOMPARE(chart.devicePixelRatio(), s.view.devicePixelRatioF());
     QCOMPARE(chart.width(), qRound(s.view.chart().width() * s.view.devicePixelRatioF()));
@@ -304,8 +325,8 @@ void TestSheetView::chancesToWinFillInAsReckoned()
     QCOMPARE(chances.known.size(), chances.wanted);
     for (const win_chance::Chances& c : chances.known)
         QVERIFY(std::abs(c.chance[1] + c.chance[2] - 1) < 1e-9);
-    QVERIFY2(s.view.lost().text().contains(QStringLiteral("Chance to win: ") + markedName),
-             qPrintable(s.view.lost().text()));
+    QVERIFY2(s.view.chance().text().startsWith(QStringLiteral("Chance to win: ") + markedName),
+             qPrintable(s.view.chance().text()));
     QVERIFY(s.view.chanceChart().accessibleDescription().startsWith(
         markedName + QStringLiteral(" from %1 to ").arg(100 * chances.known.front().chance[1], 0, 'f', 1)));
 
@@ -314,4 +335,143 @@ void TestSheetView::chancesToWinFillInAsReckoned()
     s.g.newGame(false, true);
     sheet.waitForChances();
     QCOMPARE(sheet.winChances().known.size(), std::size_t(1));
+}
+
+// Seat 1's first turn kept the 2 and the 3 of three sixes and took its
+// straight as Chance: each decision's cost in seat 1's chances to win is the
+// chance after the Expert's choice less the chance after the one made,
+// reckoned here by the same rollouts. The column fills in as the chances
+// arrive, with nothing else in the game moving.
+void TestSheetView::decisionsCostChancesToWin()
+{
+    using namespace win_chance;
+    SheetOnScreen s;
+    s.view.pages().setCurrentIndex(1);
+    s.g.window.sheet.waitForChances();
+    QCoreApplication::processEvents();
+    const optimal_policy::Table& table = *s.g.window.expertTable.table();
+    TurnPlans plans(table);
+    auto chance = [&plans](const Position& p) { return win_chance::of(plans, p).chance[1]; };
+    Position first;
+    first.plays = {Play::expert, Play::expert, Play::classic};
+    first.stage = Stage::afterFirst;
+    first.dice = {0, 6, 6, 6, 2, 3};
+    const optimal_policy::Counts twoAndThree{0, 0, 1, 1, 0, 0, 0};
+    const auto best = optimal_policy::bestHold(table, {}, first.dice);
+    const double holdCost = chance(afterHold(first, choice_ranking::keptOf(first.dice, best.keep)))
+                            - chance(afterHold(first, twoAndThree));
+    Position second = afterHold(first, twoAndThree);
+    second.stage = Stage::afterSecond;
+    second.dice = {0, 1, 4, 5, 2, 3};
+    const double rowCost = chance(afterRow(second, card::highStraight, 40)) - chance(afterRow(second, card::chance, 15));
+    QVERIFY(holdCost != 0 && rowCost != 0);
+    QVERIFY(std::abs(shownPoints(s.decision(holdChanceColumn)) - 100 * holdCost) <= 0.05 + 1e-9);
+    QVERIFY(std::abs(shownPoints(s.decision(rowChanceColumn)) - 100 * rowCost) <= 0.05 + 1e-9);
+    QAccessibleTableInterface* review = QAccessible::queryAccessibleInterface(&s.view.decisions())->tableInterface();
+    QCOMPARE(review->cellAt(0, rowChanceColumn)->text(QAccessible::Name),
+             QStringLiteral("Chance lost by row: ") + s.decision(rowChanceColumn));
+}
+
+void TestSheetView::chosenDecisionRankedAtItsMoment_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("click");
+    QTest::newRow("click on the computer's hold") << 9 << int(heldColumn) << true;
+    QTest::newRow("Enter on the person's row") << 8 << int(rowColumn) << false;
+    QTest::newRow("click on the computer's row cost") << 9 << int(rowCostColumn) << true;
+}
+
+// A decision chosen in the review by click or Enter shows its moment's
+// choices ranked, as the ranking gives them from the seat's card as that
+// turn began, which the test reckons from the record; a reader hears the
+// best three and the choice's rank. A new game takes it away.
+void TestSheetView::chosenDecisionRankedAtItsMoment()
+{
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(bool, click);
+    SheetOnScreen s;
+    s.finishGame();
+    s.view.pages().setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QTableWidget& decisions = s.view.decisions();
+    QVERIFY(!s.view.chosen().isVisible());
+    if (click) {
+        decisions.scrollToItem(decisions.item(line, column));
+        QTest::mouseClick(decisions.viewport(), Qt::LeftButton, {},
+                          decisions.visualItemRect(decisions.item(line, column)).center());
+    } else {
+        decisions.setFocus();
+        decisions.setCurrentCell(line, column);
+        QTest::keyClick(&decisions, Qt::Key_Return);
+    }
+
+    const GameRecord& record = s.g.window.record;
+    const TurnRecord& played = record.turns[std::size_t(line)];
+    optimal_policy::SeatState seat;
+    for (int i = 0; i < line; ++i) {
+        const TurnRecord& t = record.turns[std::size_t(i)];
+        if (t.seat != played.seat)
+            continue;
+        const int value = card::cellValue(t.value);
+        seat.filled |= optimal_policy::rowBit(t.row);
+        seat.points += value;
+        seat.upper += card::isUpper(t.row) ? value : 0;
+    }
+    const optimal_policy::Table& table = *s.g.window.expertTable.table();
+    const HintTable& chosen = s.g.window.sheet.chosen();
+    const auto& lines = chosen.lines();
+    choice_ranking::Rank rank;
+    if (column < handColumn) {
+        std::array<bool, Module1::dice + 1> held{};
+        for (int n = 1; n <= Module1::dice; ++n)
+            held[n] = played.held[n - 1];
+        const auto first = game_review::handOf(played.first);
+        const auto ranked = choice_ranking::holds(table, seat, first);
+        rank = choice_ranking::rankOf(ranked, choice_ranking::keptOf(first, held));
+        QCOMPARE(lines.size(), std::min(ranked.size(), HintTable::holdsShown + (rank.rank > 10 ? 1 : 0)));
+        for (std::size_t i = 0; i < std::min(lines.size(), HintTable::holdsShown); ++i)
+            QCOMPARE(lines[i].expected, ranked[i].expected);
+    } else {
+        const auto ranked = choice_ranking::rows(table, seat, game_review::handOf(played.second));
+        rank = choice_ranking::rankOf(ranked, played.row);
+        QCOMPARE(lines.size(), ranked.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines[i].expected, ranked[i].expected);
+            QCOMPARE(lines[i].mine, ranked[i].row == played.row);
+        }
+    }
+    QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.mine; }), 1);
+    QCOMPARE(chosen.rank(), HintTable::rankText(rank));
+    QVERIFY(s.view.chosen().isVisible());
+    QCOMPARE(s.g.window.sheet.announcement(), chosen.reading());
+    QVERIFY(chosen.reading().endsWith(QStringLiteral("%1's choice: %2.")
+                                          .arg(s.g.window.state.player_names[played.seat], chosen.rank())));
+
+    s.g.dialogs.answers.push_back(true);
+    s.g.newGame(false, true);
+    QVERIFY(!s.view.chosen().isVisible());
+}
+
+// At its first size the sheet keeps that size, the review's table shows a
+// dozen decisions at least, and a decision chosen leaves the top five of its
+// choices in view with its table still showing several.
+void TestSheetView::reviewKeepsRoomAtTheFirstSize()
+{
+    SheetOnScreen s;
+    s.finishGame();
+    s.view.pages().setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    const ScoreSheet& sheet = s.g.window.sheet;
+    QCOMPARE(s.view.size(), QSize(twipsToPixels(sheet.width()), twipsToPixels(sheet.height())));
+    QTableWidget& decisions = s.view.decisions();
+    const int rowHeight = decisions.verticalHeader()->defaultSectionSize();
+    QVERIFY(decisions.viewport()->height() >= 12 * rowHeight);
+    decisions.setCurrentCell(0, heldColumn);
+    s.g.window.sheet.choose(0, ScoreSheet::Moment::hold);
+    QCoreApplication::processEvents();
+    QVERIFY(s.view.chosen().choices().viewport()->height() >= 5 * rowHeight);
+    QVERIFY(decisions.viewport()->height() >= 5 * rowHeight);
+    QCOMPARE(s.view.size(), QSize(twipsToPixels(sheet.width()), twipsToPixels(sheet.height())));
 }

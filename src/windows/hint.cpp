@@ -1,5 +1,6 @@
 #include "windows/ary.h"
 
+#include "coach/game_positions.h"
 #include "expert/expert_strategy.h"
 #include "windows/hint_table.h"
 
@@ -68,10 +69,11 @@ void ary::hintx_Click()
 void ary::showHint()
 {
     const optimal_policy::Table& table = *expert.table();
+    const win_chance::Position now = game_positions::now(state);
     if (decisionNow(state) == Decision::hold)
-        hintTable.fillHolds(table, state);
+        hintTable.fillHolds(table, now, choice_ranking::keptOf(state.dice_values, state.held), QString());
     else
-        hintTable.fillRows(table, state, framedRow);
+        hintTable.fillRows(table, now, framedRow, QString());
     const HintLine line = hintAdvice(table);
     showHintLine(line.shown, line.heard);
     hintTable.show();
@@ -122,5 +124,5 @@ void ary::hideHint()
     for (int n = 1; n <= Module1::dice; ++n)
         keepFrame(n).setVisible(false);
     hintText.setVisible(false);
-    hintTable.setVisible(false);
+    hintTable.closeBox();
 }

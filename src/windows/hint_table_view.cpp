@@ -11,10 +11,11 @@
 
 namespace {
 
-const QStringList headers{QStringLiteral("Choice"), QStringLiteral("Expected"),
-                          QStringLiteral("Difference")};
+enum Column { choiceColumn, expectedColumn, differenceColumn, chanceColumn, columnCount };
+const QStringList headers{QStringLiteral("Choice"), QStringLiteral("Expected"), QStringLiteral("Difference"),
+                          QStringLiteral("Chance to win")};
 // Narrow enough to fit beside the game on a small screen.
-constexpr QSize windowSize{300, 330};
+constexpr QSize windowSize{380, 360};
 constexpr int rowPadding = 4;
 
 QTableWidgetItem* cell(const QString& text, bool number, bool bold)
@@ -31,13 +32,22 @@ QTableWidgetItem* cell(const QString& text, bool number, bool bold)
 
 } // namespace
 
-HintTableView::HintTableView(HintTable& table, const QWidget* game)
-    : QWidget(nullptr, Qt::Window), AttachedView<HintTable>(table), game_(game), rank_(new QLabel),
-      choices_(new QTableWidget(0, int(headers.size())))
+HintTableView::HintTableView(HintTable& table, const QWidget* game) : HintTableView(table, nullptr, game)
 {
     setWindowTitle(table.caption());
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(windowSize);
+    // Laid out now, so that the hint's command costs only the filling.
+    ensurePolished();
+    winId();
+}
+
+HintTableView::HintTableView(HintTable& table, QWidget& parent) : HintTableView(table, &parent, nullptr) {}
+
+HintTableView::HintTableView(HintTable& table, QWidget* parent, const QWidget* game)
+    : QWidget(parent, parent ? Qt::Widget : Qt::Window), AttachedView<HintTable>(table), game_(game),
+      rank_(new QLabel), choices_(new QTableWidget(0, columnCount))
+{
     rank_->setTextFormat(Qt::PlainText);
     rank_->setWordWrap(true);
     choices_->setHorizontalHeaderLabels(headers);
@@ -47,14 +57,13 @@ HintTableView::HintTableView(HintTable& table, const QWidget* game)
     choices_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     choices_->verticalHeader()->setDefaultSectionSize(choices_->fontMetrics().height() + rowPadding);
     choices_->setWordWrap(false);
-    choices_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    choices_->horizontalHeader()->setSectionResizeMode(choiceColumn, QHeaderView::Stretch);
     auto* layout = new QVBoxLayout(this);
+    if (parent)
+        layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(rank_);
     layout->addWidget(choices_);
     refreshAll({Prop::Visible});
-    // Laid out now, so that the hint's command costs only the filling.
-    ensurePolished();
-    winId();
 }
 
 void HintTableView::refresh(Prop changed)
@@ -79,18 +88,22 @@ void HintTableView::fill()
     choices_->setRowCount(int(lines.size()));
     for (int i = 0; i < int(lines.size()); ++i) {
         const HintTable::Line& line = lines[std::size_t(i)];
-        const QString choice = line.mine ? line.choice + QStringLiteral(" (yours)") : line.choice;
-        choices_->setItem(i, 0, cell(choice, false, line.mine));
-        choices_->setItem(i, 1, cell(QString::number(line.expected, 'f', 2), true, line.mine));
-        choices_->setItem(i, 2, cell(HintTable::difference(line.difference), true, line.mine));
+        const QString choice = control_.shown(line);
+        const QString chance = line.chance ? QStringLiteral("%1 %").arg(100 * *line.chance, 0, 'f', 1) : QString();
+        choices_->setItem(i, choiceColumn, cell(choice, false, line.mine));
+        choices_->setItem(i, expectedColumn, cell(QString::number(line.expected, 'f', 2), true, line.mine));
+        choices_->setItem(i, differenceColumn, cell(HintTable::difference(line.difference), true, line.mine));
+        choices_->setItem(i, chanceColumn, cell(chance, true, line.mine));
     }
-    choices_->resizeColumnToContents(1);
-    choices_->resizeColumnToContents(2);
+    for (int column : {expectedColumn, differenceColumn, chanceColumn})
+        choices_->resizeColumnToContents(column);
     choices_->setUpdatesEnabled(true);
-    QString heading = QStringLiteral("The final total expected after each choice, best first.");
-    if (!control_.rank().isEmpty())
-        heading += QStringLiteral("\nYour choice: ") + control_.rank();
-    rank_->setText(heading);
+    QStringList heading{QStringLiteral("The final total expected after each choice, best first.")};
+    for (const QString& more : {control_.chanceText(), control_.choiceText()}) {
+        if (!more.isEmpty())
+            heading << more;
+    }
+    rank_->setText(heading.join(u'\n'));
     setAccessibleDescription(control_.reading());
 }
 

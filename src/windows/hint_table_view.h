@@ -8,11 +8,13 @@
 class QLabel;
 class QTableWidget;
 
-// The hint's table as a small Qt window beside the game. It opens without
-// taking the focus, so the game's keys stay with the game.
+// The table of choices ranked as a small Qt window beside the game, which
+// opens without taking the focus, so the game's keys stay with the game; or
+// inside another window, the Score Sheet's review.
 class HintTableView : public QWidget, public AttachedView<HintTable> {
 public:
     explicit HintTableView(HintTable& table, const QWidget* game = nullptr);
+    HintTableView(HintTable& table, QWidget& parent);
 
     void refresh(Prop changed) override;
     QTableWidget& choices() const { return *choices_; }
@@ -22,6 +24,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    HintTableView(HintTable& table, QWidget* parent, const QWidget* game);
     void fill();
     void place();
 

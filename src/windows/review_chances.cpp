@@ -1,8 +1,13 @@
 #include "windows/review_chances.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <memory>
 
 namespace {
+
+constexpr int workerNice = 10;
 
 bool same(const win_chance::Position& a, const win_chance::Position& b)
 {
@@ -60,6 +65,17 @@ std::size_t ReviewChances::wanted() const
     return todo_.size();
 }
 
+void ReviewChances::forget()
+{
+    {
+        const std::lock_guard hold(lock_);
+        ++game_;
+        done_.clear();
+        todo_.clear();
+    }
+    settled_.notify_all();
+}
+
 void ReviewChances::wait()
 {
     std::unique_lock hold(lock_);
@@ -77,6 +93,9 @@ void ReviewChances::arrived()
 
 void ReviewChances::work()
 {
+    // Behind the interface thread on a core they share, so that the game's
+    // answers keep their pace; on a core of its own it runs at full speed.
+    setpriority(PRIO_PROCESS, id_t(gettid()), workerNice);
     std::unique_ptr<TurnPlans> plans;
     const optimal_policy::Table* planned = nullptr;
     std::unique_lock hold(lock_);

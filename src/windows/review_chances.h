@@ -12,8 +12,9 @@
 #include <thread>
 #include <vector>
 
-// Each seat's chance to win after every throw and decision of the game on the
-// sheet, reckoned on a worker thread so that the game never waits for it:
+// Each seat's chance to win from a list of positions that grows as a game
+// goes on (the game on the sheet, move by move, or the choices of one
+// moment), reckoned on a worker thread so that the game never waits for it:
 // what is ready shows, the rest is posted back to the interface thread, one
 // post at a time. The Expert's table, once ready, stays for the game's
 // life, so the worker may keep plans made from it.
@@ -32,6 +33,8 @@ public:
     // The chances reckoned so far, position by position from fresh cards.
     std::vector<win_chance::Chances> known() const;
     std::size_t wanted() const;
+    // Nothing queued or kept: what the worker reckons meanwhile is dropped.
+    void forget();
     // Blocks until every position followed is reckoned: for the tests and tools.
     void wait();
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int turns = 13;
 constexpr double markRadius = 2.5, finalRadius = 5;
+// Three charts share the Score Sheet's page at its first size.
+constexpr int leastHeight = 150;
 // Seat 1 solid navy, seat 2 dashed red: told apart without colour too.
 const std::array<QColor, 2> seatColours{toQColor(colors::navy), QColor(190, 0, 0)};
 const std::array<Qt::PenStyle, 2> seatStyles{Qt::SolidLine, Qt::DashLine};
@@ -49,7 +51,7 @@ ReviewChart::ReviewChart(const Titles& titles, QWidget* parent) : QWidget(parent
 {
     setAccessibleName(titles_.name);
     setFocusPolicy(Qt::TabFocus);
-    setMinimumHeight(180);
+    setMinimumHeight(leastHeight);
 }
 
 void ReviewChart::setLines(const std::array<Line, 2>& lines, double start)
@@ -120,10 +122,11 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.drawText(QRectF(foot.x() - 20, plot.bottom() + 2, 40, line), Qt::AlignCenter, QString::number(round));
     }
     p.drawText(QRectF(plot.left(), plot.bottom() + line + 2, plot.width(), line), Qt::AlignCenter, roundsTitle);
+    // Up the whole height, which a short chart's title needs.
     p.save();
-    p.translate(0, plot.center().y());
+    p.translate(0, height() / 2.0);
     p.rotate(-90);
-    p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, titles_.values);
+    p.drawText(QRectF(-height() / 2.0, 0, height(), line), Qt::AlignCenter, titles_.values);
     p.restore();
     p.setPen(QPen(grid, 1, Qt::DotLine));
     p.drawLine(at(0, start_), at(lastDecision, start_));

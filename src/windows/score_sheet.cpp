@@ -6,6 +6,37 @@
 
 #include <algorithm>
 
+namespace {
+
+// Each decision's cost in the chooser's chance to win: the chance after the
+// Expert's choice, which comes just after the one made, less the chance
+// after the one made; 0 where no Expert's choice follows, the two agreeing.
+std::vector<ScoreSheet::ChanceCosts> costsOf(const std::vector<game_positions::Move>& moves,
+                                             const std::vector<win_chance::Chances>& known, const GameRecord& record)
+{
+    using game_positions::Step;
+    std::vector<ScoreSheet::ChanceCosts> costs(record.turns.size());
+    std::optional<double> made;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const game_positions::Move& m = moves[i];
+        const bool hold = m.step == Step::hold || m.step == Step::bestHold;
+        if (!hold && m.step != Step::row && m.step != Step::bestRow)
+            continue;
+        const auto seat = std::size_t(record.turns[m.turn].seat);
+        const auto chance = i < known.size() ? std::optional(known[i].chance[seat]) : std::nullopt;
+        std::optional<double>& cost = hold ? costs[m.turn].hold : costs[m.turn].row;
+        if (m.played()) {
+            made = chance;
+            cost = chance ? std::optional(0.0) : std::nullopt;
+        } else {
+            cost = chance && made ? std::optional(*chance - *made) : std::nullopt;
+        }
+    }
+    return costs;
+}
+
+} // namespace
+
 ScoreSheet::ScoreSheet(const Module1& game, const GameRecord& record, const ExpertTable& table)
     : Form(QStringLiteral("Score Sheet"), 11700, 9000), game_(game), record_(record), table_(table)
 {
@@ -128,18 +159,65 @@ QString ScoreSheet::upperText(int seat) const
     return text + QStringLiteral("; %1 more for a bonus of %2.").arg(next->from - p.points).arg(next->bonus);
 }
 
+const optimal_policy::Table* ScoreSheet::readyTable() const
+{
+    return table_.state() == ExpertTable::State::ready ? table_.table() : nullptr;
+}
+
+std::vector<const game_review::Turn*> ScoreSheet::inPlay(const game_review::Review& review) const
+{
+    std::array<std::size_t, Module1::seats + 1> next{};
+    std::vector<const game_review::Turn*> turns;
+    for (const TurnRecord& played : record_.turns)
+        turns.push_back(&review[std::size_t(played.seat)].turns[next[std::size_t(played.seat)]++]);
+    return turns;
+}
+
+void ScoreSheet::choose(std::size_t turn, Moment moment)
+{
+    const optimal_policy::Table* table = readyTable();
+    if (!table || turn >= record_.turns.size())
+        return;
+    const TurnRecord& played = record_.turns[turn];
+    const bool hold = moment == Moment::hold;
+    if (!(played.throws == Module1::throws && (hold || played.committed()))) {
+        chosen_.closeBox();
+        return;
+    }
+    using game_positions::Step;
+    const auto moves = game_positions::moves(*table, record_, game_positions::playsOf(game_));
+    auto at = [&moves, turn](Step step) {
+        return std::find_if(moves.begin(), moves.end(), [&](const auto& m) { return m.turn == turn && m.step == step; })
+            ->position;
+    };
+    const QString& chooser = name(played.seat);
+    if (hold)
+        chosen_.fillHolds(*table, at(Step::firstThrow), at(Step::hold).kept, chooser);
+    else
+        chosen_.fillRows(*table, at(Step::secondThrow), played.row, chooser);
+    chosen_.show();
+    announce(chosen_.reading());
+}
+
 ScoreSheet::WinChances ScoreSheet::winChances() const
 {
-    const optimal_policy::Table* table = table_.state() == ExpertTable::State::ready ? table_.table() : nullptr;
+    const optimal_policy::Table* table = readyTable();
     if (!visible() || !table || !onSheet())
         return {};
-    // A computer seat plays on by its own rules, a person's seat as the Expert.
-    std::array<win_chance::Play, Module1::seats + 1> plays{};
-    for (int seat = 1; seat <= Module1::seats; ++seat)
-        plays[std::size_t(seat)] = game_.is_computer[seat] && !game_.is_expert[seat] ? win_chance::Play::classic
-                                                                                   : win_chance::Play::expert;
-    auto positions = game_positions::of(record_, plays);
-    const std::size_t wanted = positions.size();
+    const auto moves = game_positions::moves(*table, record_, game_positions::playsOf(game_));
+    std::vector<win_chance::Position> positions;
+    for (const game_positions::Move& m : moves)
+        positions.push_back(m.position);
     chances_.follow(*table, std::move(positions));
-    return {chances_.known(), wanted};
+    const std::vector<win_chance::Chances> known = chances_.known();
+    WinChances out;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (!moves[i].played())
+            continue;
+        ++out.wanted;
+        if (i < known.size())
+            out.known.push_back(known[i]);
+    }
+    out.costs = costsOf(moves, known, record_);
+    return out;
 }

@@ -5,6 +5,7 @@
 #include "platform/views/window_placement.h"
 #include "rules/offers.h"
 #include "windows/colors.h"
+#include "windows/hint_table_view.h"
 #include "windows/review_chart.h"
 
 #include <QAccessibleWidget>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -19,17 +21,20 @@
 namespace {
 
 enum Column { roundColumn, seatColumn, thrownColumn, firstLuckColumn, heldColumn, expertHeldColumn, holdCostColumn,
-              handColumn, secondLuckColumn, rowColumn, expertRowColumn, rowCostColumn, columnCount };
+              holdChanceColumn, handColumn, secondLuckColumn, rowColumn, expertRowColumn, rowCostColumn,
+              rowChanceColumn, columnCount };
 const QStringList decisionHeaders{QStringLiteral("Round"),        QStringLiteral("Player"),
                                   QStringLiteral("First throw"),  QStringLiteral("First throw's luck"),
                                   QStringLiteral("Held"),         QStringLiteral("Expert held"),
-                                  QStringLiteral("Hold cost"),    QStringLiteral("Final hand"),
-                                  QStringLiteral("Second throw's luck"), QStringLiteral("Row taken"),
-                                  QStringLiteral("Expert's row"), QStringLiteral("Row cost")};
+                                  QStringLiteral("Hold cost"),    QStringLiteral("Chance lost by hold"),
+                                  QStringLiteral("Final hand"),   QStringLiteral("Second throw's luck"),
+                                  QStringLiteral("Row taken"),    QStringLiteral("Expert's row"),
+                                  QStringLiteral("Row cost"),     QStringLiteral("Chance lost by row")};
 const QString reviewIntro = QStringLiteral(
     "The Expert is the computer player (File > Expert Computer) whose every choice gives the best final total "
     "on average; the cost of a hold or a row is the points it lost, on average, against the Expert's choice. "
-    "A throw's luck is what its dice changed in the total expected under the Expert's play from there.");
+    "A throw's luck is what its dice changed in the total expected under the Expert's play from there. "
+    "Choose a decision in the table to see every choice ranked at its moment.");
 const QChar minus(0x2212);
 // A long name is cut short in the review's table, whose other columns fit
 // their contents.
@@ -174,6 +179,20 @@ QTableWidgetItem* lossItem(double lost)
     return cell;
 }
 
+// A decision's cost in the chooser's chance to win, in percentage points; a
+// choice that won chances against the Expert's shows below 0.
+QTableWidgetItem* chanceCostItem(const std::optional<double>& cost)
+{
+    QString text;
+    if (cost && *cost == 0)
+        text = QStringLiteral("0");
+    else if (cost)
+        text = QStringLiteral("%1%2 %").arg(*cost < 0 ? QString(minus) : QString()).arg(100 * std::abs(*cost), 0, 'f', 1);
+    QTableWidgetItem* cell = item(text);
+    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return cell;
+}
+
 QTableWidget* table(int columns, const QString& name, QWidget* parent)
 {
     auto* t = new QTableWidget(0, columns, parent);
@@ -194,9 +213,9 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), game_(game),
       standing_(new name_text::Label(this)), pages_(new QTabWidget(this)),
       cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)), intro_(new QLabel(reviewIntro)),
-      lost_(new name_text::Label),
+      lost_(new name_text::Label), chance_(new QLabel),
       decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
-      chart_(new ReviewChart), luckChart_(new ReviewChart(ReviewChart::luck)),
+      chosen_(new HintTableView(sheet.chosen(), *pages_)), chart_(new ReviewChart), luckChart_(new ReviewChart(ReviewChart::luck)),
       chanceChart_(new ReviewChart(ReviewChart::chances)), cardsEnd_(new QLabel)
 {
     // Qt asks each installed factory in turn; ours goes in once.
@@ -208,12 +227,15 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     intro_->setTextFormat(Qt::PlainText);
     intro_->setWordWrap(true);
     lost_->setTextFormat(Qt::PlainText);
+    chance_->setTextFormat(Qt::PlainText);
+    chance_->setWordWrap(true);
     cardsEnd_->setTextFormat(Qt::PlainText);
     cardsEnd_->setWordWrap(true);
     // The status line and the review's summary are Tab stops, so that a
     // reader reaches them; the status line is read as the sheet opens.
     standing_->setFocusPolicy(Qt::TabFocus);
     lost_->setFocusPolicy(Qt::TabFocus);
+    chance_->setFocusPolicy(Qt::TabFocus);
     QFont bold = standing_->font();
     bold.setBold(true);
     standing_->setFont(bold);
@@ -228,14 +250,27 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     decisions_->verticalHeader()->hide();
     decisions_->setWordWrap(false);
 
+    // A click on a decision, or Enter on it, shows its moment's choices ranked.
+    connect(decisions_, &QTableWidget::cellClicked, this, &ScoreSheetView::choose);
+    connect(decisions_, &QTableWidget::activated, this,
+            [this](const QModelIndex& at) { choose(at.row(), at.column()); });
+    sheet.chancesArrived = [this] { fillChances(); };
+
     auto* review = new QWidget;
     auto* reviewLayout = new QVBoxLayout(review);
     reviewLayout->addWidget(intro_);
     reviewLayout->addWidget(lost_);
-    reviewLayout->addWidget(decisions_, 3);
-    reviewLayout->addWidget(chart_, 2);
-    reviewLayout->addWidget(luckChart_, 2);
-    reviewLayout->addWidget(chanceChart_, 2);
+    reviewLayout->addWidget(chance_);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->setChildrenCollapsible(false);
+    split->addWidget(decisions_);
+    split->addWidget(chosen_);
+    reviewLayout->addWidget(split, 1);
+    // The charts have a page of their own, so that the decisions keep the room to be read.
+    auto* charts = new QWidget;
+    auto* chartsLayout = new QVBoxLayout(charts);
+    for (ReviewChart* chart : {chart_, luckChart_, chanceChart_})
+        chartsLayout->addWidget(chart);
     auto* cardsPage = new QWidget;
     auto* cardsLayout = new QVBoxLayout(cardsPage);
     cardsLayout->setContentsMargins(0, 0, 0, 0);
@@ -243,6 +278,7 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     cardsLayout->addWidget(cardsEnd_);
     pages_->addTab(cardsPage, QStringLiteral("&Cards"));
     pages_->addTab(review, QStringLiteral("&Review"));
+    pages_->addTab(charts, QStringLiteral("C&harts"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(standing_);
     layout->addWidget(pages_);
@@ -255,6 +291,11 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     ensurePolished();
     winId();
     grab();
+}
+
+ScoreSheetView::~ScoreSheetView()
+{
+    sheet_.chancesArrived = nullptr;
 }
 
 void ScoreSheetView::refresh(Prop changed)
@@ -344,11 +385,8 @@ void ScoreSheetView::fillCards()
 void ScoreSheetView::fillReview()
 {
     const auto review = sheet_.review();
-    intro_->setVisible(bool(review));
-    decisions_->setVisible(bool(review));
-    chart_->setVisible(bool(review));
-    luckChart_->setVisible(bool(review));
-    chanceChart_->setVisible(bool(review));
+    for (QWidget* part : std::initializer_list<QWidget*>{intro_, chance_, decisions_, chart_, luckChart_, chanceChart_})
+        part->setVisible(bool(review));
     QStringList uppers;
     for (int seat = 1; seat <= Module1::seats; ++seat)
         uppers << sheet_.upperText(seat);
@@ -360,7 +398,6 @@ void ScoreSheetView::fillReview()
     }
     QStringList totals, splits;
     std::array<ReviewChart::Line, 2> lines, luck;
-    std::vector<const game_review::Turn*> inPlay;
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         const game_review::Seat& s = (*review)[seat];
         const bool finished = s.turns.size() == card::scoringRows.size() && s.turns.back().rowKnown;
@@ -368,16 +405,34 @@ void ScoreSheetView::fillReview()
         splits << splitText(sheet_.name(seat), s, finished);
         lines[seat - 1] = {sheet_.name(seat), s.path, finished};
         luck[seat - 1] = {sheet_.name(seat), luckPath(s), finished};
-        for (const game_review::Turn& turn : s.turns)
-            inPlay.push_back(&turn);
     }
-    // In the order the turns were played: round by round, seat 1 first.
-    std::stable_sort(inPlay.begin(), inPlay.end(),
-                     [](const auto* a, const auto* b) { return a->round < b->round; });
     totals << splits;
+    if (sheet_.coached())
+        totals << QStringLiteral("This game was played with the coach on (Options > Coach).");
+    lost_->setText(totals.join(u'\n'));
+    cardsEnd_->setText((splits + uppers).join(u'\n'));
+    chart_->setLines(lines, (*review)[1].start);
+    luckChart_->setLines(luck, 0);
+    const std::vector<const game_review::Turn*> inPlay = sheet_.inPlay(*review);
+    decisions_->setRowCount(int(inPlay.size()));
+    for (int i = 0; i < int(inPlay.size()); ++i)
+        showDecision(i, *inPlay[std::size_t(i)]);
+    fillChances();
+    // Sized once the table is full: sizing to the contents at every cell
+    // set would measure the whole table again for each.
+    decisions_->resizeColumnsToContents();
+    decisions_->setColumnWidth(seatColumn, nameColumnWidth);
+}
+
+// What shows the chances to win, and nothing else, so that each arrival
+// costs the interface thread little: the line, the chart and each decision's
+// cost in chances.
+void ScoreSheetView::fillChances()
+{
     const ScoreSheet::WinChances chances = sheet_.winChances();
-    if (const QString told = chanceText(sheet_, chances); !told.isEmpty())
-        totals << told;
+    const QString told = chanceText(sheet_, chances);
+    chance_->setText(told);
+    chance_->setVisible(!told.isEmpty());
     std::array<ReviewChart::Line, 2> chanceLines;
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         chanceLines[seat - 1] = {sheet_.name(seat), {}, sheet_.over() && chances.known.size() == chances.wanted};
@@ -385,19 +440,24 @@ void ScoreSheetView::fillReview()
             chanceLines[seat - 1].path.push_back(100 * c.chance[std::size_t(seat)]);
     }
     chanceChart_->setLines(chanceLines, 50);
-    if (sheet_.coached())
-        totals << QStringLiteral("This game was played with the coach on (Options > Coach).");
-    lost_->setText(totals.join(u'\n'));
-    cardsEnd_->setText((splits + uppers).join(u'\n'));
-    chart_->setLines(lines, (*review)[1].start);
-    luckChart_->setLines(luck, 0);
-    decisions_->setRowCount(int(inPlay.size()));
-    for (int i = 0; i < int(inPlay.size()); ++i)
-        showDecision(i, *inPlay[std::size_t(i)]);
-    // Sized once the table is full: sizing to the contents at every cell
-    // set would measure the whole table again for each.
-    decisions_->resizeColumnsToContents();
-    decisions_->setColumnWidth(seatColumn, nameColumnWidth);
+    for (int line = 0; line < decisions_->rowCount(); ++line) {
+        const auto at = std::size_t(line);
+        const auto costs = at < chances.costs.size() ? chances.costs[at] : ScoreSheet::ChanceCosts{};
+        auto put = [this, line](int column, const std::optional<double>& cost) {
+            QTableWidgetItem* cell = chanceCostItem(cost);
+            readAs(*cell, decisionHeaders[column] + u':');
+            decisions_->setItem(line, column, cell);
+        };
+        put(holdChanceColumn, costs.hold);
+        put(rowChanceColumn, costs.row);
+    }
+    for (int column : {holdChanceColumn, rowChanceColumn})
+        decisions_->resizeColumnToContents(column);
+}
+
+void ScoreSheetView::choose(int line, int column)
+{
+    sheet_.choose(std::size_t(line), column < handColumn ? ScoreSheet::Moment::hold : ScoreSheet::Moment::row);
 }
 
 // A turn's line: blank where its decision is still to come.
