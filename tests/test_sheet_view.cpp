@@ -447,7 +447,7 @@ void TestSheetView::chosenDecisionRankedAtItsMoment()
     QVERIFY(s.view.chosen().isVisible());
     QCOMPARE(s.g.window.sheet.announcement(), chosen.reading());
     QVERIFY(chosen.reading().endsWith(QStringLiteral("%1's choice: %2.")
-                                          .arg(s.g.window.state.player_names[played.seat], chosen.rank())));
+                                          .arg(s.g.window.look().state.player_names[played.seat], chosen.rank())));
 
     s.g.dialogs.answers.push_back(true);
     s.g.newGame(false, true);
