@@ -4,6 +4,7 @@
 #include <pulse/error.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
 
 #include <QtGlobal>
 
@@ -34,6 +35,18 @@ private:
     pa_threaded_mainloop* loop_;
 };
 
+// The server's own buffer length, but asking for more only once half of it
+// has played rather than every few milliseconds: a sound is most often
+// given whole at its start, so the server's asking is mostly to no purpose.
+constexpr pa_usec_t bufferUsec = 2 * PA_USEC_PER_SEC;
+
+pa_buffer_attr bufferFor(const pa_sample_spec& spec)
+{
+    const auto length = quint32(pa_usec_to_bytes(bufferUsec, &spec));
+    constexpr auto serverDefault = quint32(-1);
+    return {serverDefault, length, serverDefault, length / 2, serverDefault};
+}
+
 // What the server is asked without waiting for its answer.
 void ask(pa_operation* operation)
 {
@@ -53,6 +66,7 @@ public:
     pa_sample_spec spec{};         // the stream's
     std::shared_ptr<Sound> sound;  // the sound it plays or is about to
     bool started = false;          // the sound is being written to the stream
+    bool leftover = false;         // the stream holds what a sound cut short left unplayed
     pa_operation* drain = nullptr; // the server playing out what it was given
 
     void write(size_t bytes);
@@ -163,10 +177,8 @@ void PulseServer::stop(const std::shared_ptr<Sound>& sound)
     if (voice.sound != sound)
         return;
     voice.cancelDrain();
-    if (voice.stream && pa_stream_get_state(voice.stream) == PA_STREAM_READY) {
+    if (voice.stream && pa_stream_get_state(voice.stream) == PA_STREAM_READY)
         ask(pa_stream_cork(voice.stream, 1, nullptr, nullptr));
-        ask(pa_stream_flush(voice.stream, nullptr, nullptr));
-    }
     end(voice, false);
 }
 
@@ -186,17 +198,19 @@ void PulseServer::open(Voice& voice)
     }
     pa_stream_set_state_callback(voice.stream, Voice::onState, &voice);
     pa_stream_set_write_callback(voice.stream, Voice::onWrite, &voice);
-    if (pa_stream_connect_playback(voice.stream, nullptr, nullptr, PA_STREAM_START_CORKED, nullptr, nullptr) < 0)
+    const pa_buffer_attr buffer = bufferFor(voice.spec);
+    if (pa_stream_connect_playback(voice.stream, nullptr, &buffer, PA_STREAM_START_CORKED, nullptr, nullptr) < 0)
         drop(voice);
 }
 
-// What the last sound left unplayed is thrown away; the server holds the
+// What a sound cut short left unplayed is thrown away; the server holds the
 // new one back until it has it all, or a buffer's worth, so a short sound is
 // never heard in pieces.
 void PulseServer::start(Voice& voice)
 {
     voice.started = true;
-    ask(pa_stream_flush(voice.stream, nullptr, nullptr));
+    if (std::exchange(voice.leftover, false))
+        ask(pa_stream_flush(voice.stream, nullptr, nullptr));
     ask(pa_stream_cork(voice.stream, 0, nullptr, nullptr));
     voice.write(pa_stream_writable_size(voice.stream));
 }
@@ -214,11 +228,13 @@ void PulseServer::drop(Voice& voice)
         voice.stream = nullptr;
     }
     end(voice, false);
+    voice.leftover = false;
 }
 
 // The interface thread hears of the end when it next handles its events.
 void PulseServer::end(Voice& voice, bool played)
 {
+    voice.leftover = voice.leftover || (voice.started && !played);
     voice.started = false;
     const std::shared_ptr<Sound> sound = std::exchange(voice.sound, {});
     if (!sound)
