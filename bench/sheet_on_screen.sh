@@ -51,8 +51,11 @@ for ((run = 0; run < runs; run++)); do
   end_game
 done
 report() {
-  echo "$1: mapped after $(cut -d' ' -f1 <<<"$2" | median) ms," \
-    "first frame shown after $(cut -d' ' -f2 <<<"$2" | median) ms (medians of $runs; the highest $(cut -d' ' -f2 <<<"$2" | sort -n | tail -n 1) ms)"
+  local mapped frame
+  mapped=$(cut -d' ' -f1 <<<"$2")
+  frame=$(cut -d' ' -f2 <<<"$2")
+  echo "$1: mapped after $(median <<<"$mapped") ms, first frame shown after $(median <<<"$frame") ms" \
+    "(medians of $runs; the highest $(sort -n <<<"$frame" | tail -n 1) ms)"
 }
 report "first opening at rest, the sheet built at it" "$cold"
 report "opening again" "$again"
