@@ -161,11 +161,20 @@ class TestSound : public QObject {
 
 private slots:
     // The roll sound as a throw plays it, through the sound module the program
-    // loads, with the game's Done handler.
+    // loads, with the game's Done handler; and the end of a game's, longer
+    // than the sound server's buffer, so it is given in parts as it plays.
+    void deviceFilePlaysToItsEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("roll") << "QRRD.wav";
+        QTest::newRow("end of a game") << "QREG1.wav";
+    }
+
     void deviceFilePlaysToItsEnd()
     {
-        const Wav roll = readWav(QStringLiteral("sfx/QRRD.wav"));
-        QVERIFY(roll.span > 0);
+        QFETCH(QString, file);
+        const Wav wav = readWav(QStringLiteral("sfx/") + file);
+        QVERIFY(wav.span > 0);
         DeferredSoundDevice device(binDir);
         MediaPlayer mmc1(device, 1920, 120, 3540, 375);
         int done = 0;
@@ -179,12 +188,12 @@ private slots:
 
         QElapsedTimer played;
         played.start();
-        mmc1.setFileName(QStringLiteral("sfx\\QRRD.wav"));
+        mmc1.setFileName(QStringLiteral("sfx\\") + file);
         for (const auto command : {MediaPlayer::Command::close, MediaPlayer::Command::open, MediaPlayer::Command::play})
             mmc1.setCommand(command);
         QVERIFY(QTest::qWaitFor([&] { return done > 0; }, boundMs));
-        QVERIFY(played.elapsed() >= qint64(roll.seconds * 1000) - latencyMs);
-        QVERIFY2(sink.span() >= roll.span - spanSlackSeconds, qPrintable(QString::number(sink.span())));
+        QVERIFY(played.elapsed() >= qint64(wav.seconds * 1000) - latencyMs);
+        QVERIFY2(sink.span() >= wav.span - spanSlackSeconds, qPrintable(QString::number(sink.span())));
         QTest::qWait(afterDoneMs);
         QCOMPARE(done, 1);
     }
