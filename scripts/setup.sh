@@ -31,8 +31,9 @@ readonly test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # scripts/screenshot.sh takes the README's picture of the real window.
   scrot
-  # bench/map_watch.c watches the X server map the windows.
-  libxcb1-dev
+  # bench/map_watch.c watches the X server map the windows; bench/frame_watch.c
+  # presses a key and watches a window's first frame drawn.
+  libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
   # The bench's profile of a computer turn, and its runs timed from outside.
   linux-perf time
 )

@@ -7,6 +7,7 @@
 
 #include "rules/card.h"
 #include "game.h"
+#include "sink_inputs.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -123,13 +124,12 @@ Wav readWav(const QString& name)
     return {double(samples) / 2 / sampleRate, audibleSpan(bytes.constData() + wavHeader, samples)};
 }
 
-// The streams open on the sound server: one a line.
-int openStreams()
+// Once every sound has ended, each voice that sounded keeps its stream on
+// the server, corked, so it costs nothing there; no more than that.
+bool streamsAtRest(int voices)
 {
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-    pactl.waitForFinished();
-    return int(pactl.readAllStandardOutput().count('\n'));
+    const SinkInputs inputs = sinkInputs();
+    return inputs.open <= voices && inputs.corked == inputs.open;
 }
 
 // Counts the warnings that name a file, while it lives.
@@ -161,11 +161,20 @@ class TestSound : public QObject {
 
 private slots:
     // The roll sound as a throw plays it, through the sound module the program
-    // loads, with the game's Done handler.
+    // loads, with the game's Done handler; and the end of a game's, longer
+    // than the sound server's buffer, so it is given in parts as it plays.
+    void deviceFilePlaysToItsEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("roll") << "QRRD.wav";
+        QTest::newRow("end of a game") << "QREG1.wav";
+    }
+
     void deviceFilePlaysToItsEnd()
     {
-        const Wav roll = readWav(QStringLiteral("sfx/QRRD.wav"));
-        QVERIFY(roll.span > 0);
+        QFETCH(QString, file);
+        const Wav wav = readWav(QStringLiteral("sfx/") + file);
+        QVERIFY(wav.span > 0);
         DeferredSoundDevice device(binDir);
         MediaPlayer mmc1(device, 1920, 120, 3540, 375);
         int done = 0;
@@ -179,12 +188,12 @@ private slots:
 
         QElapsedTimer played;
         played.start();
-        mmc1.setFileName(QStringLiteral("sfx\\QRRD.wav"));
+        mmc1.setFileName(QStringLiteral("sfx\\") + file);
         for (const auto command : {MediaPlayer::Command::close, MediaPlayer::Command::open, MediaPlayer::Command::play})
             mmc1.setCommand(command);
         QVERIFY(QTest::qWaitFor([&] { return done > 0; }, boundMs));
-        QVERIFY(played.elapsed() >= qint64(roll.seconds * 1000) - latencyMs);
-        QVERIFY2(sink.span() >= roll.span - spanSlackSeconds, qPrintable(QString::number(sink.span())));
+        QVERIFY(played.elapsed() >= qint64(wav.seconds * 1000) - latencyMs);
+        QVERIFY2(sink.span() >= wav.span - spanSlackSeconds, qPrintable(QString::number(sink.span())));
         QTest::qWait(afterDoneMs);
         QCOMPARE(done, 1);
     }
@@ -214,10 +223,10 @@ private slots:
     }
 
     // Over more plays than a whole game gives one effect between waits, each
-    // is heard whole at its command, and once it has ended no stream stays
-    // open on the server; so too a few plays of the roll sound, each ending
-    // in Done.
-    void manyPlaysAreEachHeardAndLeaveNoStream()
+    // is heard whole at its command, and once it has ended its stream is
+    // corked and no other stays open on the server; so too a few plays of
+    // the roll sound, each ending in Done.
+    void manyPlaysAreEachHeardAndLeaveTheirStreamCorked()
     {
         const Wav click = readWav(QStringLiteral("sfx/QR001.wav"));
         DeferredSoundDevice device(binDir);
@@ -232,14 +241,14 @@ private slots:
             QVERIFY2(QTest::qWaitFor([&] { return sink.heard().size() == play; }, boundMs),
                      qPrintable(QStringLiteral("play %1 heard as %2").arg(play).arg(sink.heard().size())));
             QVERIFY2(sink.heard().last() >= click.span - spanSlackSeconds, qPrintable(QString::number(play)));
-            QVERIFY2(QTest::qWaitFor([] { return openStreams() == 0; }, boundMs), qPrintable(QString::number(play)));
+            QVERIFY2(QTest::qWaitFor([] { return streamsAtRest(1); }, boundMs), qPrintable(QString::number(play)));
         }
         for (int play = 1; play <= rollPlays; ++play) {
             mmc1.setFileName(QStringLiteral("sfx\\QRRD.wav"));
             for (const auto command : {MediaPlayer::Command::close, MediaPlayer::Command::open, MediaPlayer::Command::play})
                 mmc1.setCommand(command);
             QVERIFY2(QTest::qWaitFor([&] { return done == play; }, boundMs), qPrintable(QString::number(play)));
-            QVERIFY2(QTest::qWaitFor([] { return openStreams() == 0; }, boundMs), qPrintable(QString::number(play)));
+            QVERIFY2(QTest::qWaitFor([] { return streamsAtRest(2); }, boundMs), qPrintable(QString::number(play)));
         }
     }
 

@@ -7,6 +7,7 @@
 #include "media/deferred_sound_device.h"
 #include "media/media_names.h"
 #include "media/media_player.h"
+#include "sink_inputs.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -107,7 +108,7 @@ private:
     QtMessageHandler previous_;
 };
 
-enum class Moment { NonePlays, OnePlays, StreamOpens, WhileAway, BeforeTheFirst };
+enum class Moment { NonePlays, Corked, OnePlays, StreamOpens, WhileAway, BeforeTheFirst };
 
 // A click is heard on a fresh recording within the bound.
 bool clickHeard(MediaPlayer& mmc1)
@@ -132,6 +133,7 @@ private slots:
     {
         QTest::addColumn<Moment>("moment");
         QTest::newRow("while none plays") << Moment::NonePlays;
+        QTest::newRow("while the click's stream is kept, corked") << Moment::Corked;
         QTest::newRow("while the roll plays") << Moment::OnePlays;
         QTest::newRow("while a stream opens") << Moment::StreamOpens;
         QTest::newRow("an effect while it is away") << Moment::WhileAway;
@@ -151,6 +153,12 @@ private slots:
             QVERIFY(clickHeard(mmc1));
         }
         switch (moment) {
+        case Moment::Corked:
+            QVERIFY(QTest::qWaitFor([] {
+                const SinkInputs inputs = sinkInputs();
+                return inputs.open == 1 && inputs.corked == 1;
+            }, boundMs));
+            break;
         case Moment::OnePlays: {
             Recording sink;
             QVERIFY(QTest::qWaitFor([&] { return sink.started(); }, boundMs));

@@ -99,7 +99,6 @@ int main(int argc, char* argv[])
     window.onUnloaded = [] { QCoreApplication::exit(0); };
     const ViewKit kit = gameViewKit(programFolder);
     QApplication::setWindowIcon(kit.icon);
-    window.expertTable.load(programFolder + QLatin1Char('/') + QLatin1String(policy_table_file::fileName));
     splash title(platform.clock, window);
     auto titleView = std::make_unique<FormView>(title, WindowStyle::splash, kit);
     title.show();
@@ -129,8 +128,10 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, [&] { windows = std::make_unique<Windows>(window, kit); });
     // The splash stands idle until the main window shows: the sound device
     // starts up and the pictures are checked then, once the splash is on
-    // screen, rather than at the first throw or turn change.
-    QTimer::singleShot(mediaStartMs, [&sound, &programFolder] {
+    // screen, rather than at the first throw or turn change; the Expert's
+    // table is checked then too, its reads kept off the way to the splash.
+    QTimer::singleShot(mediaStartMs, [&sound, &programFolder, &window] {
+        window.expertTable.load(programFolder + QLatin1Char('/') + QLatin1String(policy_table_file::fileName));
         sound.prepare();
         MovieView::checkPictures(programFolder, qApp->devicePixelRatio());
     });

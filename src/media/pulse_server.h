@@ -19,36 +19,47 @@ struct pa_threaded_mainloop;
 // so the first sound after a server is back is heard.
 class PulseServer {
 public:
-    // One sound on the server: it plays from its start to its end, or until
-    // stopped, or until the server goes.
-    class Stream;
+    // A stream kept on the server for the sounds played on it one after
+    // another, so that a sound sets up no stream of its own. It is corked
+    // between sounds and costs nothing while nothing plays; it is opened at
+    // its first sound and opened again after the server has gone.
+    class Voice;
+    // One sound on a voice: it plays from its start to its end, or until
+    // stopped, or until another sound starts on its voice, or until the
+    // server goes.
+    class Sound;
 
     PulseServer();
     ~PulseServer();
     PulseServer(const PulseServer&) = delete;
     PulseServer& operator=(const PulseServer&) = delete;
 
-    // Starts the wave at once, or as soon as the connection being made is
-    // ready; ended runs on the interface thread once the wave has played to
-    // its end, never when it is stopped or lost with the server.
-    std::shared_ptr<Stream> play(const PcmWave& wave, std::function<void()> ended);
-    void stop(const std::shared_ptr<Stream>& stream);
+    // A new voice; it lasts as long as the server.
+    Voice& voice();
+    // Starts the wave on the voice at once, or as soon as the connection or
+    // the voice's stream being made is ready; ended runs on the interface
+    // thread once the wave has played to its end, never when it is stopped
+    // or lost with the server.
+    std::shared_ptr<Sound> play(Voice& voice, const PcmWave& wave, std::function<void()> ended);
+    void stop(const std::shared_ptr<Sound>& sound);
     // Connects ahead of the first sound.
     void connect();
 
-    static bool playing(const std::shared_ptr<Stream>& stream);
+    static bool playing(const std::shared_ptr<Sound>& sound);
 
 private:
     void connectLocked();
-    void open(const std::shared_ptr<Stream>& stream);
-    void close(Stream& stream, bool played);
+    void open(Voice& voice);
+    void start(Voice& voice);
+    void drop(Voice& voice);
+    void end(Voice& voice, bool played);
     void contextChanged();
     void tellGone(const char* why);
     static void onContextState(pa_context* context, void* self);
 
     pa_threaded_mainloop* loop_;
     pa_context* context_ = nullptr;
-    bool told_ = false;                            // the server's absence was told since it last answered
-    std::vector<std::shared_ptr<Stream>> streams_; // the streams not yet ended, waiting or open
-    QObject receiver_;                             // on the interface thread, where ended runs
+    bool told_ = false;                          // the server's absence was told since it last answered
+    std::vector<std::unique_ptr<Voice>> voices_; // touched under the loop's lock
+    QObject receiver_;                           // on the interface thread, where ended runs
 };

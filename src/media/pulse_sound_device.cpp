@@ -14,36 +14,38 @@ constexpr std::size_t voicesPerEffect = 3;
 
 } // namespace
 
-// A short sound's voices: when all are busy, the one that started longest
-// ago starts over.
+// A short sound's voices, each opened at its first need: when all are busy,
+// the one that started longest ago starts over.
 class PulseSoundDevice::Effect {
 public:
     explicit Effect(PulseServer& server) : server_(server) {}
     ~Effect()
     {
-        for (const auto& voice : voices_)
-            server_.stop(voice);
+        for (const auto& sound : sounds_)
+            server_.stop(sound);
     }
 
     void play(const PcmWave& wave)
     {
         std::size_t chosen = 0;
-        for (std::size_t i = 0; i < voices_.size(); ++i) {
-            if (!PulseServer::playing(voices_[i])) {
+        for (std::size_t i = 0; i < sounds_.size(); ++i) {
+            if (!PulseServer::playing(sounds_[i])) {
                 chosen = i;
                 break;
             }
             if (started_[i] < started_[chosen])
                 chosen = i;
         }
-        server_.stop(voices_[chosen]);
-        voices_[chosen] = server_.play(wave, {});
+        if (!voices_[chosen])
+            voices_[chosen] = &server_.voice();
+        sounds_[chosen] = server_.play(*voices_[chosen], wave, {});
         started_[chosen] = ++plays_;
     }
 
 private:
     PulseServer& server_;
-    std::array<std::shared_ptr<PulseServer::Stream>, voicesPerEffect> voices_;
+    std::array<PulseServer::Voice*, voicesPerEffect> voices_{};
+    std::array<std::shared_ptr<PulseServer::Sound>, voicesPerEffect> sounds_;
     std::array<quint64, voicesPerEffect> started_{}; // each voice's last start, counted in plays
     quint64 plays_ = 0;
 };
@@ -104,7 +106,9 @@ void PulseSoundDevice::play()
     if (!opened_)
         return;
     stop();
-    device_ = server_.play(*opened_, [this] {
+    if (!voice_)
+        voice_ = &server_.voice();
+    device_ = server_.play(*voice_, *opened_, [this] {
         if (onDone)
             onDone();
     });

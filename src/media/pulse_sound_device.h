@@ -37,5 +37,6 @@ private:
     std::set<QString> named_;                            // the bad files already named
     std::map<QString, std::unique_ptr<Effect>> effects_; // by the game's file name
     std::optional<PcmWave> opened_;                      // the device's file
-    std::shared_ptr<PulseServer::Stream> device_;        // the device's file playing
+    PulseServer::Voice* voice_ = nullptr;                // the device's, from its first play
+    std::shared_ptr<PulseServer::Sound> device_;         // the device's file playing
 };
