@@ -27,7 +27,7 @@ namespace {
 
 void startGame(ary& w)
 {
-    w.newgamex_Click();
+    input_gate::choose(w.newgamex);
     w.setup.Option1.press();
     w.setup.Option3.press();
     w.setup.Command2.onClick();

@@ -44,7 +44,7 @@ void coachedGame(Game& g, bool coach = true)
 
 bool framed(const ary& w, int n)
 {
-    return w.keepFrame(n).visible();
+    return w.look().keepFrame(n).visible();
 }
 
 // Both throws land on this hand, all five held for the second: the coach
@@ -95,7 +95,7 @@ void TestCoaching::costlyHoldAnswered()
     QCOMPARE(g.faces(), QStringLiteral("66612"));
     QCOMPARE(w.look().state.phase, Module1::Phase::holding);
     QCOMPARE(w.look().state.throw_count, short(1));
-    QVERIFY(w.roller.enabled());
+    QVERIFY(w.look().roller.enabled());
     for (int n = 1; n <= Module1::dice; ++n)
         QCOMPARE(framed(w, n), pick == showBest && n <= 3);
 }
@@ -120,7 +120,7 @@ void TestCoaching::costlyRowAnswered()
     const bool committed = pick == keepMine;
     QCOMPARE(w.look().state.card()[card::aces].status == Module1::CellStatus::committed, committed);
     QCOMPARE(w.look().state.phase, committed ? Module1::Phase::passingTurn : Module1::Phase::awaitingRow);
-    QCOMPARE(w.hintText.visible(), pick == showBest);
+    QCOMPARE(w.look().hintText.visible(), pick == showBest);
 }
 
 // At the highest threshold a wasted row still asks, where a row that

@@ -108,6 +108,7 @@ private slots:
         QVERIFY(!w.pace.holding());
 
         // Leaving the step mode lets a held action come after its described wait.
+        g.dialogs.answers.push_back(true); // a game is in progress
         g.newGame(true, false);
         g.advance(60'000);
         QVERIFY(w.pace.holding());

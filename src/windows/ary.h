@@ -75,36 +75,10 @@ public:
         if (enabled())
             unload();
     }
-    void exitx_Click();
-    void aboutx_Click();
-    void instx_Click();
-
-    // New game (new_game.cpp)
-    void newgamex_Click();
-
-    // Throwing (throwing.cpp)
-    void roller_Click();
-
-    // Holding (holding.cpp)
-    void Picture3_MouseDown(int Button, int Shift, double X, double Y);
-
-    // Evaluation (evaluation.cpp)
-    void die_check();
-    void win_check();
-
-    // Commit (commit.cpp)
-    void Image1_MouseDown(int Button, int Shift, double X, double Y);
-    // A row the computer or the keys choose, taken as a press on its band
-    // takes it, with the card's sound.
-    void take_row(int row);
-
-    // Totals (card_totals.cpp)
-    void total_up();
 
     // Computer (computer_play.cpp): its strategy decides, and it acts
     // through the same clicks on the dice and the same commit as a person,
     // after the waits the pacing gives.
-    void comp_choose_Timer();
     Pacing pacing;
     ClassicStrategy classic;
 
@@ -149,11 +123,6 @@ private:
     RecordKeeping keeping{record};
 
 public:
-
-    // The show functions (show.cpp): the controls painted from the state.
-    void showDice();
-    void showCard();
-
     // What tests and tools read of the window, all of it const: the game,
     // the controls, the menus, the timers and the windows it opens. What
     // they do goes through the input gate and the menus, as a person's
@@ -183,15 +152,25 @@ public:
     struct SetUp {
         Module1& state;
         Timer& p_anim_off;
+        // The controls painted from the state as written.
+        void show() { window.showDice(); window.showCard(); }
+        // The offers of the dice as written, as a throw's end makes them.
+        void evaluate() { window.die_check(); window.win_check(); }
+        // The totals of the card as written, with the bonus chime.
+        void totalUp() { window.total_up(); }
+        // The computer's row for the offers as they stand, pressed as its
+        // choose timer presses it.
+        void computerRow() { window.comp_choose_Timer(); }
+        // A throw as the computer's timer makes it, past the input gate.
+        void computerThrow() { window.roller_Click(); }
+        // One of this window's controls to write, for tests of the views
+        // that follow it: no input reaches its every property.
+        template <class C>
+        C& control(const C& shown) { return const_cast<C&>(shown); }
+        ary& window;
     };
-    SetUp setUp() { return {state, p_anim_off}; }
+    SetUp setUp() { return {state, p_anim_off, *this}; }
 
-    // Controls by number, as the game counts them.
-    Label& die(int n) const { return *dice_[n]; }
-    AnimatedPicture& die_move(int n) const { return *pictures_[n]; }
-    Label& h(int n) const { return *lamps_[n]; }
-    Label& t(int r) const { return *cells_[r]; }
-    Outline& keepFrame(int n) const { return *keepFrames_[n]; }
     bool isComputerTurn() const { return state.is_computer[state.current_player]; }
 
     // The menus, each command with its shortcut.
@@ -222,11 +201,13 @@ public:
     MenuItem hintRule{QStringLiteral("-")};
     MenuItem hintx{QStringLiteral("Hint"), QStringLiteral("Ctrl+H")};
 
+private:
     // The controls, front to back within their containers.
 #define QUINTROLL_DECLARE(kind, name, container, lookup, number, ...) kind name{__VA_ARGS__};
     QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_DECLARE)
 #undef QUINTROLL_DECLARE
 
+public:
     // The computer's pace: the turn's timers count on it.
     Pace pace{platform.clock, [this] { return isComputerTurn(); }};
 
@@ -251,6 +232,37 @@ public:
 
 private:
     // The handlers and helpers only the window's own wiring calls.
+    // Menus (ary.cpp)
+    void exitx_Click();
+    void aboutx_Click();
+    void instx_Click();
+    // New game (new_game.cpp)
+    void newgamex_Click();
+    // Throwing (throwing.cpp)
+    void roller_Click();
+    // Holding (holding.cpp)
+    void Picture3_MouseDown(int Button, int Shift, double X, double Y);
+    // Evaluation (evaluation.cpp)
+    void die_check();
+    void win_check();
+    // Commit (commit.cpp)
+    void Image1_MouseDown(int Button, int Shift, double X, double Y);
+    // A row the computer or the keys choose, taken as a press on its band
+    // takes it, with the card's sound.
+    void take_row(int row);
+    // Totals (card_totals.cpp)
+    void total_up();
+    // Computer (computer_play.cpp)
+    void comp_choose_Timer();
+    // The show functions (show.cpp): the controls painted from the state.
+    void showDice();
+    void showCard();
+    // Controls by number, as the game counts them.
+    Label& die(int n) const { return *dice_[n]; }
+    AnimatedPicture& die_move(int n) const { return *pictures_[n]; }
+    Label& h(int n) const { return *lamps_[n]; }
+    Label& t(int r) const { return *cells_[r]; }
+    Outline& keepFrame(int n) const { return *keepFrames_[n]; }
     // End of game (end_game.cpp)
     void end_game();
     // Standings (standings.cpp)
