@@ -182,7 +182,7 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered, framed"));
     input_gate::choose(w.hintx);
     w.describeForReader();
-    const int hinted = w.framedRow;
+    const int hinted = w.look().framedRow;
     QVERIFY(hinted != card::chance);
     QVERIFY2(row(w, hinted).endsWith(QStringLiteral(", offered, framed")), qPrintable(row(w, hinted)));
     QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered"));
@@ -346,7 +346,7 @@ void TestAccessible::theFocusGoesWhereThePlayerActsOnceAWindowCloses()
     g.throwDice({2, 2, 4, 5, 6});
     QCOMPARE(afterSheet(), &w.look().roller);
     g.throwDice({2, 2, 4, 5, 6});
-    QCOMPARE(w.framedRow, card::chance);
+    QCOMPARE(w.look().framedRow, card::chance);
     QCOMPARE(afterAbout(), &w.look().t(card::chance));
     QCOMPARE(afterSheet(), &w.look().t(card::chance));
 
@@ -378,9 +378,9 @@ void TestAccessible::theFrameFollowsTheFocusOverTheRows()
     QCOMPARE(w.focused(), &w.look().t(card::threeOfAKind));
     // A row scored in an earlier turn takes no frame.
     reader.act([&w] { w.look().t(card::aces).focusTaken(); });
-    QCOMPARE(w.framedRow, card::threeOfAKind);
+    QCOMPARE(w.look().framedRow, card::threeOfAKind);
     reader.act([&w] { w.look().t(card::twos).focusTaken(); });
-    QCOMPARE(w.framedRow, card::twos);
+    QCOMPARE(w.look().framedRow, card::twos);
     QCOMPARE(w.focused(), &w.look().t(card::twos));
     reader.act([&w] { input_gate::key(w, keycodes::enter, 0); });
     QCOMPARE(w.look().t(card::twos).caption(), QStringLiteral(" 8"));

@@ -243,7 +243,7 @@ void TestCoaching::hintTableRanksEveryOpenRow()
     finalHand(g, {6, 6, 6, 5, 5}, false);
     for (int up = 0; up < card::rows; ++up)
         input_gate::key(w, keycodes::up, 0);
-    QCOMPARE(w.framedRow, card::aces);
+    QCOMPARE(w.look().framedRow, card::aces);
     input_gate::choose(w.hintx);
     const auto& lines = w.hintTable.lines();
     QCOMPARE(lines.size(), std::size_t(12));

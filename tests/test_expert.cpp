@@ -359,7 +359,7 @@ void TestExpert::hintChangesNothing()
     double expected = 0;
     if (choosing) {
         const optimal_policy::Row row = optimal_policy::bestRow(*w.expertTable.table(), state, faces);
-        QCOMPARE(w.framedRow, row.row);
+        QCOMPARE(w.look().framedRow, row.row);
         QCOMPARE(w.look().rowFrame.top(), w.look().t(row.row).top());
         expected = row.expected;
     } else {

@@ -89,7 +89,7 @@ void click(ary& w, Target t)
 {
     if (t == Target::card) {
         const input_gate::Area card = area(w.look().Image1);
-        const int row = w.framedRow ? w.framedRow : 1;
+        const int row = w.look().framedRow ? w.look().framedRow : 1;
         input_gate::press(w, card.left + 30, card.top + w.look().t(row).top() - card_layout::pressOffset, 1, 0);
         return;
     }

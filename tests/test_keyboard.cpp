@@ -70,9 +70,9 @@ void TestKeyboard::wholeTurnByKeys()
     g.advance(turn_timing::rollMs);
     QCOMPARE(g.faces(), QStringLiteral("33336"));
     QVERIFY(w.look().rowFrame.visible());
-    QCOMPARE(w.framedRow, card::threeOfAKind);
+    QCOMPARE(w.look().framedRow, card::threeOfAKind);
     key(g, keycodes::down);
-    QCOMPARE(w.framedRow, card::fourOfAKind);
+    QCOMPARE(w.look().framedRow, card::fourOfAKind);
     QCOMPARE(w.look().rowFrame.top(), w.look().t(card::fourOfAKind).top());
     key(g, keycodes::enter);
     QCOMPARE(w.look().t(card::fourOfAKind).backColor(), colors::committedGreen);
@@ -152,7 +152,7 @@ void TestKeyboard::rowFrameMovesOverOpenRows()
     g.lockRow(card::fiveOfAKind, QStringLiteral("0"));
     g.throwDice({2, 2, 4, 5, 6});
     g.throwDice({2, 2, 4, 5, 6});
-    QCOMPARE(w.framedRow, card::chance); // 19, the highest offer
+    QCOMPARE(w.look().framedRow, card::chance); // 19, the highest offer
     auto cells = [&w] {
         QStringList s;
         for (int r = 1; r <= Module1::rows; ++r)
@@ -163,11 +163,11 @@ void TestKeyboard::rowFrameMovesOverOpenRows()
     QList<int> visited;
     for (int i = 0; i < 3; ++i) {
         key(g, keycodes::down);
-        visited << w.framedRow;
+        visited << w.look().framedRow;
     }
     for (int i = 0; i < 15; ++i) {
         key(g, keycodes::up);
-        visited << w.framedRow;
+        visited << w.look().framedRow;
     }
     QCOMPARE(visited, QList<int>({15, 15, 15, 14, 13, 12, 11, 10, 6, 5, 4, 2, 2, 2, 2, 2, 2, 2}));
     QCOMPARE(cells(), shown);
@@ -199,7 +199,7 @@ void TestKeyboard::enterScoresTheFocusedRow()
     g.lockRow(card::aces, QStringLiteral(" 1"));
     g.throwDice({2, 2, 4, 5, 6});
     g.throwDice({2, 2, 4, 5, 6});
-    QCOMPARE(w.framedRow, card::chance);
+    QCOMPARE(w.look().framedRow, card::chance);
     if (focused != 0)
         w.setUp().control(w.look().t(focused)).setFocus();
     else

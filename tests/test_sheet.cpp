@@ -191,9 +191,9 @@ void TestSheet::recordAndCardsFollowAScriptedGame()
     }
     QVERIFY(w.look().state.game_over);
 
-    QCOMPARE(w.record.turns.size(), script.size());
+    QCOMPARE(w.look().record.turns.size(), script.size());
     for (std::size_t t = 0; t < script.size(); ++t) {
-        const TurnRecord& turn = w.record.turns[t];
+        const TurnRecord& turn = w.look().record.turns[t];
         const int seat = int(t % 2) + 1;
         QCOMPARE(turn.seat, seat);
         QCOMPARE(turn.throws, 2);
@@ -290,13 +290,13 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
     g.newGame(false, true);
     play(g, mistake);
     g.advance(turn_timing::turnChangeMs + 4000);
-    QCOMPARE(w.record.turns.size(), std::size_t(2));
+    QCOMPARE(w.look().record.turns.size(), std::size_t(2));
     QCOMPARE(w.sheet.seatAtPlay(), 2);
     QVERIFY(w.sheet.standing().contains(w.look().state.player_names[2] + QStringLiteral(" to play")));
 
     g.dialogs.answers.push_back(true);
     input_gate::choose(w.newgamex);
-    QVERIFY(w.record.turns.empty());
+    QVERIFY(w.look().record.turns.empty());
     QCOMPARE(w.sheet.name(1), QStringLiteral("Seat 1"));
     QCOMPARE(w.sheet.seatAtPlay(), 0);
     QVERIFY(w.sheet.column(1)[card::chance].isEmpty());
@@ -322,10 +322,10 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
     h.newGame(true, true);
     playComputerGame(h);
     h.advance(60000);
-    QCOMPARE(h.window.record.turns.size(), std::size_t(26));
+    QCOMPARE(h.window.look().record.turns.size(), std::size_t(26));
     QVERIFY(h.window.sheet.over());
     input_gate::choose(h.window.newgamex);
-    QVERIFY(h.window.record.turns.empty());
+    QVERIFY(h.window.look().record.turns.empty());
     QVERIFY(!h.window.sheet.over());
 }
 

@@ -407,7 +407,7 @@ void TestSheetView::chosenDecisionRankedAtItsMoment()
         QTest::keyClick(&decisions, Qt::Key_Return);
     }
 
-    const GameRecord& record = s.g.window.record;
+    const GameRecord& record = s.g.window.look().record;
     const TurnRecord& played = record.turns[std::size_t(line)];
     optimal_policy::SeatState seat;
     for (int i = 0; i < line; ++i) {

@@ -470,7 +470,7 @@ private slots:
         g.game.throwDice({1, 2, 3, 4, 6});
         QVERIFY(w.look().rowFrame.visible());
         QWidget* frame = g.of(w.look().rowFrame);
-        QCOMPARE(frame->geometry(), g.of(w.look().t(w.framedRow))->geometry());
+        QCOMPARE(frame->geometry(), g.of(w.look().t(w.look().framedRow))->geometry());
         const QPoint centre = frame->geometry().center();
         QWidget* under = g.of(w.look().aligner)->childAt(centre);
         QVERIFY(under != frame);

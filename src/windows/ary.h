@@ -66,8 +66,6 @@ public:
     // Told of each change as the handlers make it.
     GameEventList events;
 
-    // Lifecycle and menus (ary.cpp)
-    void Form_Unload(int& Cancel) override;
     // While setup or About is open the close box is ignored, like the menus;
     // otherwise closing would leave that window and the timers running.
     void closeBox() override
@@ -85,19 +83,23 @@ public:
     // Expert computer (expert_play.cpp): File > Expert Computer
     // sets the level of the next game's computer seats.
     // The table tells each change of its state: what waited for it follows.
+private:
     std::unique_ptr<ExpertTable> expertTable_;
+
+public:
     ExpertTable& expertTable;
+
+private:
     std::unique_ptr<ExpertStrategy> expert_;
     ExpertStrategy& expert;
+
+public:
     std::array<bool, Module1::seats + 1> expertSeats{};
 
     // Standings (standings.cpp): File > Standings says to a screen reader
     // what a sighted player reads off the window: the round, both totals
     // and who leads.
     QString standings() const;
-
-    // Keyboard play (keyboard.cpp)
-    int framedRow = 0; // the card row under the frame while it shows
 
     // What a screen reader reads of each control (accessible_texts.cpp).
     void describeForReader();
@@ -115,12 +117,13 @@ public:
     };
     ReaderScreen readerScreen{*this};
 
+private:
     // The game record (windows/game_keeping.h): each throw and commit is
     // kept as it is told; a shown Score Sheet follows the events too.
     GameRecord record;
-
-private:
     RecordKeeping keeping{record};
+    // Keyboard play (keyboard.cpp)
+    int framedRow = 0; // the card row under the frame while it shows
 
 public:
     // What tests and tools read of the window, all of it const: the game,
@@ -132,6 +135,7 @@ public:
         const ary& window;
         const Module1& state;
         const GameRecord& record;
+        const int& framedRow; // the card row under the keyboard's frame while it shows
 #define QUINTROLL_LOOK(kind, name, ...) const kind& name;
         QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_LOOK)
 #undef QUINTROLL_LOOK
@@ -224,14 +228,24 @@ public:
 
     p_setup setup{platform.random, *this};
     frmAbout about{platform, *this};
+
+private:
     std::unique_ptr<ScoreSheet> sheet_;
+
+public:
     ScoreSheet& sheet;
+
+private:
     // Every choice ranked, beside the game while the hint shows.
     std::unique_ptr<HintTable> hintTable_;
+
+public:
     HintTable& hintTable;
 
 private:
     // The handlers and helpers only the window's own wiring calls.
+    // Lifecycle (ary.cpp)
+    void Form_Unload(int& Cancel) override;
     // Menus (ary.cpp)
     void exitx_Click();
     void aboutx_Click();
@@ -420,6 +434,7 @@ inline ary::Look::Look(const ary& w)
     : window(w),
       state(w.state),
       record(w.record),
+      framedRow(w.framedRow),
 #define QUINTROLL_LOOK(kind, name, ...) name(w.name),
       QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_LOOK)
 #undef QUINTROLL_LOOK

@@ -72,7 +72,7 @@ GameResult Autoplay::play(bool review)
 
 std::array<GameResult::Lost, Module1::seats + 1> Autoplay::lost() const
 {
-    const game_review::Review review = game_review::reckon(*window_.expertTable.table(), window_.record);
+    const game_review::Review review = game_review::reckon(*window_.expertTable.table(), window_.look().record);
     std::array<GameResult::Lost, Module1::seats + 1> lost{};
     for (int seat = 1; seat <= Module1::seats; ++seat)
         lost[seat] = {review[seat].lostByHolds, review[seat].lostByRows, review[seat].luck};
