@@ -333,7 +333,7 @@ void TestComputer::rowChoice()
     QCOMPARE(g.window.look().t(row).backColor(), colors::committedGreen);
     QCOMPARE(g.window.look().t(row).caption(), value);
     QVERIFY(g.window.look().go_next.enabled());
-    QCOMPARE(g.window.classic.fallbackChoices, fallback ? 1 : 0);
+    QCOMPARE(g.window.look().classic.fallbackChoices, fallback ? 1 : 0);
     for (int r : card::scoringRows)
         QVERIFY(g.window.look().t(r).backColor() != colors::red);
 }

@@ -77,8 +77,11 @@ public:
     // Computer (computer_play.cpp): its strategy decides, and it acts
     // through the same clicks on the dice and the same commit as a person,
     // after the waits the pacing gives.
+private:
     Pacing pacing;
     ClassicStrategy classic;
+
+public:
 
     // Expert computer (expert_play.cpp): File > Expert Computer
     // sets the level of the next game's computer seats.
@@ -136,6 +139,9 @@ public:
         const Module1& state;
         const GameRecord& record;
         const int& framedRow; // the card row under the keyboard's frame while it shows
+        const Pacing& pacing;
+        const Pace& pace;
+        const ClassicStrategy& classic;
 #define QUINTROLL_LOOK(kind, name, ...) const kind& name;
         QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_LOOK)
 #undef QUINTROLL_LOOK
@@ -211,7 +217,6 @@ private:
     QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_DECLARE)
 #undef QUINTROLL_DECLARE
 
-public:
     // The computer's pace: the turn's timers count on it.
     Pace pace{platform.clock, [this] { return isComputerTurn(); }};
 
@@ -225,7 +230,6 @@ private:
     Timer go_next{pace.waits(), turn_timing::turnChangeMs, [this] { go_next_Timer(); }};
 
 public:
-
     p_setup setup{platform.random, *this};
     frmAbout about{platform, *this};
 
@@ -435,6 +439,9 @@ inline ary::Look::Look(const ary& w)
       state(w.state),
       record(w.record),
       framedRow(w.framedRow),
+      pacing(w.pacing),
+      pace(w.pace),
+      classic(w.classic),
 #define QUINTROLL_LOOK(kind, name, ...) name(w.name),
       QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_LOOK)
 #undef QUINTROLL_LOOK
