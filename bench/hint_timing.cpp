@@ -44,16 +44,16 @@ int main(int argc, char** argv)
         return 1;
     HintTableView view(window.hintTable);
     window.show();
-    window.newgamex_Click();
+    input_gate::choose(window.newgamex);
     window.setup.Option4.press();
     window.setup.Option3.press();
     window.setup.Command2.onClick();
     Figures holds, rows;
-    window.roller_Click();
+    input_gate::pressOn(window.look().roller, 1, 1, 1, 0);
     services.clock.advance(2000);
     for (int r = 0; r < runs; ++r)
         timeHint(window, view, holds);
-    window.roller_Click();
+    input_gate::pressOn(window.look().roller, 1, 1, 1, 0);
     services.clock.advance(2000);
     for (int r = 0; r < runs; ++r)
         timeHint(window, view, rows);

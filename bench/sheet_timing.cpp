@@ -27,7 +27,7 @@ namespace {
 
 void startGame(ary& w)
 {
-    w.newgamex_Click();
+    input_gate::choose(w.newgamex);
     w.setup.Option1.press();
     w.setup.Option3.press();
     w.setup.Command2.onClick();
@@ -128,14 +128,14 @@ int main(int argc, char** argv)
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
-        const auto review = game_review::reckon(*window.expertTable.table(), window.record);
+        const auto review = game_review::reckon(*window.expertTable.table(), window.look().record);
         reckon.add(t);
         t.start();
         window.sheet.follow();
         view.repaint();
         follow.add(t);
     }
-    std::printf("turns in the record: %zu\n", window.record.turns.size());
+    std::printf("turns in the record: %zu\n", window.look().record.turns.size());
     openBuilt.print("opening during the game, the window built at it, until painted");
     building.print("building the window ahead, hidden");
     first.print("first opening during the game, built ahead, until painted");

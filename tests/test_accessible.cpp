@@ -32,14 +32,14 @@ QString tray(const ary& w)
 {
     QStringList read;
     for (int n = 1; n <= Module1::dice; ++n)
-        read << w.die(n).accessibleName();
-    read << w.h(1).accessibleName() << w.roller.accessibleName();
+        read << w.look().die(n).accessibleName();
+    read << w.look().h(1).accessibleName() << w.look().roller.accessibleName();
     return read.join(u'|');
 }
 
 QString row(const ary& w, int r)
 {
-    return w.t(r).accessibleName();
+    return w.look().t(r).accessibleName();
 }
 
 struct CountingView : ControlView {
@@ -84,7 +84,7 @@ struct Listener : ControlView {
 void startPersonAgainstComputer(Game& g, Listener& reader)
 {
     reader.act([&g] {
-        g.window.newgamex_Click();
+        g.choose(g.window.newgamex);
         g.window.setup.Option4.press();
         g.window.setup.Option3.press();
         g.window.setup.player_name1.typed(QStringLiteral("Ann"));
@@ -99,7 +99,7 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
     Game g;
     ary& w = g.window;
     // The second seat's name as typed, so the announcement must use it.
-    w.newgamex_Click();
+    input_gate::choose(w.newgamex);
     w.setup.Option4.press();
     w.setup.Option2.press();
     w.setup.player_name2.typed(QStringLiteral("Ben <b>"));
@@ -108,8 +108,8 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
     QCOMPARE(tray(w), QStringLiteral("Die 1: 1|Die 2: 2|Die 3: 3|Die 4: 4|Die 5: 5|Hold lamp 1: off|"
                                      "THROW DICE: throw 1 of 2"));
     QCOMPARE(row(w, card::fullHouse), QStringLiteral("Full House: open"));
-    QCOMPARE(w.player_stp.accessibleName(), QStringLiteral("Status: Player vs. Player"));
-    QCOMPARE(w.leader.accessibleName(), QStringLiteral("Leading Player: none"));
+    QCOMPARE(w.look().player_stp.accessibleName(), QStringLiteral("Status: Player vs. Player"));
+    QCOMPARE(w.look().leader.accessibleName(), QStringLiteral("Leading Player: none"));
 
     g.throwDice({3, 3, 3, 6, 2});
     g.hold({1, 2, 3});
@@ -119,9 +119,9 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
 
     // While the second throw rolls, the button names that throw.
     g.random.faces({6, 6});
-    w.roller_Click();
+    input_gate::pressOn(w.look().roller, 1, 1, 1, 0);
     w.describeForReader();
-    QCOMPARE(w.roller.accessibleName(), QStringLiteral("THROW DICE: throw 2 of 2"));
+    QCOMPARE(w.look().roller.accessibleName(), QStringLiteral("THROW DICE: throw 2 of 2"));
     g.advance(turn_timing::rollMs);
     w.describeForReader();
     QCOMPARE(tray(w), QStringLiteral("Die 1: 3|Die 2: 3|Die 3: 3|Die 4: 6|Die 5: 6|Hold lamp 1: off|"
@@ -139,9 +139,9 @@ void TestAccessible::aPersonsTurnAsAReaderHearsIt()
 
     g.advance(turn_timing::turnChangeMs);
     w.describeForReader();
-    QCOMPARE(w.player_det.accessibleName(), QStringLiteral("Ben <b>'s turn"));
-    QCOMPARE(w.leader.accessibleName(), QStringLiteral("Leading Player: Player 1 (25)"));
-    QCOMPARE(w.die(1).accessibleName(), QStringLiteral("Die 1: not thrown"));
+    QCOMPARE(w.look().player_det.accessibleName(), QStringLiteral("Ben <b>'s turn"));
+    QCOMPARE(w.look().leader.accessibleName(), QStringLiteral("Leading Player: Player 1 (25)"));
+    QCOMPARE(w.look().die(1).accessibleName(), QStringLiteral("Die 1: not thrown"));
     QCOMPARE(row(w, card::fullHouse), QStringLiteral("Full House: open"));
 }
 
@@ -161,14 +161,14 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     QCOMPARE(tray(w), QStringLiteral("Die 1: 6, keep|Die 2: 6, keep|Die 3: 2|Die 4: 6, keep|Die 5: 6, keep|"
                                      "Hold lamp 1: flashing|THROW DICE: throw 2 of 2"));
     // The line shows what the frames mean; a reader hears the dice named.
-    QVERIFY(w.hintText.caption().startsWith(QStringLiteral("Keep the framed dice: expected final score ")));
-    QVERIFY2(w.hintText.accessibleName().startsWith(
+    QVERIFY(w.look().hintText.caption().startsWith(QStringLiteral("Keep the framed dice: expected final score ")));
+    QVERIFY2(w.look().hintText.accessibleName().startsWith(
                  QStringLiteral("Keep die 1 (6), die 2 (6), die 4 (6) and die 5 (6): expected final score ")),
-             qPrintable(w.hintText.accessibleName()));
+             qPrintable(w.look().hintText.accessibleName()));
 
-    input_gate::click(w.die(1));
+    input_gate::click(w.setUp().control(w.look().die(1)));
     w.describeForReader();
-    QCOMPARE(w.die(1).accessibleName(), QStringLiteral("Die 1: 6, held"));
+    QCOMPARE(w.look().die(1).accessibleName(), QStringLiteral("Die 1: 6, held"));
 
     // The frame starts on the highest offer; the hint moves it to the
     // policy's row, which is not Chance with five sixes on an empty card.
@@ -182,11 +182,11 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
     QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered, framed"));
     input_gate::choose(w.hintx);
     w.describeForReader();
-    const int hinted = w.framedRow;
+    const int hinted = w.look().framedRow;
     QVERIFY(hinted != card::chance);
     QVERIFY2(row(w, hinted).endsWith(QStringLiteral(", offered, framed")), qPrintable(row(w, hinted)));
     QCOMPARE(row(w, card::chance), QStringLiteral("Chance: 30, offered"));
-    QVERIFY(w.hintText.accessibleName().startsWith(QStringLiteral("Take the framed row: expected final score ")));
+    QVERIFY(w.look().hintText.accessibleName().startsWith(QStringLiteral("Take the framed row: expected final score ")));
 
     input_gate::key(w, keycodes::enter, 0);
     w.describeForReader();
@@ -196,7 +196,7 @@ void TestAccessible::theKeyboardFrameAndAHintRead()
 void TestAccessible::theSetupWindowReadsAsItsSeatGroups()
 {
     Game g;
-    g.window.newgamex_Click();
+    g.choose(g.window.newgamex);
     g.window.describeForReader();
     const p_setup& s = g.window.setup;
     QCOMPARE(s.Picture1.accessibleName(), QStringLiteral("Player 1"));
@@ -230,7 +230,7 @@ void TestAccessible::theStandingsAreSaidOnRequest()
     QCOMPARE(standings(), QStringLiteral("Round 1 of 13. Player 1 0, Player 2 0. Level."));
     g.personTurn({3, 3, 3, 6, 6}, {}, {3, 3, 3, 6, 6}, card::fullHouse);
     QCOMPARE(standings(), QStringLiteral("Round 1 of 13. Player 1 25, Player 2 0. Player 1 leads."));
-    g.advance(turn_timing::turnChangeMs);
+    g.advance(turn_timing::turnChangeMs + turn_timing::announcementMs + turn_timing::handOverMs);
     g.personTurn({1, 2, 3, 4, 5}, {}, {1, 2, 3, 4, 5}, card::highStraight);
     g.advance(turn_timing::turnChangeMs + turn_timing::announcementMs);
     QCOMPARE(standings(), QStringLiteral("Round 2 of 13. Player 1 25, Player 2 40. Player 2 leads."));
@@ -240,16 +240,16 @@ void TestAccessible::anUnchangedReadingDoesNotReachTheView()
 {
     Game g;
     CountingView view;
-    g.window.die(3).attach(&view);
+    g.window.setUp().control(g.window.look().die(3)).attach(&view);
     g.window.describeForReader();
     const int first = view.seen; // the name, the toggle's role and its use
     g.window.describeForReader();
     QCOMPARE(view.seen, first);
     g.window.setUp().state.dice_values[3] = 6;
-    g.window.showDice();
+    g.window.setUp().show();
     g.window.describeForReader();
     QCOMPARE(view.seen, first + 1);
-    g.window.die(3).attach(nullptr);
+    g.window.setUp().control(g.window.look().die(3)).attach(nullptr);
 }
 
 // One person's turn and the computer's after it, by what is announced and
@@ -262,11 +262,11 @@ void TestAccessible::aTurnIsAnnouncedAndTheFocusFollowsIt()
     startPersonAgainstComputer(g, reader);
     QCOMPARE(reader.take(), QStringList{QStringLiteral("Ann's turn")});
     g.advance(turn_timing::announcementMs + turn_timing::handOverMs);
-    QCOMPARE(w.focused(), &w.roller);
+    QCOMPARE(w.focused(), &w.look().roller);
 
     g.throwDice({5, 5, 2, 6, 1});
     QCOMPARE(reader.take(), QStringList{QStringLiteral("5 5 2 6 1")});
-    QCOMPARE(w.focused(), &w.die(1));
+    QCOMPARE(w.focused(), &w.look().die(1));
     reader.act([&g] { g.hold({1, 2}); });
     reader.act([&g] { g.hold({2}); });
     reader.act([&g] { g.hold({2}); });
@@ -276,9 +276,9 @@ void TestAccessible::aTurnIsAnnouncedAndTheFocusFollowsIt()
     g.throwDice({3, 3, 3});
     QCOMPARE(reader.take(), QStringList{QStringLiteral("5 5 3 3 3. Offers: Full House 25, Three of a Kind 19, "
                                                        "Chance 19, 2 more")});
-    QCOMPARE(w.focused(), &w.t(card::fullHouse));
+    QCOMPARE(w.focused(), &w.look().t(card::fullHouse));
     reader.act([&w] { input_gate::key(w, keycodes::down, 0); });
-    QCOMPARE(w.focused(), &w.t(card::lowStraight));
+    QCOMPARE(w.focused(), &w.look().t(card::lowStraight));
     QVERIFY(reader.take().isEmpty());
     reader.act([&w] { input_gate::key(w, keycodes::up, 0); });
     reader.act([&w] { input_gate::key(w, keycodes::enter, 0); });
@@ -294,7 +294,7 @@ void TestAccessible::aTurnIsAnnouncedAndTheFocusFollowsIt()
     QCOMPARE(reader.take(), (QStringList{name + QStringLiteral("'s turn"), QStringLiteral("Keeps 6 6"),
                                          QStringLiteral("6 6 6"), QStringLiteral("Quintroll (5 of a kind) 50 total 50"),
                                          QStringLiteral("Ann's turn")}));
-    QCOMPARE(w.focused(), &w.roller);
+    QCOMPARE(w.focused(), &w.look().roller);
 }
 
 // The row that wins the bonus says so; a few offers are read whole.
@@ -329,33 +329,33 @@ void TestAccessible::theFocusGoesWhereThePlayerActsOnceAWindowCloses()
     ary& w = g.window;
     w.show();
     g.newGame();
-    QVERIFY2(w.focused() == &w.roller, "setup gave the focus to THROW DICE");
+    QVERIFY2(w.focused() == &w.look().roller, "setup gave the focus to THROW DICE");
     auto afterAbout = [&w] {
-        w.die(3).setFocus();
-        w.aboutx_Click();
+        w.setUp().control(w.look().die(3)).setFocus();
+        input_gate::choose(w.aboutx);
         w.about.cmdOK_Click();
         return w.focused();
     };
     auto afterSheet = [&w] {
-        w.die(3).setFocus();
+        w.setUp().control(w.look().die(3)).setFocus();
         input_gate::choose(w.sheetx);
         w.sheet.closeBox();
         return w.focused();
     };
-    QCOMPARE(afterAbout(), &w.roller);
+    QCOMPARE(afterAbout(), &w.look().roller);
     g.throwDice({2, 2, 4, 5, 6});
-    QCOMPARE(afterSheet(), &w.roller);
+    QCOMPARE(afterSheet(), &w.look().roller);
     g.throwDice({2, 2, 4, 5, 6});
-    QCOMPARE(w.framedRow, card::chance);
-    QCOMPARE(afterAbout(), &w.t(card::chance));
-    QCOMPARE(afterSheet(), &w.t(card::chance));
+    QCOMPARE(w.look().framedRow, card::chance);
+    QCOMPARE(afterAbout(), &w.look().t(card::chance));
+    QCOMPARE(afterSheet(), &w.look().t(card::chance));
 
     // The end box: the board lies under the panel, the focus in the play area.
     QStringList lastRowOpen(Module1::rows, QStringLiteral("0"));
     lastRowOpen[card::chance - 1].clear();
     g.storeColumn(1, lastRowOpen);
     g.storeColumn(2, QStringList(Module1::rows, QStringLiteral("0")));
-    w.t(card::chance).setFocus();
+    w.setUp().control(w.look().t(card::chance)).setFocus();
     g.pressRow(card::chance);
     g.advance(turn_timing::turnChangeMs);
     QCOMPARE(w.look().state.phase, Module1::Phase::over);
@@ -375,15 +375,15 @@ void TestAccessible::theFrameFollowsTheFocusOverTheRows()
     g.throwDice({2, 2, 2, 2, 5});
     g.hold({1, 2, 3, 4, 5});
     g.throwDice({});
-    QCOMPARE(w.focused(), &w.t(card::threeOfAKind));
+    QCOMPARE(w.focused(), &w.look().t(card::threeOfAKind));
     // A row scored in an earlier turn takes no frame.
-    reader.act([&w] { w.t(card::aces).focusTaken(); });
-    QCOMPARE(w.framedRow, card::threeOfAKind);
-    reader.act([&w] { w.t(card::twos).focusTaken(); });
-    QCOMPARE(w.framedRow, card::twos);
-    QCOMPARE(w.focused(), &w.t(card::twos));
+    reader.act([&w] { w.look().t(card::aces).focusTaken(); });
+    QCOMPARE(w.look().framedRow, card::threeOfAKind);
+    reader.act([&w] { w.look().t(card::twos).focusTaken(); });
+    QCOMPARE(w.look().framedRow, card::twos);
+    QCOMPARE(w.focused(), &w.look().t(card::twos));
     reader.act([&w] { input_gate::key(w, keycodes::enter, 0); });
-    QCOMPARE(w.t(card::twos).caption(), QStringLiteral(" 8"));
+    QCOMPARE(w.look().t(card::twos).caption(), QStringLiteral(" 8"));
 }
 
 void TestAccessible::aHintAndTheEndAreAnnounced()

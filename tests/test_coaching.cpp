@@ -44,7 +44,7 @@ void coachedGame(Game& g, bool coach = true)
 
 bool framed(const ary& w, int n)
 {
-    return w.keepFrame(n).visible();
+    return w.look().keepFrame(n).visible();
 }
 
 // Both throws land on this hand, all five held for the second: the coach
@@ -95,7 +95,7 @@ void TestCoaching::costlyHoldAnswered()
     QCOMPARE(g.faces(), QStringLiteral("66612"));
     QCOMPARE(w.look().state.phase, Module1::Phase::holding);
     QCOMPARE(w.look().state.throw_count, short(1));
-    QVERIFY(w.roller.enabled());
+    QVERIFY(w.look().roller.enabled());
     for (int n = 1; n <= Module1::dice; ++n)
         QCOMPARE(framed(w, n), pick == showBest && n <= 3);
 }
@@ -120,7 +120,7 @@ void TestCoaching::costlyRowAnswered()
     const bool committed = pick == keepMine;
     QCOMPARE(w.look().state.card()[card::aces].status == Module1::CellStatus::committed, committed);
     QCOMPARE(w.look().state.phase, committed ? Module1::Phase::passingTurn : Module1::Phase::awaitingRow);
-    QCOMPARE(w.hintText.visible(), pick == showBest);
+    QCOMPARE(w.look().hintText.visible(), pick == showBest);
 }
 
 // At the highest threshold a wasted row still asks, where a row that
@@ -243,7 +243,7 @@ void TestCoaching::hintTableRanksEveryOpenRow()
     finalHand(g, {6, 6, 6, 5, 5}, false);
     for (int up = 0; up < card::rows; ++up)
         input_gate::key(w, keycodes::up, 0);
-    QCOMPARE(w.framedRow, card::aces);
+    QCOMPARE(w.look().framedRow, card::aces);
     input_gate::choose(w.hintx);
     const auto& lines = w.hintTable.lines();
     QCOMPARE(lines.size(), std::size_t(12));

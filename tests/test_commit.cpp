@@ -128,26 +128,26 @@ void TestCommit::pressOnTheCard()
     QFETCH(int, row);
     Game g;
     offersFor22345(g, locked);
-    QVERIFY(g.window.Image1.enabled());
+    QVERIFY(g.window.look().Image1.enabled());
     const QString before = g.column();
     const qsizetype logged = g.media.log.size();
 
-    g.window.Image1_MouseDown(1, 0, 1, y);
+    input_gate::pressOn(g.window.look().Image1, 1, y, 1, 0);
 
     QCOMPARE(g.media.log.mid(logged), QStringList{cardSound});
     if (row == 0) {
         QCOMPARE(g.column(), before);
-        QVERIFY(g.window.Image1.enabled());
+        QVERIFY(g.window.look().Image1.enabled());
         QVERIFY(!g.window.look().go_next.enabled());
-        QCOMPARE(g.window.t(card::lowStraight).backColor(), colors::red);
+        QCOMPARE(g.window.look().t(card::lowStraight).backColor(), colors::red);
         return;
     }
-    QCOMPARE(g.window.t(row).caption(), committedFor22345(row));
-    QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
+    QCOMPARE(g.window.look().t(row).caption(), committedFor22345(row));
+    QCOMPARE(g.window.look().t(row).backColor(), colors::committedGreen);
     for (int r : card::scoringRows) {
         if (r == row)
             continue;
-        const Label& cell = g.window.t(r);
+        const Label& cell = g.window.look().t(r);
         if (locked.contains(r)) {
             QCOMPARE(cell.backColor(), colors::gold);
             QCOMPARE(cell.caption(), QStringLiteral("7"));
@@ -156,7 +156,7 @@ void TestCommit::pressOnTheCard()
             QCOMPARE(cell.caption(), QString());
         }
     }
-    QVERIFY(!g.window.Image1.enabled());
+    QVERIFY(!g.window.look().Image1.enabled());
     QVERIFY(g.window.look().go_next.enabled());
 }
 
@@ -173,11 +173,11 @@ void TestCommit::computerPressSelectsItsRow()
     Game g;
     offersFor22345(g, {});
     g.pressRow(row);
-    QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
-    QCOMPARE(g.window.t(row).caption(), committedFor22345(row));
+    QCOMPARE(g.window.look().t(row).backColor(), colors::committedGreen);
+    QCOMPARE(g.window.look().t(row).caption(), committedFor22345(row));
     for (int r : card::scoringRows) {
         if (r != row)
-            QCOMPARE(g.window.t(r).caption(), QString());
+            QCOMPARE(g.window.look().t(r).caption(), QString());
     }
 }
 
@@ -185,10 +185,10 @@ void TestCommit::unofferedRowCommitsZeroAndTheTurnPasses()
 {
     Game g;
     offersFor22345(g, {});
-    QCOMPARE(g.window.t(card::fullHouse).caption(), QString());
+    QCOMPARE(g.window.look().t(card::fullHouse).caption(), QString());
     g.pressRow(card::fullHouse);
-    QCOMPARE(g.window.t(card::fullHouse).caption(), QStringLiteral("0"));
-    QCOMPARE(g.window.t(18).caption(), QStringLiteral("0"));
+    QCOMPARE(g.window.look().t(card::fullHouse).caption(), QStringLiteral("0"));
+    QCOMPARE(g.window.look().t(18).caption(), QStringLiteral("0"));
     g.advance(999);
     QCOMPARE(g.window.look().state.current_player, short(1));
     g.advance(1);

@@ -60,11 +60,17 @@ struct EnableSpy : ControlView {
 
 // Watches every control a person plays with.
 struct PersonControls {
+    // A spy is a view of the control: it attaches to the window's own.
+    static std::unique_ptr<EnableSpy> spy(ary& w, const Control& c)
+    {
+        return std::make_unique<EnableSpy>(w.setUp().control(c));
+    }
+
     explicit PersonControls(ary& w)
-        : spies{std::make_unique<EnableSpy>(w.roller), std::make_unique<EnableSpy>(w.Image1),
-                std::make_unique<EnableSpy>(w.die_1), std::make_unique<EnableSpy>(w.die_2),
-                std::make_unique<EnableSpy>(w.die_3), std::make_unique<EnableSpy>(w.die_4),
-                std::make_unique<EnableSpy>(w.die_5)}
+        : spies{spy(w, w.look().roller), spy(w, w.look().Image1),
+                spy(w, w.look().die_1), spy(w, w.look().die_2),
+                spy(w, w.look().die_3), spy(w, w.look().die_4),
+                spy(w, w.look().die_5)}
     {
     }
     int enabled() const
@@ -95,7 +101,7 @@ int heldMask(const Game& g)
 {
     int mask = 0;
     for (int n = 1; n <= Module1::dice; ++n)
-        mask |= g.window.die(n).backColor() == colors::red ? 1 << n : 0;
+        mask |= g.window.look().die(n).backColor() == colors::red ? 1 << n : 0;
     return mask;
 }
 
@@ -248,7 +254,7 @@ void TestComputer::holds()
     for (int n = 1; n <= Module1::dice; ++n) {
         const QString spinning = held.contains(n) ? media_names::facePictures[hand[n - 1].digitValue()]
                                                   : QStringLiteral("gfx\\spinner.gif");
-        QCOMPARE(g.window.die_move(n).pictureFile(), spinning);
+        QCOMPARE(g.window.look().die_move(n).pictureFile(), spinning);
     }
 }
 
@@ -321,16 +327,15 @@ void TestComputer::rowChoice()
         g.lockRow(r, QStringLiteral("0"));
     for (int n = 1; n <= Module1::dice; ++n)
         g.window.setUp().state.dice_values[n] = short(hand.mid(n - 1, 1).toInt());
-    g.window.die_check();
-    g.window.win_check();
-    QVERIFY(!g.window.Image1.enabled());
-    g.window.comp_choose_Timer();
-    QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
-    QCOMPARE(g.window.t(row).caption(), value);
+    g.window.setUp().evaluate();
+    QVERIFY(!g.window.look().Image1.enabled());
+    g.window.setUp().computerRow();
+    QCOMPARE(g.window.look().t(row).backColor(), colors::committedGreen);
+    QCOMPARE(g.window.look().t(row).caption(), value);
     QVERIFY(g.window.look().go_next.enabled());
-    QCOMPARE(g.window.classic.fallbackChoices, fallback ? 1 : 0);
+    QCOMPARE(g.window.look().classic.fallbackChoices, fallback ? 1 : 0);
     for (int r : card::scoringRows)
-        QVERIFY(g.window.t(r).backColor() != colors::red);
+        QVERIFY(g.window.look().t(r).backColor() != colors::red);
 }
 
 void TestComputer::pressFallsInsideTheChosenCell_data()
@@ -346,12 +351,12 @@ void TestComputer::pressFallsInsideTheChosenCell()
     QFETCH(int, row);
     QFETCH(double, y);
     Game g;
-    QCOMPARE(g.window.t(row).top() - card_layout::pressOffset, y);
+    QCOMPARE(g.window.look().t(row).top() - card_layout::pressOffset, y);
     g.newGame();
     g.throwDice({2, 2, 3, 4, 5});
     g.throwDice({2, 2, 3, 4, 5});
-    g.window.Image1_MouseDown(1, 0, 1, y);
-    QCOMPARE(g.window.t(row).backColor(), colors::committedGreen);
+    input_gate::pressOn(g.window.look().Image1, 1, y, 1, 0);
+    QCOMPARE(g.window.look().t(row).backColor(), colors::committedGreen);
 }
 
 void TestComputer::timelineOfOneTurn()
@@ -363,11 +368,11 @@ void TestComputer::timelineOfOneTurn()
     auto step = [&](int at, const std::function<bool()>& done) { return arrivesAt(g, change + at, done); };
 
     QVERIFY(step(0, [&] { return w.look().state.current_player == 2; }));
-    QVERIFY(w.player_anim.visible());
+    QVERIFY(w.look().player_anim.visible());
     QVERIFY(w.look().p_anim_off.enabled());
     PersonControls controls(g.window);
 
-    QVERIFY(step(2000, [&] { return !w.Picture2.visible(); }));
+    QVERIFY(step(2000, [&] { return !w.look().Picture2.visible(); }));
     QVERIFY(w.look().comp_push.enabled());
     QCOMPARE(w.look().comp_push.interval(), 500);
     QVERIFY(step(2500, [&] { return w.look().Timer1.enabled(); }));
@@ -375,7 +380,7 @@ void TestComputer::timelineOfOneTurn()
     QVERIFY(!w.look().comp_push.enabled());
     QCOMPARE(w.look().comp_push.interval(), 1500);
     QVERIFY(step(3000, [&] { return !w.look().p_anim_off.enabled(); }));
-    QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
+    QCOMPARE(w.look().throw_.caption(), QStringLiteral("1"));
     QVERIFY(step(3750, [&] { return w.look().hold_timer.enabled(); }));
     QCOMPARE(g.faces(), QStringLiteral("12356"));
     QVERIFY(w.look().comp_push.enabled());
@@ -383,20 +388,20 @@ void TestComputer::timelineOfOneTurn()
     QVERIFY(!w.look().hold_timer.enabled());
     QVERIFY(step(6500, [&] { return w.look().comp_choose.enabled(); }));
     QCOMPARE(g.faces(), QStringLiteral("66666"));
-    QCOMPARE(w.t(card::fiveOfAKind).backColor(), colors::red);
+    QCOMPARE(w.look().t(card::fiveOfAKind).backColor(), colors::red);
     QVERIFY(step(8000, [&] { return w.look().go_next.enabled(); }));
-    QCOMPARE(w.t(card::fiveOfAKind).backColor(), colors::committedGreen);
+    QCOMPARE(w.look().t(card::fiveOfAKind).backColor(), colors::committedGreen);
     QCOMPARE(controls.enabled(), 0);
     for (int n = 1; n <= Module1::dice; ++n)
-        QVERIFY(!w.die(n).enabled());
-    QVERIFY(!w.roller.enabled());
-    QVERIFY(!w.Image1.enabled());
+        QVERIFY(!w.look().die(n).enabled());
+    QVERIFY(!w.look().roller.enabled());
+    QVERIFY(!w.look().Image1.enabled());
 
     QVERIFY(step(9000, [&] { return w.look().state.current_player == 1; }));
     QCOMPARE(card::texts(w.look().state.cards[2])[card::fiveOfAKind], QStringLiteral("50"));
     QCOMPARE(w.look().comp_push.interval(), 2500);
     QVERIFY(!w.look().comp_push.enabled());
-    QVERIFY(w.roller.enabled());
+    QVERIFY(w.look().roller.enabled());
 }
 
 void TestComputer::holdDecisionOnlyInTheHoldingPhase()
@@ -428,7 +433,7 @@ void TestComputer::holdDecisionOnlyInTheHoldingPhase()
     QCOMPARE(g.faces(), QStringLiteral("66666"));
     QVERIFY(g.random.draws.empty());
     QVERIFY(arrivesAt(g, start + 8000, [&] { return w.look().go_next.enabled(); }));
-    QCOMPARE(w.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
+    QCOMPARE(w.look().t(card::fiveOfAKind).caption(), QStringLiteral("50"));
 }
 
 void TestComputer::newGameDuringAComputerTurn_data()
@@ -456,7 +461,7 @@ void TestComputer::newGameDuringAComputerTurn()
         g.advance(change + at - g.clock.now());
         g.dialogs.answers.push_back(true);
     }
-    w.newgamex_Click();
+    input_gate::choose(w.newgamex);
     QVERIFY(!w.look().comp_push.enabled());
     QVERIFY(!w.look().comp_choose.enabled());
     QCOMPARE(w.look().comp_push.interval(), interval);

@@ -72,7 +72,7 @@ const Control* focusedOf(const FormView& window, std::initializer_list<const Con
 // Opens New Game's setup window and waits until it has the keyboard.
 bool openSetup(ShownWindows& s)
 {
-    s.w.newgamex_Click();
+    input_gate::choose(s.w.newgamex);
     return QTest::qWaitForWindowActive(&s.setup);
 }
 
@@ -192,7 +192,7 @@ private slots:
         QFETCH(bool, toSysInfo);
         ShownWindows s;
         frmAbout& a = s.w.about;
-        s.w.aboutx_Click();
+        input_gate::choose(s.w.aboutx);
         QVERIFY(QTest::qWaitForWindowActive(&s.about));
         QCOMPARE(QApplication::focusWidget(), s.about.view(a.cmdOK));
         if (toSysInfo) {

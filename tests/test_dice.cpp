@@ -25,11 +25,11 @@ private slots:
     void throwClosesTheAnnouncement();
 
     void clickTogglesInTheHoldingPhase();
-    void clickOutsideTheHoldingPhaseOnlySounds();
+    void clickOutsideTheHoldingPhaseHoldsNothing();
     void lampsFlashWhileHoldingIsOpen();
     void diePicturePressHoldsOnlyInAPersonsHoldingPhase();
-    void boardPressPassesOnOnlyStrictlyInsideDieOne_data();
-    void boardPressPassesOnOnlyStrictlyInsideDieOne();
+    void boardPressHoldsTheDieItLandsOn_data();
+    void boardPressHoldsTheDieItLandsOn();
 
     void cardClosedAfterNewGameUntilTheNextOffers();
     void computerFirstSeatGetsNoThrowButton();
@@ -152,14 +152,14 @@ void TestDice::offersOnTheCard()
         g.lockRow(r, QStringLiteral("0"));
     for (int r : card::computedRows)
         g.window.setUp().state.card()[r] = {Module1::CellStatus::locked, short(r)};
-    g.window.showCard();
+    g.window.setUp().show();
     g.throwDice({1, 1, 1, 1, 1});
-    QVERIFY(!g.window.Image1.enabled());
+    QVERIFY(!g.window.look().Image1.enabled());
     g.throwDice({hand[0], hand[1], hand[2], hand[3], hand[4]});
 
     Cells offered;
     for (int r : card::scoringRows) {
-        const Label& cell = g.window.t(r);
+        const Label& cell = g.window.look().t(r);
         if (filled.contains(r)) {
             QCOMPARE(cell.caption(), QStringLiteral("0"));
             QCOMPARE(cell.backColor(), colors::gold);
@@ -172,10 +172,10 @@ void TestDice::offersOnTheCard()
     }
     QCOMPARE(describe(offered), describe(expected));
     for (int r : card::computedRows) {
-        QCOMPARE(g.window.t(r).caption(), QString::number(r));
-        QCOMPARE(g.window.t(r).backColor(), colors::white);
+        QCOMPARE(g.window.look().t(r).caption(), QString::number(r));
+        QCOMPARE(g.window.look().t(r).backColor(), colors::white);
     }
-    QVERIFY(g.window.Image1.enabled());
+    QVERIFY(g.window.look().Image1.enabled());
 }
 
 void TestDice::computerOffersLeaveTheCardClosed()
@@ -184,8 +184,8 @@ void TestDice::computerOffersLeaveTheCardClosed()
     g.newGame(true, false);
     g.advance(2500 + 1250 + 1500 + 1250); // first throw, holds, second throw
     QVERIFY(g.window.look().comp_choose.enabled());
-    QCOMPARE(g.window.t(card::chance).backColor(), colors::red);
-    QVERIFY(!g.window.Image1.enabled());
+    QCOMPARE(g.window.look().t(card::chance).backColor(), colors::red);
+    QVERIFY(!g.window.look().Image1.enabled());
 }
 
 void TestDice::rollTicksEvery250ms()
@@ -194,22 +194,22 @@ void TestDice::rollTicksEvery250ms()
     g.newGame();
     const long long start = g.clock.now();
     g.random.faces({6, 5, 4, 3, 2});
-    g.window.roller_Click();
+    g.click(g.window.look().roller);
     QVERIFY(g.window.look().Timer1.enabled());
     for (int tick = 0; tick <= 5; ++tick) {
         if (tick > 0) {
             g.advance(249);
-            comparePosition(g.window.die_move(1), {ary::home[1].left + (tick - 1) * slide[1].left,
+            comparePosition(g.window.look().die_move(1), {ary::home[1].left + (tick - 1) * slide[1].left,
                                                    ary::home[1].top + (tick - 1) * slide[1].top});
             g.advance(1);
         }
         for (int n = 1; n <= Module1::dice; ++n)
-            comparePosition(g.window.die_move(n), {ary::home[n].left + tick * slide[n].left,
+            comparePosition(g.window.look().die_move(n), {ary::home[n].left + tick * slide[n].left,
                                                    ary::home[n].top + tick * slide[n].top});
         if (tick < 5) {
             QCOMPARE(g.faces(), QStringLiteral("12345"));
             for (int n = 1; n <= Module1::dice; ++n)
-                QCOMPARE(g.window.die_move(n).pictureFile(), spinner);
+                QCOMPARE(g.window.look().die_move(n).pictureFile(), spinner);
         }
     }
     QCOMPARE(g.clock.now() - start, 1250);
@@ -225,9 +225,9 @@ void TestDice::firstThrowRestsInPlace()
     g.media.log.clear();
     const int reseeds = g.random.reseeds;
     g.random.faces({2, 6, 1, 5, 3});
-    g.window.roller_Click();
+    g.click(g.window.look().roller);
     QCOMPARE(g.media.log, rollSound);
-    QCOMPARE(g.window.throw_.caption(), QStringLiteral("1"));
+    QCOMPARE(g.window.look().throw_.caption(), QStringLiteral("1"));
     g.advance(1249);
     QCOMPARE(g.random.reseeds, reseeds);
     g.advance(1);
@@ -235,13 +235,13 @@ void TestDice::firstThrowRestsInPlace()
 
     const QList<int> faces{2, 6, 1, 5, 3};
     for (int n = 1; n <= Module1::dice; ++n) {
-        comparePosition(g.window.die_move(n), rest[n]);
-        QCOMPARE(g.window.die_move(n).pictureFile(), picture(faces[n - 1]));
-        QCOMPARE(g.window.die(n).backColor(), colors::white);
+        comparePosition(g.window.look().die_move(n), rest[n]);
+        QCOMPARE(g.window.look().die_move(n).pictureFile(), picture(faces[n - 1]));
+        QCOMPARE(g.window.look().die(n).backColor(), colors::white);
     }
-    QCOMPARE(g.window.throw_.caption(), QStringLiteral("1"));
+    QCOMPARE(g.window.look().throw_.caption(), QStringLiteral("1"));
     QVERIFY(g.window.look().state.hold_enabled);
-    QVERIFY(g.window.roller.enabled());
+    QVERIFY(g.window.look().roller.enabled());
     QVERIFY(g.window.look().start_flash.enabled());
     QVERIFY(g.window.look().hold_timer.enabled());
 }
@@ -255,35 +255,35 @@ void TestDice::heldDiceStayHomeWithTheirFaces()
     g.hold({1, 4});
     g.media.log.clear();
     g.random.faces({1, 4, 5});
-    g.window.roller_Click();
-    QCOMPARE(g.window.throw_.caption(), QStringLiteral("2"));
+    g.click(g.window.look().roller);
+    QCOMPARE(g.window.look().throw_.caption(), QStringLiteral("2"));
     QCOMPARE(g.media.log, rollSound);
     for (int n = 1; n <= Module1::dice; ++n) {
-        comparePosition(g.window.die_move(n), ary::home[n]);
-        QVERIFY(!g.window.die(n).enabled());
+        comparePosition(g.window.look().die_move(n), ary::home[n]);
+        QVERIFY(!g.window.look().die(n).enabled());
     }
-    QCOMPARE(g.window.die_move(1).pictureFile(), picture(3));
-    QCOMPARE(g.window.die_move(4).pictureFile(), picture(6));
+    QCOMPARE(g.window.look().die_move(1).pictureFile(), picture(3));
+    QCOMPARE(g.window.look().die_move(4).pictureFile(), picture(6));
     for (int n : {2, 3, 5})
-        QCOMPARE(g.window.die_move(n).pictureFile(), spinner);
+        QCOMPARE(g.window.look().die_move(n).pictureFile(), spinner);
 
     g.advance(1250);
     QVERIFY(g.random.draws.empty());
     QCOMPARE(g.faces(), QStringLiteral("31465"));
-    comparePosition(g.window.die_move(1), ary::home[1]);
-    comparePosition(g.window.die_move(4), ary::home[4]);
+    comparePosition(g.window.look().die_move(1), ary::home[1]);
+    comparePosition(g.window.look().die_move(4), ary::home[4]);
     for (int n : {2, 3, 5})
-        comparePosition(g.window.die_move(n), rest[n]);
+        comparePosition(g.window.look().die_move(n), rest[n]);
     const QList<int> faces{3, 1, 4, 6, 5};
     for (int n = 1; n <= Module1::dice; ++n) {
-        QCOMPARE(g.window.die_move(n).pictureFile(), picture(faces[n - 1]));
-        QCOMPARE(g.window.die(n).backColor(), colors::white);
+        QCOMPARE(g.window.look().die_move(n).pictureFile(), picture(faces[n - 1]));
+        QCOMPARE(g.window.look().die(n).backColor(), colors::white);
     }
-    QCOMPARE(g.window.throw_.caption(), QStringLiteral("2"));
+    QCOMPARE(g.window.look().throw_.caption(), QStringLiteral("2"));
     QVERIFY(!g.window.look().state.hold_enabled);
-    QVERIFY(!g.window.roller.enabled());
+    QVERIFY(!g.window.look().roller.enabled());
     g.pressRow(card::chance);
-    QCOMPARE(g.window.throw_.caption(), QStringLiteral("2"));
+    QCOMPARE(g.window.look().throw_.caption(), QStringLiteral("2"));
 }
 
 void TestDice::facesComeFromTheDraws()
@@ -291,13 +291,13 @@ void TestDice::facesComeFromTheDraws()
     Game g;
     g.newGame();
     g.random.draws = {0.0, 0.2, 0.5, 0.7, 0.999999};
-    g.window.roller_Click();
+    g.click(g.window.look().roller);
     g.advance(1250);
     QCOMPARE(g.faces(), QStringLiteral("12456"));
     for (int i = 0; i < 20; ++i) {
         g.throwDice({}); // seeded draws
         for (int n = 1; n <= Module1::dice; ++n) {
-            const int face = g.window.die(n).caption().toInt();
+            const int face = g.window.look().die(n).caption().toInt();
             QVERIFY2(face >= 1 && face <= 6, qPrintable(g.faces()));
         }
     }
@@ -311,22 +311,22 @@ void TestDice::allFiveHeldChangesNothing()
     g.hold({1, 2, 3, 4, 5});
     g.media.log.clear();
     g.random.faces({1});
-    g.window.roller_Click();
+    g.click(g.window.look().roller);
     QVERIFY(g.media.log.isEmpty());
     for (int tick = 1; tick <= 5; ++tick) {
         for (int n = 1; n <= Module1::dice; ++n) {
-            comparePosition(g.window.die_move(n), ary::home[n]);
-            QVERIFY(g.window.die_move(n).pictureFile() != spinner);
+            comparePosition(g.window.look().die_move(n), ary::home[n]);
+            QVERIFY(g.window.look().die_move(n).pictureFile() != spinner);
         }
-        QCOMPARE(g.window.t(card::highStraight).caption(), QString());
+        QCOMPARE(g.window.look().t(card::highStraight).caption(), QString());
         g.advance(250);
     }
     QCOMPARE(g.faces(), QStringLiteral("62453"));
     QCOMPARE(g.random.draws.size(), std::size_t(1));
-    QCOMPARE(g.window.t(card::highStraight).caption(), QStringLiteral("40"));
-    QCOMPARE(g.window.t(card::highStraight).backColor(), colors::red);
+    QCOMPARE(g.window.look().t(card::highStraight).caption(), QStringLiteral("40"));
+    QCOMPARE(g.window.look().t(card::highStraight).backColor(), colors::red);
     for (int n = 1; n <= Module1::dice; ++n)
-        QCOMPARE(g.window.die(n).backColor(), colors::white);
+        QCOMPARE(g.window.look().die(n).backColor(), colors::white);
     QVERIFY(g.media.log.isEmpty());
 }
 
@@ -344,20 +344,23 @@ void TestDice::throwClosesTheAnnouncement()
     g.newGame();
     ary& w = g.window;
     w.setUp().state.phase = Module1::Phase::announcement;
-    w.Picture2.setVisible(true);
-    w.player_anim.setPictureFile(QStringLiteral("gfx\\p1.gif"));
-    w.player_anim.setVisible(true);
+    w.setUp().control(w.look().Picture2).setVisible(true);
+    w.setUp().control(w.look().player_anim).setPictureFile(QStringLiteral("gfx\\p1.gif"));
+    w.setUp().control(w.look().player_anim).setVisible(true);
     for (int n = 1; n <= Module1::dice; ++n)
-        w.die_move(n).setVisible(false);
+        w.setUp().control(w.look().die_move(n)).setVisible(false);
     w.setUp().p_anim_off.setEnabled(announcing);
 
     g.random.faces({4, 4, 4, 4, 4});
-    w.roller_Click();
-    QVERIFY(!w.Picture2.visible());
-    QVERIFY(!w.player_anim.visible());
-    QCOMPARE(w.player_anim.pictureFile(), QString());
+    // The panel covers THROW DICE from a person: only a throw past the input reaches it.
+    input_gate::pressOn(w.look().roller, 1, 1, 1, 0);
+    QVERIFY(w.look().Picture2.visible());
+    w.setUp().computerThrow();
+    QVERIFY(!w.look().Picture2.visible());
+    QVERIFY(!w.look().player_anim.visible());
+    QCOMPARE(w.look().player_anim.pictureFile(), QString());
     for (int n = 1; n <= Module1::dice; ++n)
-        QVERIFY(w.die_move(n).visible());
+        QVERIFY(w.look().die_move(n).visible());
     QCOMPARE(w.look().p_anim_off.interval(), 1000);
     QCOMPARE(w.look().p_anim_off.enabled(), announcing);
     g.advance(1250);
@@ -371,13 +374,13 @@ void TestDice::clickTogglesInTheHoldingPhase()
     g.throwDice({1, 2, 3, 4, 5});
     g.media.log.clear();
     g.hold({2});
-    QCOMPARE(g.window.die(2).backColor(), colors::red);
+    QCOMPARE(g.window.look().die(2).backColor(), colors::red);
     g.hold({2});
-    QCOMPARE(g.window.die(2).backColor(), colors::white);
+    QCOMPARE(g.window.look().die(2).backColor(), colors::white);
     QCOMPARE(g.media.log, (QStringList{clickSound, clickSound}));
 }
 
-void TestDice::clickOutsideTheHoldingPhaseOnlySounds()
+void TestDice::clickOutsideTheHoldingPhaseHoldsNothing()
 {
     Game g;
     g.newGame();
@@ -385,20 +388,21 @@ void TestDice::clickOutsideTheHoldingPhaseOnlySounds()
     g.hold({1, 2, 3, 4, 5}); // before the first throw
     QCOMPARE(count(g.media.log, clickSound), 5);
     for (int n = 1; n <= Module1::dice; ++n)
-        QCOMPARE(g.window.die(n).backColor(), colors::white);
+        QCOMPARE(g.window.look().die(n).backColor(), colors::white);
 
     g.throwDice({1, 2, 3, 4, 5});
     g.throwDice({1, 2, 3, 4, 5});
     g.media.log.clear();
-    g.hold({3}); // evaluated, waiting for the row
-    QCOMPARE(g.media.log, QStringList{clickSound});
-    QCOMPARE(g.window.die(3).backColor(), colors::white);
+    g.hold({3}); // evaluated, waiting for the row: the labels take no click
+    QVERIFY(g.media.log.isEmpty());
+    QCOMPARE(g.window.look().die(3).backColor(), colors::white);
 
-    // Releasing does not depend on the holding phase.
+    // A held die's label takes none either: the die stays held.
     g.window.setUp().state.held[4] = true;
-    g.window.showDice();
+    g.window.setUp().show();
     g.hold({4});
-    QCOMPARE(g.window.die(4).backColor(), colors::white);
+    QVERIFY(g.media.log.isEmpty());
+    QCOMPARE(g.window.look().die(4).backColor(), colors::red);
 }
 
 void TestDice::lampsFlashWhileHoldingIsOpen()
@@ -408,7 +412,7 @@ void TestDice::lampsFlashWhileHoldingIsOpen()
     g.throwDice({1, 2, 3, 4, 5});
     const auto lamps = [&g](Color expected) {
         for (int n = 1; n <= Module1::dice; ++n) {
-            if (g.window.h(n).backColor() != expected)
+            if (g.window.look().h(n).backColor() != expected)
                 return false;
         }
         return true;
@@ -423,7 +427,7 @@ void TestDice::lampsFlashWhileHoldingIsOpen()
     g.advance(350);
     QVERIFY(lamps(colors::red));
 
-    g.window.roller_Click();
+    g.click(g.window.look().roller);
     QVERIFY(lamps(colors::grey));
     QVERIFY(!g.window.look().hold_timer.enabled());
     g.advance(3000);
@@ -436,28 +440,28 @@ void TestDice::diePicturePressHoldsOnlyInAPersonsHoldingPhase()
 {
     const auto pressAll = [](Game& g) {
         for (int n = 1; n <= Module1::dice; ++n)
-            g.window.die_move(n).onGotFocus();
+            g.window.look().die_move(n).onGotFocus();
     };
     Game g;
     g.newGame();
     pressAll(g); // before the first throw
     for (int n = 1; n <= Module1::dice; ++n)
-        QCOMPARE(g.window.die(n).backColor(), colors::white);
+        QCOMPARE(g.window.look().die(n).backColor(), colors::white);
 
     g.throwDice({1, 2, 3, 4, 5});
     g.media.log.clear();
     pressAll(g);
     for (int n = 1; n <= Module1::dice; ++n)
-        QCOMPARE(g.window.die(n).backColor(), colors::red);
+        QCOMPARE(g.window.look().die(n).backColor(), colors::red);
     pressAll(g);
     for (int n = 1; n <= Module1::dice; ++n)
-        QCOMPARE(g.window.die(n).backColor(), colors::white);
+        QCOMPARE(g.window.look().die(n).backColor(), colors::white);
     QVERIFY(g.media.log.isEmpty());
 
-    g.window.roller_Click(); // the second roll: the labels are closed
+    g.click(g.window.look().roller); // the second roll: the labels are closed
     pressAll(g);
     for (int n = 1; n <= Module1::dice; ++n)
-        QCOMPARE(g.window.die(n).backColor(), colors::white);
+        QCOMPARE(g.window.look().die(n).backColor(), colors::white);
 
     Game c;
     c.newGame(true, false);
@@ -466,34 +470,34 @@ void TestDice::diePicturePressHoldsOnlyInAPersonsHoldingPhase()
     QVERIFY(c.window.look().state.hold_enabled);
     pressAll(c);
     for (int n = 1; n <= Module1::dice; ++n)
-        QCOMPARE(c.window.die(n).backColor(), colors::white);
+        QCOMPARE(c.window.look().die(n).backColor(), colors::white);
 }
 
-void TestDice::boardPressPassesOnOnlyStrictlyInsideDieOne_data()
+void TestDice::boardPressHoldsTheDieItLandsOn_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
-    QTest::addColumn<bool>("held");
-    // Die 1 rests at (1430, 950), 1125 twips square.
-    QTest::newRow("inside") << 1431.0 << 951.0 << true;
-    QTest::newRow("far corner inside") << 2554.0 << 2074.0 << true;
-    QTest::newRow("on the left edge") << 1430.0 << 1500.0 << false;
-    QTest::newRow("on the bottom edge") << 2000.0 << 2075.0 << false;
-    QTest::newRow("on die 2") << 3200.0 << 1000.0 << false;
+    QTest::addColumn<int>("held"); // 0: none
+    // Die 1 rests at (1430, 950), 1125 twips square: its picture takes the
+    // press from its top left edge to just short of its far edges.
+    QTest::newRow("inside") << 1431.0 << 951.0 << 1;
+    QTest::newRow("far corner inside") << 2554.0 << 2074.0 << 1;
+    QTest::newRow("on the left edge") << 1430.0 << 1500.0 << 1;
+    QTest::newRow("on the bottom edge") << 2000.0 << 2075.0 << 0;
+    QTest::newRow("on die 2") << 3200.0 << 1000.0 << 2;
 }
 
-void TestDice::boardPressPassesOnOnlyStrictlyInsideDieOne()
+void TestDice::boardPressHoldsTheDieItLandsOn()
 {
     QFETCH(double, x);
     QFETCH(double, y);
-    QFETCH(bool, held);
+    QFETCH(int, held);
     Game g;
     g.newGame();
     g.throwDice({1, 2, 3, 4, 5});
-    g.window.Picture3_MouseDown(1, 0, x, y);
-    QCOMPARE(g.window.die(1).backColor() == colors::red, held);
-    for (int n = 2; n <= Module1::dice; ++n)
-        QCOMPARE(g.window.die(n).backColor(), colors::white);
+    input_gate::pressOn(g.window.look().Picture3, x, y, 1, 0);
+    for (int n = 1; n <= Module1::dice; ++n)
+        QCOMPARE(g.window.look().die(n).backColor() == colors::red, n == held);
 }
 
 void TestDice::cardClosedAfterNewGameUntilTheNextOffers()
@@ -502,16 +506,16 @@ void TestDice::cardClosedAfterNewGameUntilTheNextOffers()
     g.newGame();
     g.throwDice({1, 2, 3, 4, 5});
     g.throwDice({1, 2, 3, 4, 5});
-    QVERIFY(g.window.Image1.enabled());
+    QVERIFY(g.window.look().Image1.enabled());
     g.dialogs.answers.push_back(true);
     g.newGame();
     QCOMPARE(g.dialogs.shown.size(), std::size_t(1));
-    QVERIFY(!g.window.Image1.enabled());
+    QVERIFY(!g.window.look().Image1.enabled());
     g.throwDice({6, 6, 6, 6, 6});
-    QVERIFY(!g.window.Image1.enabled());
+    QVERIFY(!g.window.look().Image1.enabled());
     g.throwDice({6, 6, 6, 6, 6});
-    QVERIFY(g.window.Image1.enabled());
-    QCOMPARE(g.window.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
+    QVERIFY(g.window.look().Image1.enabled());
+    QCOMPARE(g.window.look().t(card::fiveOfAKind).caption(), QStringLiteral("50"));
 }
 
 // A game abandoned in a person's holding phase, THROW DICE live and flashing,
@@ -522,20 +526,20 @@ void TestDice::computerFirstSeatGetsNoThrowButton()
     g.newGame();
     g.throwDice({1, 2, 3, 4, 5});
     g.advance(500);
-    QCOMPARE(g.window.roller.backColor(), colors::pink);
+    QCOMPARE(g.window.look().roller.backColor(), colors::pink);
     g.dialogs.answers.push_back(true);
     g.newGame(true, false);
     ary& w = g.window;
-    QVERIFY(!w.roller.enabled());
+    QVERIFY(!w.look().roller.enabled());
     QVERIFY(!w.look().start_flash.enabled());
-    QCOMPARE(w.roller.backColor(), colors::white);
+    QCOMPARE(w.look().roller.backColor(), colors::white);
     for (int n = 1; n <= Module1::dice; ++n)
-        QVERIFY(!w.die(n).enabled());
+        QVERIFY(!w.look().die(n).enabled());
     g.advance(2499);
     QVERIFY(!w.look().Timer1.enabled());
     g.advance(1);
     QVERIFY(w.look().Timer1.enabled());
-    QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
+    QCOMPARE(w.look().throw_.caption(), QStringLiteral("1"));
 }
 
 QTEST_APPLESS_MAIN(TestDice)

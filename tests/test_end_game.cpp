@@ -112,7 +112,7 @@ void TestEndGame::lastTurnOfSeat2EndsTheGame()
     QVERIFY(!w.look().state.game_over);
     QCOMPARE(w.look().state.current_player, short(2));
     QCOMPARE(card::texts(w.look().state.cards[1])[19], total1);
-    const QString leader = w.leader.caption();
+    const QString leader = w.look().leader.caption();
 
     struct {
         bool running = false, over = true, ticking = true;
@@ -143,14 +143,14 @@ void TestEndGame::lastTurnOfSeat2EndsTheGame()
     QVERIFY(w.look().state.game_over);
     QVERIFY(!w.look().state.game_running);
     QCOMPARE(w.look().state.current_player, short(2));
-    QVERIFY(!w.roller.enabled());
-    QVERIFY(w.Picture2.visible());
-    QCOMPARE(w.player_det.caption(), QStringLiteral("Congratulations ") + result + u'!');
-    QCOMPARE(w.leader.caption(), leader);
+    QVERIFY(!w.look().roller.enabled());
+    QVERIFY(w.look().Picture2.visible());
+    QCOMPARE(w.look().player_det.caption(), QStringLiteral("Congratulations ") + result + u'!');
+    QCOMPARE(w.look().leader.caption(), leader);
     QCOMPARE(g.column(), QStringList(Module1::rows, QString()).join(u'|'));
     for (int r = 1; r <= Module1::rows; ++r)
-        QCOMPARE(w.t(r).backColor(), colors::white);
-    QVERIFY(!w.player_anim.visible());
+        QCOMPARE(w.look().t(r).backColor(), colors::white);
+    QVERIFY(!w.look().player_anim.visible());
     QVERIFY(!w.look().p_anim_off.enabled());
 }
 
@@ -213,10 +213,10 @@ void TestEndGame::wholeGameBetweenTwoPersons()
         for (int seat = 1; seat <= Module1::seats; ++seat) {
             QCOMPARE(s.current_player, short(seat));
             const Turn& turn = turns[seat][round];
-            QCOMPARE(g.window.t(turn.row).caption(), QString());
+            QCOMPARE(g.window.look().t(turn.row).caption(), QString());
             g.playHand(turn.hand, turn.row);
-            QCOMPARE(g.window.t(turn.row).backColor(), colors::committedGreen);
-            QCOMPARE(g.window.t(turn.row).caption(), cellText(turn.row, turn.value));
+            QCOMPARE(g.window.look().t(turn.row).backColor(), colors::committedGreen);
+            QCOMPARE(g.window.look().t(turn.row).caption(), cellText(turn.row, turn.value));
             g.advance(1000);
             g.advance(3000);
         }
@@ -246,7 +246,7 @@ void TestEndGame::wholeGameBetweenTwoPersons()
     QVERIFY(!s.game_over);
     QCOMPARE(s.current_player, short(1));
     QVERIFY(card::texts(s.cards[1])[19].isEmpty() && card::texts(s.cards[2])[19].isEmpty());
-    QVERIFY(g.window.roller.enabled());
+    QVERIFY(g.window.look().roller.enabled());
 }
 
 QTEST_APPLESS_MAIN(TestEndGame)

@@ -72,7 +72,7 @@ int heldMask(const Game& g)
 {
     int mask = 0;
     for (int n = 1; n <= Module1::dice; ++n)
-        mask |= g.window.die(n).backColor() == colors::red ? 1 << n : 0;
+        mask |= g.window.look().die(n).backColor() == colors::red ? 1 << n : 0;
     return mask;
 }
 
@@ -81,16 +81,16 @@ int heldMask(const Game& g)
 // window is enabled.
 void everyInput(ary& w)
 {
-    if (w.roller.enabled())
-        w.roller.onClick();
+    if (w.look().roller.enabled())
+        w.look().roller.onClick();
     for (int n = 1; n <= Module1::dice; ++n) {
-        if (w.die(n).enabled())
-            w.die(n).onClick();
-        w.die_move(n).onGotFocus();
+        if (w.look().die(n).enabled())
+            w.look().die(n).onClick();
+        w.look().die_move(n).onGotFocus();
     }
-    w.Picture3.onMouseDown(1, 0, ary::home[1].left + 10, ary::home[1].top + 10);
-    if (w.Image1.enabled())
-        w.Image1.onMouseDown(1, 0, 1, w.t(card::chance).top() - card_layout::pressOffset);
+    w.look().Picture3.onMouseDown(1, 0, ary::home[1].left + 10, ary::home[1].top + 10);
+    if (w.look().Image1.enabled())
+        w.look().Image1.onMouseDown(1, 0, 1, w.look().t(card::chance).top() - card_layout::pressOffset);
     for (int code : {keycodes::digit0 + 1, keycodes::digit0 + 3, keycodes::digit0 + 5, keycodes::space,
                      keycodes::up, keycodes::down, keycodes::enter})
         input_gate::key(w, code, 0);
@@ -107,8 +107,8 @@ void toSeat2(Game& g)
 
 QStringList outsideTheHint(const ary& w)
 {
-    return snapshot(w, {&w.rowFrame, &w.keepFrame1, &w.keepFrame2, &w.keepFrame3, &w.keepFrame4, &w.keepFrame5,
-                        &w.hintText});
+    return snapshot(w, {&w.look().rowFrame, &w.look().keepFrame1, &w.look().keepFrame2, &w.look().keepFrame3, &w.look().keepFrame4, &w.look().keepFrame5,
+                        &w.look().hintText});
 }
 
 
@@ -135,22 +135,22 @@ QStringList hintedRounds(const QString& path, const std::function<void(int)>& ch
     for (int round = 1; round <= 4; ++round) {
         if (round > 1)
             change(round);
-        w.roller_Click();
+        input_gate::pressOn(w.look().roller, 1, 1, 1, 0);
         g.advance(turn_timing::rollMs);
         input_gate::choose(w.hintx);
         // The first hint is the first need: it shows once the values are read.
         w.expertTable.wait();
-        trace << w.hintText.caption();
+        trace << w.look().hintText.caption();
         for (int n = 1; n <= Module1::dice; ++n) {
-            if (w.keepFrame(n).visible())
-                w.die(n).onClick();
+            if (w.look().keepFrame(n).visible())
+                w.look().die(n).onClick();
         }
-        w.roller_Click();
+        input_gate::pressOn(w.look().roller, 1, 1, 1, 0);
         g.advance(turn_timing::rollMs);
         input_gate::choose(w.hintx);
-        trace << w.hintText.caption();
+        trace << w.look().hintText.caption();
         input_gate::key(w, keycodes::enter, 0);
-        while (w.look().state.current_player != 1 || !w.roller.enabled())
+        while (w.look().state.current_player != 1 || !w.look().roller.enabled())
             g.advance(50);
         trace << g.column() << joined(w.look().state.cards[2]);
     }
@@ -186,7 +186,7 @@ void TestExpert::statusLineNamesTheLevel()
         input_gate::choose(g.window.expertx);
     QCOMPARE(g.window.expertx.checked(), expert);
     g.newGame(seat1, seat2);
-    QCOMPARE(g.window.player_stp.caption(), status);
+    QCOMPARE(g.window.look().player_stp.caption(), status);
     QCOMPARE(g.window.look().state.is_expert[1], expert && seat1);
     QCOMPARE(g.window.look().state.is_expert[2], expert && seat2);
     QVERIFY(g.dialogs.shown.empty());
@@ -232,7 +232,7 @@ void TestExpert::expertTurnThroughTheHandlers()
     QVERIFY(!w.look().go_next.enabled());
     g.advance(1);
     QCOMPARE(g.faces(), QStringLiteral("66666"));
-    QCOMPARE(w.t(6).backColor(), colors::committedGreen);
+    QCOMPARE(w.look().t(6).backColor(), colors::committedGreen);
     QVERIFY(w.look().go_next.enabled());
     g.advance(1000);
     QCOMPARE(w.look().state.current_player, short(1));
@@ -313,7 +313,7 @@ void TestExpert::badTable()
     QVERIFY(!g.window.expertx.enabled());
 
     g.newGame(true, true);
-    QCOMPARE(g.window.player_stp.caption(), QStringLiteral("Comp vs. Comp"));
+    QCOMPARE(g.window.look().player_stp.caption(), QStringLiteral("Comp vs. Comp"));
     QVERIFY(!g.window.look().state.is_expert[1] && !g.window.look().state.is_expert[2]);
     g.advance(2500 + 6500 + 25 * 9000);
     QVERIFY(g.window.look().state.game_over);
@@ -352,25 +352,25 @@ void TestExpert::hintChangesNothing()
     input_gate::choose(w.hintx);
     QCOMPARE(outsideTheHint(w), before);
     QVERIFY(g.dialogs.shown.empty());
-    QVERIFY(w.hintText.visible());
+    QVERIFY(w.look().hintText.visible());
 
     const auto state = seat_state::of(w.look().state.cards[std::size_t(seat)]);
     const evaluation::Hand& faces = w.look().state.dice_values;
     double expected = 0;
     if (choosing) {
         const optimal_policy::Row row = optimal_policy::bestRow(*w.expertTable.table(), state, faces);
-        QCOMPARE(w.framedRow, row.row);
-        QCOMPARE(w.rowFrame.top(), w.t(row.row).top());
+        QCOMPARE(w.look().framedRow, row.row);
+        QCOMPARE(w.look().rowFrame.top(), w.look().t(row.row).top());
         expected = row.expected;
     } else {
         const optimal_policy::Hold hold = optimal_policy::bestHold(*w.expertTable.table(), state, faces);
-        QVERIFY(!w.rowFrame.visible());
+        QVERIFY(!w.look().rowFrame.visible());
         for (int n = 1; n <= Module1::dice; ++n)
-            QCOMPARE(w.keepFrame(n).visible(), hold.keep[std::size_t(n)]);
+            QCOMPARE(w.look().keepFrame(n).visible(), hold.keep[std::size_t(n)]);
         QVERIFY(hold.keep[1] || hold.keep[2] || hold.keep[5]);
         expected = hold.expected;
     }
-    QVERIFY2(w.hintText.caption().endsWith(QString::number(expected, 'f', 1)), qPrintable(w.hintText.caption()));
+    QVERIFY2(w.look().hintText.caption().endsWith(QString::number(expected, 'f', 1)), qPrintable(w.look().hintText.caption()));
 }
 
 // Every kind of next action takes the hint away, from the window's one
@@ -378,13 +378,13 @@ void TestExpert::hintChangesNothing()
 void TestExpert::hintGoesAtTheNextAction_data()
 {
     QTest::addColumn<Act>("act");
-    QTest::newRow("a click on a die") << Act([](ary& w) { input_gate::pressOn(w.die(4), 10, 10, 1, 0); });
-    QTest::newRow("a press on a die's picture") << Act([](ary& w) { input_gate::pressOn(w.die_move(2), 10, 10, 1, 0); });
-    QTest::newRow("a right click on the card") << Act([](ary& w) { input_gate::pressOn(w.Image1, 10, 10, 2, 0); });
-    QTest::newRow("a click on the status line") << Act([](ary& w) { input_gate::pressOn(w.player_stp, 10, 10, 1, 0); });
+    QTest::newRow("a click on a die") << Act([](ary& w) { input_gate::pressOn(w.look().die(4), 10, 10, 1, 0); });
+    QTest::newRow("a press on a die's picture") << Act([](ary& w) { input_gate::pressOn(w.look().die_move(2), 10, 10, 1, 0); });
+    QTest::newRow("a right click on the card") << Act([](ary& w) { input_gate::pressOn(w.look().Image1, 10, 10, 2, 0); });
+    QTest::newRow("a click on the status line") << Act([](ary& w) { input_gate::pressOn(w.look().player_stp, 10, 10, 1, 0); });
     QTest::newRow("a game key") << Act([](ary& w) { input_gate::key(w, keycodes::up, 0); });
     QTest::newRow("a key the game ignores") << Act([](ary& w) { input_gate::key(w, keycodes::digit0 + 9, 0); });
-    QTest::newRow("a reader's Press on THROW DICE") << Act([](ary& w) { input_gate::click(w.roller); });
+    QTest::newRow("a reader's Press on THROW DICE") << Act([](ary& w) { input_gate::click(w.setUp().control(w.look().roller)); });
     QTest::newRow("a menu command") << Act([](ary& w) { input_gate::choose(w.expertx); });
 }
 
@@ -398,11 +398,11 @@ void TestExpert::hintGoesAtTheNextAction()
     g.newGame(false, false);
     g.throwDice({6, 6, 6, 1, 2});
     input_gate::choose(w.hintx);
-    QVERIFY(w.hintText.visible() && w.keepFrame(1).visible());
+    QVERIFY(w.look().hintText.visible() && w.look().keepFrame(1).visible());
     act(w);
-    QVERIFY(!w.hintText.visible());
+    QVERIFY(!w.look().hintText.visible());
     for (int n = 1; n <= Module1::dice; ++n)
-        QVERIFY(!w.keepFrame(n).visible());
+        QVERIFY(!w.look().keepFrame(n).visible());
 }
 
 // After the second throw the hint frames a row; Enter takes it, and the
@@ -417,9 +417,9 @@ void TestExpert::hintOnTheRowGoesWithTheCommit()
     g.throwDice({6, 6, 6, 1, 2});
     g.throwDice({6, 6, 6, 1, 2});
     input_gate::choose(w.hintx);
-    QVERIFY(w.hintText.visible());
+    QVERIFY(w.look().hintText.visible());
     input_gate::key(w, keycodes::enter, 0);
-    QVERIFY(!w.hintText.visible() && !w.rowFrame.visible());
+    QVERIFY(!w.look().hintText.visible() && !w.look().rowFrame.visible());
 }
 
 // Before a throw, during a roll, in a computer's turn or with no game: a
@@ -433,7 +433,7 @@ void TestExpert::hintWithNothingToDecide()
     const std::array<std::function<void()>, 4> moments{
         [] {},
         [&g] { g.newGame(false, true); },
-        [&w] { w.roller_Click(); },
+        [&w] { input_gate::pressOn(w.look().roller, 1, 1, 1, 0); },
         [&g] {
             g.advance(turn_timing::rollMs);
             g.throwDice({1, 2, 3, 4, 6});
@@ -518,7 +518,7 @@ void TestExpert::whileTheTableIsRead()
         const long long change = computerTurnInSeat2(g);
         script(g, QStringLiteral("12356") + QStringLiteral("44444"));
         g.advance(change + 9000 - g.clock.now());
-        return QStringList{joined(w.look().state.cards[2]), w.hintText.visible() ? w.hintText.caption() : QString()};
+        return QStringList{joined(w.look().state.cards[2]), w.look().hintText.visible() ? w.look().hintText.caption() : QString()};
     };
     const QStringList usual = seat2Turn(false, false);
     QCOMPARE(seat2Turn(true, false),
@@ -531,19 +531,19 @@ void TestExpert::whileTheTableIsRead()
     input_gate::choose(w.expertx);
     QVERIFY(w.expertx.checked());
     g.newGame(false, true);
-    QCOMPARE(w.player_stp.caption(), QStringLiteral("Player vs. Expert"));
+    QCOMPARE(w.look().player_stp.caption(), QStringLiteral("Player vs. Expert"));
     g.throwDice({6, 6, 6, 1, 2});
     input_gate::choose(w.hintx);
     QVERIFY(g.dialogs.shown.empty());
-    QCOMPARE(w.hintText.caption(), QStringLiteral("The Expert is still getting ready."));
-    QVERIFY(!w.keepFrame(1).visible());
+    QCOMPARE(w.look().hintText.caption(), QStringLiteral("The Expert is still getting ready."));
+    QVERIFY(!w.look().keepFrame(1).visible());
     w.sheet.show();
     QVERIFY(!w.sheet.review());
     QVERIFY(w.sheet.reviewUnavailable().contains(QStringLiteral("still being read")));
 
     w.expertTable.wait();
-    QVERIFY(w.hintText.caption().startsWith(QStringLiteral("Keep the framed dice")));
-    QVERIFY(w.keepFrame(1).visible());
+    QVERIFY(w.look().hintText.caption().startsWith(QStringLiteral("Keep the framed dice")));
+    QVERIFY(w.look().keepFrame(1).visible());
     QVERIFY(w.sheet.review());
     QVERIFY(g.dialogs.shown.empty());
 }
@@ -559,7 +559,7 @@ void TestExpert::tickKeptWhileABadTableIsChecked()
     QVERIFY(w.expertx.checked());
     QVERIFY(!w.expertTable.wait());
     QVERIFY(!w.expertx.checked());
-    QCOMPARE(w.hintText.caption(), QStringLiteral("The Expert's table cannot be used: usual play."));
+    QCOMPARE(w.look().hintText.caption(), QStringLiteral("The Expert's table cannot be used: usual play."));
     QVERIFY(g.dialogs.shown.empty());
     input_gate::choose(w.expertx);
     QCOMPARE(g.dialogs.shown.size(), size_t(1));

@@ -26,8 +26,8 @@ QString snapshot(const Game& g)
     for (const Timer* t : {&w.look().Timer1, &w.look().start_flash, &w.look().p_anim_off, &w.look().hold_timer, &w.look().comp_push, &w.look().comp_choose,
                            &w.look().go_next})
         parts << QString::number(t->enabled());
-    parts << g.faces() << g.column() << w.player_stp.caption() << QString::number(w.roller.enabled())
-          << QString::number(w.Picture2.visible()) << QString::number(w.enabled());
+    parts << g.faces() << g.column() << w.look().player_stp.caption() << QString::number(w.look().roller.enabled())
+          << QString::number(w.look().Picture2.visible()) << QString::number(w.enabled());
     return parts.join(u'/');
 }
 
@@ -84,7 +84,7 @@ void TestHelp::instructionsOpenTheDocumentAndLeaveTheGame()
     g.shell.openFails = openerMissing;
     const QString before = snapshot(g);
 
-    g.window.instx_Click();
+    g.choose(g.window.instx);
 
     const QString instructions = g.platform.programFolder + "/Read_Me.htm";
     QCOMPARE(g.shell.opened, QStringList{instructions});
@@ -106,7 +106,7 @@ void TestHelp::linkTheDesktopCannotOpenSaysSo()
     QFETCH(int, link);
     Game g;
     g.shell.openFails = true;
-    g.window.aboutx_Click();
+    g.choose(g.window.aboutx);
     frmAbout& about = g.window.about;
     const Label& label = link == 1 ? about.Label1 : about.Label2;
     const QString address = label.caption();
@@ -147,7 +147,7 @@ void TestHelp::aboutDisablesTheMainWindowUntilClosed()
     g.window.attach(&mainView);
     frmAbout& about = g.window.about;
 
-    g.window.aboutx_Click();
+    g.choose(g.window.aboutx);
     QVERIFY(!g.window.enabled());
     QVERIFY(about.loaded() && about.visible());
     QCOMPARE(about.owner(), &g.window);
@@ -167,7 +167,7 @@ void TestHelp::aboutOpensInItsDesignState()
 {
     Game g;
     frmAbout& about = g.window.about;
-    g.window.aboutx_Click();
+    g.choose(g.window.aboutx);
     QCOMPARE(about.caption(), "About Quintroll");
     QCOMPARE(about.cmdSysInfo.caption(), "&System Info...");
     QCOMPARE(about.picIcon.picture(), pictures::aboutStrip);
@@ -183,14 +183,14 @@ void TestHelp::aboutOpensInItsDesignState()
     // Whatever an opening changed, the next one starts afresh.
     about.Label1.setCaption("changed");
     about.cmdOK_Click();
-    g.window.aboutx_Click();
+    g.choose(g.window.aboutx);
     QVERIFY(about.Label1.caption().startsWith("https://"));
 }
 
 void TestHelp::emailIsDisplayOnly()
 {
     Game g;
-    g.window.aboutx_Click();
+    g.choose(g.window.aboutx);
     if (g.window.about.Label4.onClick)
         g.window.about.Label4.onClick();
     QVERIFY(g.window.about.loaded());
@@ -276,7 +276,7 @@ void TestHelp::systemInfo()
     if (started == "location")
         started = location + "\\MSINFO32.EXE";
 
-    g.window.aboutx_Click();
+    g.choose(g.window.aboutx);
     g.window.about.cmdSysInfo.onClick();
 
     QCOMPARE(g.shell.started, started.isEmpty() ? QStringList{} : QStringList{started});

@@ -56,7 +56,7 @@ void reach(Game& g, Moment m)
         break;
     case Moment::midRoll:
         g.newGame();
-        w.roller_Click();
+        input_gate::pressOn(w.look().roller, 1, 1, 1, 0);
         g.advance(turn_timing::rollTickMs * 2);
         break;
     case Moment::computersTurn:
@@ -88,12 +88,12 @@ input_gate::Area area(const Control& c)
 void click(ary& w, Target t)
 {
     if (t == Target::card) {
-        const input_gate::Area card = area(w.Image1);
-        const int row = w.framedRow ? w.framedRow : 1;
-        input_gate::press(w, card.left + 30, card.top + w.t(row).top() - card_layout::pressOffset, 1, 0);
+        const input_gate::Area card = area(w.look().Image1);
+        const int row = w.look().framedRow ? w.look().framedRow : 1;
+        input_gate::press(w, card.left + 30, card.top + w.look().t(row).top() - card_layout::pressOffset, 1, 0);
         return;
     }
-    const input_gate::Area a = area(t == Target::die1 ? static_cast<const Control&>(w.die(1)) : w.roller);
+    const input_gate::Area a = area(t == Target::die1 ? static_cast<const Control&>(w.look().die(1)) : w.look().roller);
     input_gate::press(w, (a.left + a.right) / 2, (a.top + a.bottom) / 2, 1, 0);
 }
 
@@ -110,7 +110,7 @@ void deliver(ary& w, Target t, Input i)
         input_gate::key(w, keys[std::size_t(t)], 0);
         break;
     case Input::press:
-        input_gate::click(t == Target::die1 ? static_cast<Control&>(w.die(1)) : w.roller);
+        input_gate::click(w.setUp().control(t == Target::die1 ? static_cast<const Control&>(w.look().die(1)) : w.look().roller));
         break;
     }
 }
@@ -187,23 +187,23 @@ void TestInputGate::theRuleAtAPoint()
         const input_gate::Area a = input_gate::areaInWindow(c);
         return std::pair{(a.left + a.right) / 2, (a.top + a.bottom) / 2};
     };
-    const auto [dieX, dieY] = centre(w.die(1));
-    const auto [cellX, cellY] = centre(w.t(card::chance));
-    QCOMPARE(input_gate::controlAt(w, dieX, dieY), &w.Picture2); // the panel before the first game
-    QVERIFY(!input_gate::showing(w.die(1)) && !input_gate::showing(w.t(card::chance)));
+    const auto [dieX, dieY] = centre(w.look().die(1));
+    const auto [cellX, cellY] = centre(w.look().t(card::chance));
+    QCOMPARE(input_gate::controlAt(w, dieX, dieY), &w.look().Picture2); // the panel before the first game
+    QVERIFY(!input_gate::showing(w.look().die(1)) && !input_gate::showing(w.look().t(card::chance)));
     QVERIFY(input_gate::takesInput(w.newgamex) && input_gate::takesInput(w.hintx)); // the menus lie over nothing
     g.newGame();
-    QCOMPARE(input_gate::controlAt(w, dieX, dieY), &w.die(1));
-    QVERIFY(input_gate::takesInput(w.die(1)));
-    QCOMPARE(input_gate::controlAt(w, cellX, cellY), &w.Image1); // the card takes its cells' presses
-    QVERIFY(input_gate::showing(w.t(card::chance)));             // and shows them
-    w.keepFrame(1).setVisible(true);
-    QCOMPARE(input_gate::controlAt(w, dieX, dieY), &w.die(1));
+    QCOMPARE(input_gate::controlAt(w, dieX, dieY), &w.look().die(1));
+    QVERIFY(input_gate::takesInput(w.look().die(1)));
+    QCOMPARE(input_gate::controlAt(w, cellX, cellY), &w.look().Image1); // the card takes its cells' presses
+    QVERIFY(input_gate::showing(w.look().t(card::chance)));             // and shows them
+    w.setUp().control(w.look().keepFrame(1)).setVisible(true);
+    QCOMPARE(input_gate::controlAt(w, dieX, dieY), &w.look().die(1));
     // Moved with its window: the aligner carries the dice along.
     w.resized(w.width() + 3000, w.height());
-    QCOMPARE(input_gate::controlAt(w, dieX + 1500, dieY), &w.die(1));
+    QCOMPARE(input_gate::controlAt(w, dieX + 1500, dieY), &w.look().die(1));
     w.setEnabled(false);
-    QVERIFY(input_gate::showing(w.die(1)) && !input_gate::takesInput(w.die(1)));
+    QVERIFY(input_gate::showing(w.look().die(1)) && !input_gate::takesInput(w.look().die(1)));
 }
 
 // While a box is open no window takes input, not even from a reader; the
@@ -214,10 +214,10 @@ void TestInputGate::aWindowUnderABoxTakesNothing()
     ary& w = g.window;
     g.newGame();
     bool tookInput = true;
-    g.dialogs.whileOpen = [&] { tookInput = input_gate::takesInput(w.roller); };
+    g.dialogs.whileOpen = [&] { tookInput = input_gate::takesInput(w.look().roller); };
     input_gate::choose(w.newgamex);
     QVERIFY(!tookInput);
-    QVERIFY(input_gate::takesInput(w.roller));
+    QVERIFY(input_gate::takesInput(w.look().roller));
 }
 
 QTEST_APPLESS_MAIN(TestInputGate)

@@ -44,7 +44,7 @@ void everyKey(Game& g)
 
 bool held(const Game& g, int n)
 {
-    return g.window.die(n).backColor() == colors::red;
+    return g.window.look().die(n).backColor() == colors::red;
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void TestKeyboard::wholeTurnByKeys()
     key(g, keycodes::space);
     g.advance(turn_timing::rollMs);
     QCOMPARE(g.faces(), QStringLiteral("35361"));
-    QVERIFY(!w.rowFrame.visible());
+    QVERIFY(!w.look().rowFrame.visible());
     key(g, digit(1));
     key(g, digit(3));
     QVERIFY(held(g, 1) && held(g, 3) && !held(g, 2));
@@ -69,21 +69,21 @@ void TestKeyboard::wholeTurnByKeys()
     key(g, keycodes::space);
     g.advance(turn_timing::rollMs);
     QCOMPARE(g.faces(), QStringLiteral("33336"));
-    QVERIFY(w.rowFrame.visible());
-    QCOMPARE(w.framedRow, card::threeOfAKind);
+    QVERIFY(w.look().rowFrame.visible());
+    QCOMPARE(w.look().framedRow, card::threeOfAKind);
     key(g, keycodes::down);
-    QCOMPARE(w.framedRow, card::fourOfAKind);
-    QCOMPARE(w.rowFrame.top(), w.t(card::fourOfAKind).top());
+    QCOMPARE(w.look().framedRow, card::fourOfAKind);
+    QCOMPARE(w.look().rowFrame.top(), w.look().t(card::fourOfAKind).top());
     key(g, keycodes::enter);
-    QCOMPARE(w.t(card::fourOfAKind).backColor(), colors::committedGreen);
-    QCOMPARE(w.t(card::fourOfAKind).caption(), QStringLiteral("18"));
-    QVERIFY(w.t(card::threeOfAKind).caption().isEmpty());
-    QVERIFY(!w.rowFrame.visible());
+    QCOMPARE(w.look().t(card::fourOfAKind).backColor(), colors::committedGreen);
+    QCOMPARE(w.look().t(card::fourOfAKind).caption(), QStringLiteral("18"));
+    QVERIFY(w.look().t(card::threeOfAKind).caption().isEmpty());
+    QVERIFY(!w.look().rowFrame.visible());
     QVERIFY(w.look().go_next.enabled());
 
     // From the commit on, through the announcements and the computer's turn,
     // until the panel hands the dice back to seat 1, no key does anything.
-    while (w.look().go_next.enabled() || w.look().state.current_player == 2 || w.Picture2.visible()) {
+    while (w.look().go_next.enabled() || w.look().state.current_player == 2 || w.look().Picture2.visible()) {
         const QStringList before = snapshot(w);
         everyKey(g);
         QCOMPARE(snapshot(w), before);
@@ -112,24 +112,24 @@ void TestKeyboard::keysOutsideAPersonsPhase()
     ary& w = g.window;
     switch (moment) {
     case 1:
-        w.newgamex_Click();
+        input_gate::choose(w.newgamex);
         break;
     case 2:
         g.newGame(false, false);
         g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, card::lowStraight);
         g.advance(turn_timing::turnChangeMs);
-        QVERIFY(w.Picture2.visible() && w.roller.enabled());
+        QVERIFY(w.look().Picture2.visible() && w.look().roller.enabled());
         break;
     case 3:
         g.newGame(false, false);
         g.random.faces({1, 2, 3, 4, 5});
-        w.roller_Click();
+        input_gate::pressOn(w.look().roller, 1, 1, 1, 0);
         g.advance(turn_timing::rollTickMs);
         break;
     case 4:
         g.newGame(false, false);
         g.throwDice({1, 2, 3, 4, 5});
-        w.aboutx_Click();
+        input_gate::choose(w.aboutx);
         QVERIFY(!w.enabled());
         break;
     default:
@@ -152,28 +152,28 @@ void TestKeyboard::rowFrameMovesOverOpenRows()
     g.lockRow(card::fiveOfAKind, QStringLiteral("0"));
     g.throwDice({2, 2, 4, 5, 6});
     g.throwDice({2, 2, 4, 5, 6});
-    QCOMPARE(w.framedRow, card::chance); // 19, the highest offer
+    QCOMPARE(w.look().framedRow, card::chance); // 19, the highest offer
     auto cells = [&w] {
         QStringList s;
         for (int r = 1; r <= Module1::rows; ++r)
-            s << w.t(r).caption() + u' ' + QString::number(w.t(r).backColor().r);
+            s << w.look().t(r).caption() + u' ' + QString::number(w.look().t(r).backColor().r);
         return s;
     };
     const QStringList shown = cells();
     QList<int> visited;
     for (int i = 0; i < 3; ++i) {
         key(g, keycodes::down);
-        visited << w.framedRow;
+        visited << w.look().framedRow;
     }
     for (int i = 0; i < 15; ++i) {
         key(g, keycodes::up);
-        visited << w.framedRow;
+        visited << w.look().framedRow;
     }
     QCOMPARE(visited, QList<int>({15, 15, 15, 14, 13, 12, 11, 10, 6, 5, 4, 2, 2, 2, 2, 2, 2, 2}));
     QCOMPARE(cells(), shown);
     key(g, keycodes::enter);
-    QCOMPARE(w.t(card::twos).caption(), QStringLiteral(" 4"));
-    QCOMPARE(w.t(card::twos).backColor(), colors::committedGreen);
+    QCOMPARE(w.look().t(card::twos).caption(), QStringLiteral(" 4"));
+    QCOMPARE(w.look().t(card::twos).backColor(), colors::committedGreen);
 }
 
 void TestKeyboard::enterScoresTheFocusedRow_data()
@@ -199,11 +199,11 @@ void TestKeyboard::enterScoresTheFocusedRow()
     g.lockRow(card::aces, QStringLiteral(" 1"));
     g.throwDice({2, 2, 4, 5, 6});
     g.throwDice({2, 2, 4, 5, 6});
-    QCOMPARE(w.framedRow, card::chance);
+    QCOMPARE(w.look().framedRow, card::chance);
     if (focused != 0)
-        w.t(focused).setFocus();
+        w.setUp().control(w.look().t(focused)).setFocus();
     else
-        w.roller.setFocus();
+        w.setUp().control(w.look().roller).setFocus();
     key(g, keycodes::enter);
     QCOMPARE(w.announcement(), heard);
     for (int r : card::scoringRows) {
@@ -236,35 +236,35 @@ void TestKeyboard::newGameStopsThrowDice()
     ary& w = g.window;
     g.newGame(false, false);
     g.throwDice({1, 2, 3, 4, 5});
-    QVERIFY(w.roller.enabled());
+    QVERIFY(w.look().roller.enabled());
     g.dialogs.answers.push_back(true);
-    w.newgamex_Click();
-    QVERIFY(!w.roller.enabled());
+    input_gate::choose(w.newgamex);
+    QVERIFY(!w.look().roller.enabled());
     QVERIFY(!w.look().start_flash.enabled());
-    QCOMPARE(w.roller.backColor(), colors::white);
+    QCOMPARE(w.look().roller.backColor(), colors::white);
     w.setup.Command1.onClick();
-    QVERIFY(w.enabled() && !w.roller.enabled());
+    QVERIFY(w.enabled() && !w.look().roller.enabled());
     const QStringList before = snapshot(w);
     everyKey(g);
     g.advance(10000);
     QCOMPARE(snapshot(w), before);
 
-    w.newgamex_Click();
+    input_gate::choose(w.newgamex);
     w.setup.Command2.onClick();
-    QVERIFY(w.roller.enabled() && w.look().start_flash.enabled());
+    QVERIFY(w.look().roller.enabled() && w.look().start_flash.enabled());
     g.random.faces({6, 6, 6, 6, 6});
     key(g, keycodes::space);
     g.advance(turn_timing::rollMs);
     QCOMPARE(g.faces(), QStringLiteral("66666"));
 
     // Nor does it come back when Continue hands seat 1 to the computer.
-    QVERIFY(w.roller.enabled());
+    QVERIFY(w.look().roller.enabled());
     g.dialogs.answers.push_back(true);
-    w.newgamex_Click();
+    input_gate::choose(w.newgamex);
     w.setup.Option1.press();
     w.setup.Command2.onClick();
-    QVERIFY(!w.roller.enabled() && !w.look().start_flash.enabled());
-    QCOMPARE(w.roller.backColor(), colors::white);
+    QVERIFY(!w.look().roller.enabled() && !w.look().start_flash.enabled());
+    QCOMPARE(w.look().roller.backColor(), colors::white);
     QVERIFY(w.look().comp_push.enabled());
 }
 

@@ -33,7 +33,7 @@ struct ShownWindows {
     ShownWindows()
     {
         main.show();
-        game.window.newgamex_Click();
+        game.choose(game.window.newgamex);
         game.window.setup.player_name1.typed(QStringLiteral("Bartholomew-Maximilian ") + QString(57, u'x'));
         game.window.setup.Option2.press();
         game.window.setup.player_name2.typed(QStringLiteral("Zo\u00eb \U0001F3B2 Dice"));
@@ -141,10 +141,10 @@ private slots:
         w.game.playHand({1, 1, 2, 2, 3}, 1);
         w.game.advance(4000);
         cut << cutCaptions(w.main);
-        w.game.window.aboutx_Click();
+        w.game.choose(w.game.window.aboutx);
         cut << cutCaptions(w.about);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
-        QVERIFY(static_cast<LabelView*>(w.main.view(w.game.window.leader))->shownText().endsWith(u')'));
+        QVERIFY(static_cast<LabelView*>(w.main.view(w.game.window.look().leader))->shownText().endsWith(u')'));
     }
 
     // A label's text keeps clear of the picture laid over its end.
@@ -154,10 +154,10 @@ private slots:
         w.game.window.setup.Command2.onClick();
         w.game.playHand({6, 6, 6, 5, 5}, 6);
         w.game.advance(4000);
-        const auto* leader = static_cast<LabelView*>(w.main.view(w.game.window.leader));
-        const QWidget* banner = w.main.view(w.game.window.Picture1);
+        const auto* leader = static_cast<LabelView*>(w.main.view(w.game.window.look().leader));
+        const QWidget* banner = w.main.view(w.game.window.look().Picture1);
         QVERIFY(banner->geometry().intersects(leader->geometry()));
-        const QFontMetrics metrics(toQFont(w.game.window.leader.font()));
+        const QFontMetrics metrics(toQFont(w.game.window.look().leader.font()));
         const int textEnd = leader->x() + 2 + metrics.horizontalAdvance(leader->shownText());
         QVERIFY2(textEnd <= banner->x(), qPrintable(leader->shownText()));
         QVERIFY(leader->shownText().endsWith(QStringLiteral("(18)")));

@@ -72,7 +72,7 @@ void playTurn(bool menus, QStringList& shots)
     QTRY_VERIFY(s.view.isActiveWindow());
     s.game.newGame();
     // Setup closed, the focus is where the person acts next.
-    QTRY_COMPARE(QApplication::focusWidget(), s.view.view(w.roller));
+    QTRY_COMPARE(QApplication::focusWidget(), s.view.view(w.look().roller));
     s.game.random.faces({3, 5, 3, 6, 1});
     s.game.random.faces({3, 3, 4});
     const std::array<Step, 6> steps{{{"space", true}, {"1", false}, {"3", false}, {"space", true}, {"Down", false},

@@ -65,6 +65,8 @@ void playTurn(Game& g, const QList<int>& hand, int row)
     for (int waited = 0; g.window.look().state.current_player == seat && !g.window.look().state.game_over && waited < 20000;
          waited += 100)
         g.advance(100);
+    if (!g.window.look().state.game_over)
+        g.advance(turn_timing::announcementMs + turn_timing::handOverMs);
 }
 
 // The lines of the message box shown next, as shown, with its label's
@@ -118,7 +120,7 @@ private slots:
         ary& w = g.game.window;
         w.expertTable.load(QStringLiteral(QUINTROLL_BIN_DIR "/expert_policy.bin"));
         w.expertTable.wait();
-        w.newgamex_Click();
+        input_gate::choose(w.newgamex);
         w.setup.player_name1.typed(typed);
         w.setup.Option2.press();
         w.setup.player_name2.typed(QStringLiteral("Bo"));
@@ -133,20 +135,20 @@ private slots:
             if (w.look().state.game_over)
                 break;
             w.describeForReader();
-            QCOMPARE(w.player_det.caption(), QStringLiteral("( Bo )"));
-            const QString& mark = w.leader.keptTailMark();
-            const QString total = mark + w.leader.caption().section(mark, -1);
-            QVERIFY2(shownFromItsStart(g.shown(w.leader), w.leader.caption(), total), qPrintable(g.shown(w.leader)));
-            QVERIFY(g.read(w.leader).contains(name));
+            QCOMPARE(w.look().player_det.caption(), QStringLiteral("( Bo )"));
+            const QString& mark = w.look().leader.keptTailMark();
+            const QString total = mark + w.look().leader.caption().section(mark, -1);
+            QVERIFY2(shownFromItsStart(g.shown(w.look().leader), w.look().leader.caption(), total), qPrintable(g.shown(w.look().leader)));
+            QVERIFY(g.read(w.look().leader).contains(name));
             playTurn(g.game, {1, 1, 2, 2, 3}, row);
             if (w.look().state.game_over)
                 break;
             w.describeForReader();
-            QCOMPARE(w.player_det.caption(), QStringLiteral("( ") + name + QStringLiteral(" )"));
-            QVERIFY2(shownFromItsStart(g.shown(w.player_det), w.player_det.caption(), QStringLiteral(" )")),
-                     qPrintable(g.shown(w.player_det)));
-            QVERIFY(g.read(w.player_det).contains(name));
-            for (const Label* label : {&w.player_name, &w.player_nameA})
+            QCOMPARE(w.look().player_det.caption(), QStringLiteral("( ") + name + QStringLiteral(" )"));
+            QVERIFY2(shownFromItsStart(g.shown(w.look().player_det), w.look().player_det.caption(), QStringLiteral(" )")),
+                     qPrintable(g.shown(w.look().player_det)));
+            QVERIFY(g.read(w.look().player_det).contains(name));
+            for (const Label* label : {&w.look().player_name, &w.look().player_nameA})
                 QVERIFY2(shownFromItsStart(g.shown(*label), name), qPrintable(g.shown(*label)));
         }
         QVERIFY(w.look().state.game_over);

@@ -88,7 +88,7 @@ private slots:
         g.newGame(true, false);
         const auto waitsLong = [&] {
             g.advance(60'000);
-            return w.pace.holding() && !w.look().Timer1.enabled();
+            return w.look().pace.holding() && !w.look().Timer1.enabled();
         };
         QVERIFY(waitsLong());
         QCOMPARE(w.look().state.throw_count, short(0));
@@ -105,15 +105,16 @@ private slots:
         input_gate::key(w, keycodes::space, 0);
         g.advance(turn_timing::turnChangeMs);
         QCOMPARE(w.look().state.current_player, short(2));
-        QVERIFY(!w.pace.holding());
+        QVERIFY(!w.look().pace.holding());
 
         // Leaving the step mode lets a held action come after its described wait.
+        g.dialogs.answers.push_back(true); // a game is in progress
         g.newGame(true, false);
         g.advance(60'000);
-        QVERIFY(w.pace.holding());
+        QVERIFY(w.look().pace.holding());
         choose(w.describedPacex);
-        QVERIFY(!w.pace.holding());
-        g.advance(w.pacing.ms(ComputerWait::openingThrow));
+        QVERIFY(!w.look().pace.holding());
+        g.advance(w.look().pacing.ms(ComputerWait::openingThrow));
         QVERIFY(w.look().Timer1.enabled());
     }
 

@@ -129,29 +129,29 @@ void TestPlatform::startStateOfTheMainWindow()
     for (int r = 1; r <= Module1::rows; ++r)
         QVERIFY(card::texts(s.cards[1])[r].isEmpty() && card::texts(s.cards[2])[r].isEmpty());
     QCOMPARE(w.caption(), QStringLiteral("Quintroll - v1.0 - Orvandel Software"));
-    QVERIFY(w.Picture2.visible());
-    QVERIFY(!w.player_anim.visible());
-    QCOMPARE(w.player_det.caption(), QString());
-    QCOMPARE(w.player_stp.caption(), QStringLiteral("Game Setup"));
-    QCOMPARE(w.Label12.caption(), QStringLiteral("Leading Player :"));
-    QCOMPARE(w.leader.caption(), QStringLiteral("-"));
-    QVERIFY(!w.roller.enabled());
-    QCOMPARE(w.roller.backColor(), colors::white);
-    QVERIFY(!w.Image1.enabled());
+    QVERIFY(w.look().Picture2.visible());
+    QVERIFY(!w.look().player_anim.visible());
+    QCOMPARE(w.look().player_det.caption(), QString());
+    QCOMPARE(w.look().player_stp.caption(), QStringLiteral("Game Setup"));
+    QCOMPARE(w.look().Label12.caption(), QStringLiteral("Leading Player :"));
+    QCOMPARE(w.look().leader.caption(), QStringLiteral("-"));
+    QVERIFY(!w.look().roller.enabled());
+    QCOMPARE(w.look().roller.backColor(), colors::white);
+    QVERIFY(!w.look().Image1.enabled());
     for (int n = 1; n <= Module1::dice; ++n) {
-        QCOMPARE(w.die(n).caption(), QString::number(n));
-        QCOMPARE(w.die(n).backColor(), colors::white);
-        QVERIFY(!w.die(n).enabled());
-        QCOMPARE(w.h(n).backColor(), colors::grey);
-        QCOMPARE(w.die_move(n).left(), ary::home[n].left);
-        QCOMPARE(w.die_move(n).top(), ary::home[n].top);
+        QCOMPARE(w.look().die(n).caption(), QString::number(n));
+        QCOMPARE(w.look().die(n).backColor(), colors::white);
+        QVERIFY(!w.look().die(n).enabled());
+        QCOMPARE(w.look().h(n).backColor(), colors::grey);
+        QCOMPARE(w.look().die_move(n).left(), ary::home[n].left);
+        QCOMPARE(w.look().die_move(n).top(), ary::home[n].top);
     }
     for (int r = 1; r <= Module1::rows; ++r) {
         const bool computed = r == 7 || r == 8 || r == 9 || r >= 17;
-        QCOMPARE(w.t(r).caption(), computed ? QStringLiteral("0") : QString());
-        QCOMPARE(w.t(r).backColor(), colors::white);
+        QCOMPARE(w.look().t(r).caption(), computed ? QStringLiteral("0") : QString());
+        QCOMPARE(w.look().t(r).backColor(), colors::white);
     }
-    QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
+    QCOMPARE(w.look().throw_.caption(), QStringLiteral("1"));
     for (const Timer* timer : {&w.look().Timer1, &w.look().start_flash, &w.look().p_anim_off, &w.look().hold_timer, &w.look().comp_push,
                                &w.look().comp_choose, &w.look().go_next})
         QVERIFY(!timer->enabled());
@@ -178,10 +178,10 @@ void TestPlatform::resizeKeepsThePanelCentred()
     QFETCH(double, top);
     Game g;
     g.window.resized(width, height);
-    QCOMPARE(g.window.aligner.left(), left);
-    QCOMPARE(g.window.aligner.top(), top);
-    QCOMPARE(g.window.aligner.width(), 9495.0);
-    QCOMPARE(g.window.aligner.height(), 6615.0);
+    QCOMPARE(g.window.look().aligner.left(), left);
+    QCOMPARE(g.window.look().aligner.top(), top);
+    QCOMPARE(g.window.look().aligner.width(), 9495.0);
+    QCOMPARE(g.window.look().aligner.height(), 6615.0);
 }
 
 void TestPlatform::exitAsks_data()
@@ -202,10 +202,10 @@ void TestPlatform::exitAsks()
     int unloads = 0;
     g.window.onUnloaded = [&] { ++unloads; };
     g.newGame();
-    g.window.roller_Click();
+    g.click(g.window.look().roller);
     g.dialogs.answers.push_back(yes);
     if (byMenu)
-        g.window.exitx_Click();
+        g.choose(g.window.exitx);
     else
         g.window.closeBox();
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
@@ -226,7 +226,7 @@ void TestPlatform::exitAsks()
 void TestPlatform::closeBoxIgnoredWhileWindowDisabled()
 {
     Game g;
-    g.window.newgamex_Click(); // the setup window is open
+    g.choose(g.window.newgamex); // the setup window is open
     QVERIFY(!g.window.enabled());
     g.dialogs.answers.push_back(true);
     g.window.closeBox();

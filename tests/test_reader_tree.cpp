@@ -156,17 +156,17 @@ void TestReaderTree::theMainWindowAtEachMoment()
     ary& main = w.game.window;
     moment(w.game);
     w.settle();
-    QCOMPARE(reading(w.of(main.die(1))), die1);
-    QCOMPARE(reading(w.of(main.roller)), roller);
-    QCOMPARE(reading(w.of(main.t(card::fullHouse))), fullHouse);
-    QCOMPARE(reading(w.of(main.player_stp)), status);
+    QCOMPARE(reading(w.of(main.look().die(1))), die1);
+    QCOMPARE(reading(w.of(main.look().roller)), roller);
+    QCOMPARE(reading(w.of(main.look().t(card::fullHouse))), fullHouse);
+    QCOMPARE(reading(w.of(main.look().player_stp)), status);
 }
 
 void TestReaderTree::theSetupAndAboutWindows()
 {
     Windows w;
     ary& main = w.game.window;
-    main.newgamex_Click();
+    input_gate::choose(main.newgamex);
     w.settle();
     const p_setup& s = main.setup;
     QCOMPARE(QAccessible::queryAccessibleInterface(&w.setup)->role(), QAccessible::Dialog);
@@ -180,11 +180,11 @@ void TestReaderTree::theSetupAndAboutWindows()
              role(QAccessible::RadioButton) + "|Computer: " + s.player_name2.text() + "|focusable checked|Press");
     QCOMPARE(reading(w.of(s.Command2)), role(QAccessible::Button) + "|Continue|focusable|Press");
     // The main window waits behind the setup, its tray under the panel.
-    QCOMPARE(reading(w.of(main.roller)),
+    QCOMPARE(reading(w.of(main.look().roller)),
              role(QAccessible::Button) + "|THROW DICE: throw 1 of 2|focusable disabled not showing");
 
     main.setup.Command1.onClick();
-    main.aboutx_Click();
+    input_gate::choose(main.aboutx);
     w.settle();
     const frmAbout& a = main.about;
     QCOMPARE(QAccessible::queryAccessibleInterface(&w.about)->role(), QAccessible::Dialog);
@@ -202,16 +202,16 @@ void TestReaderTree::aRowsPressIsAClickOnItsBand()
     ary& main = g.window;
     g.newGame();
     g.throwDice({3, 3, 3, 6, 6});
-    QAccessibleInterface* threes = w.of(main.t(card::threes));
+    QAccessibleInterface* threes = w.of(main.look().t(card::threes));
     QVERIFY(!threes->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     threes->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(main.t(card::threes).caption(), QString());
+    QCOMPARE(main.look().t(card::threes).caption(), QString());
     g.hold({1, 2, 3, 4, 5});
     g.throwDice({});
     threes->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(main.t(card::threes).backColor(), colors::committedGreen);
-    QCOMPARE(main.t(card::threes).caption(), QStringLiteral(" 9"));
-    QCOMPARE(main.t(card::fullHouse).caption(), QString());
+    QCOMPARE(main.look().t(card::threes).backColor(), colors::committedGreen);
+    QCOMPARE(main.look().t(card::threes).caption(), QStringLiteral(" 9"));
+    QCOMPARE(main.look().t(card::fullHouse).caption(), QString());
 }
 
 // A reader that met the board under the panel hears each control of it
@@ -222,22 +222,22 @@ void TestReaderTree::theBoardIsToldShowingAsThePanelMoves()
     Windows w;
     ary& main = w.game.window;
     showing_watch::report();
-    const std::vector<const Control*> board{&main.die(1),
-                                            &main.roller,
-                                            &main.throw_,
-                                            &main.t(card::aces),
-                                            &main.t(card::upperSum),
-                                            &main.t(card::fullHouse),
-                                            &main.t(card::grandTotal),
-                                            &main.player_name,
-                                            &main.Image1,
-                                            &main.Picture3};
+    const std::vector<const Control*> board{&main.look().die(1),
+                                            &main.look().roller,
+                                            &main.look().throw_,
+                                            &main.look().t(card::aces),
+                                            &main.look().t(card::upperSum),
+                                            &main.look().t(card::fullHouse),
+                                            &main.look().t(card::grandTotal),
+                                            &main.look().player_name,
+                                            &main.look().Image1,
+                                            &main.look().Picture3};
     for (const bool shown : {true, false}) {
         if (shown) {
             w.game.newGame();
         } else {
             w.game.dialogs.answers = {true};
-            main.newgamex_Click();
+            input_gate::choose(main.newgamex);
         }
         w.settle();
         const QHash<const QWidget*, bool> told = showing_watch::report();
@@ -257,10 +257,10 @@ void TestReaderTree::everyTabStopHasAName()
     Windows w;
     ary& main = w.game.window;
     QCOMPARE(unnamedTabStops(w.main), QStringList());
-    main.newgamex_Click();
+    input_gate::choose(main.newgamex);
     QCOMPARE(unnamedTabStops(w.setup), QStringList());
     main.setup.Command1.onClick();
-    main.aboutx_Click();
+    input_gate::choose(main.aboutx);
     QCOMPARE(unnamedTabStops(w.about), QStringList());
     QWidget* playArea = w.main.centralWidget();
     QVERIFY(!(playArea->focusPolicy() & Qt::TabFocus));
@@ -284,11 +284,11 @@ void TestReaderTree::aThrowNeverPassesTheFocusToAGreyedControl()
     });
     g.newGame();
     g.advance(turn_timing::announcementMs + turn_timing::handOverMs);
-    for (Control* focused : {static_cast<Control*>(&main.roller), static_cast<Control*>(&main.die(1))}) {
+    for (Control* focused : {static_cast<Control*>(&main.setUp().control(main.look().roller)), static_cast<Control*>(&main.setUp().control(main.look().die(1)))}) {
         w.settle();
         focused->setFocus();
         QCOMPARE(QApplication::focusWidget(), w.main.view(*focused));
-        main.roller_Click();
+        input_gate::pressOn(main.look().roller, 1, 1, 1, 0);
         QCOMPARE(QApplication::focusWidget(), w.main.centralWidget());
         g.advance(turn_timing::rollMs);
         g.hold({1, 2});

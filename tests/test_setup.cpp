@@ -49,7 +49,7 @@ QString positions(const ary& w)
 {
     QStringList parts;
     for (int n = 1; n <= Module1::dice; ++n)
-        parts << QStringLiteral("(%1, %2)").arg(w.die_move(n).left()).arg(w.die_move(n).top());
+        parts << QStringLiteral("(%1, %2)").arg(w.look().die_move(n).left()).arg(w.look().die_move(n).top());
     return parts.join(u' ');
 }
 
@@ -73,17 +73,17 @@ void playComputersToTheEnd(Game& g)
 void TestSetup::newGameAsksOnlyWhileAGameRuns()
 {
     Game g;
-    g.window.newgamex_Click(); // at start
+    g.choose(g.window.newgamex); // at start
     QCOMPARE(questions(g), 0);
     QVERIFY(g.window.setup.loaded());
     QVERIFY(!g.window.enabled());
 
     g.window.setup.Command1_Click();
-    g.window.newgamex_Click(); // after Cancel
+    g.choose(g.window.newgamex); // after Cancel
     QCOMPARE(questions(g), 0);
 
     g.window.setup.Command2_Click();
-    g.window.newgamex_Click(); // a game runs; the answer is No
+    g.choose(g.window.newgamex); // a game runs; the answer is No
     QCOMPARE(g.dialogs.shown.size(), std::size_t(1));
     QCOMPARE(g.dialogs.shown[0].title, QStringLiteral("New Game"));
     QCOMPARE(g.dialogs.shown[0].text, newGameQuestion);
@@ -97,21 +97,21 @@ void TestSetup::newGameAnsweredNoChangesNothing()
     g.throwDice({1, 2, 3, 4, 5});
     g.hold({2, 4});
     g.random.faces({6, 6, 6});
-    g.window.roller_Click();
+    g.click(g.window.look().roller);
     g.advance(500);
     ary& w = g.window;
-    const QString before[] = {timers(w), positions(w), g.faces(), g.column(), w.throw_.caption(),
-                              w.player_stp.caption()};
+    const QString before[] = {timers(w), positions(w), g.faces(), g.column(), w.look().throw_.caption(),
+                              w.look().player_stp.caption()};
 
-    g.window.newgamex_Click();
+    g.choose(g.window.newgamex);
     QCOMPARE(g.dialogs.shown.size(), std::size_t(1));
-    const QString after[] = {timers(w), positions(w), g.faces(), g.column(), w.throw_.caption(),
-                             w.player_stp.caption()};
+    const QString after[] = {timers(w), positions(w), g.faces(), g.column(), w.look().throw_.caption(),
+                             w.look().player_stp.caption()};
     for (std::size_t i = 0; i < std::size(before); ++i)
         QCOMPARE(after[i], before[i]);
     QVERIFY(!w.setup.loaded());
     QVERIFY(w.enabled());
-    QVERIFY(!w.Picture2.visible());
+    QVERIFY(!w.look().Picture2.visible());
     QVERIFY(w.look().state.game_running);
 
     g.advance(750);
@@ -133,7 +133,7 @@ void TestSetup::newGameAnsweredYesStopsTheRoll()
     QCOMPARE(w.look().state.throw_count, short(2));
     QCOMPARE(w.look().state.roll_ticks, short(2));
     g.dialogs.answers.push_back(true);
-    w.newgamex_Click();
+    input_gate::choose(w.newgamex);
 
     QCOMPARE(timers(w), QStringLiteral("Timer1 off 250, start_flash off 500, p_anim_off off 2000, "
                                        "hold_timer off 350, comp_push off 1500, comp_choose off 1500, "
@@ -142,19 +142,19 @@ void TestSetup::newGameAnsweredYesStopsTheRoll()
     QCOMPARE(w.look().state.throw_count, short(0));
     QVERIFY(!w.look().state.hold_enabled);
     QVERIFY(!w.look().state.game_running);
-    QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
-    QCOMPARE(w.leader.caption(), QStringLiteral("-"));
-    QCOMPARE(w.player_det.caption(), QString());
-    QCOMPARE(w.player_stp.caption(), QStringLiteral("Game Setup"));
-    QVERIFY(w.Picture2.visible());
-    QVERIFY(!w.player_anim.visible());
-    QCOMPARE(w.player_anim.pictureFile(), QString());
+    QCOMPARE(w.look().throw_.caption(), QStringLiteral("1"));
+    QCOMPARE(w.look().leader.caption(), QStringLiteral("-"));
+    QCOMPARE(w.look().player_det.caption(), QString());
+    QCOMPARE(w.look().player_stp.caption(), QStringLiteral("Game Setup"));
+    QVERIFY(w.look().Picture2.visible());
+    QVERIFY(!w.look().player_anim.visible());
+    QCOMPARE(w.look().player_anim.pictureFile(), QString());
     QCOMPARE(g.column(), QStringLiteral("||||||||||||||||||"));
     for (int r = 1; r <= Module1::rows; ++r)
-        QCOMPARE(w.t(r).backColor(), colors::white);
+        QCOMPARE(w.look().t(r).backColor(), colors::white);
     for (int n = 1; n <= Module1::dice; ++n) {
-        QCOMPARE(w.h(n).backColor(), colors::darkGrey);
-        QVERIFY(!w.die(n).enabled());
+        QCOMPARE(w.look().h(n).backColor(), colors::darkGrey);
+        QVERIFY(!w.look().die(n).enabled());
     }
     QVERIFY(!w.enabled());
     QVERIFY(w.setup.loaded());
@@ -166,15 +166,15 @@ void TestSetup::newGameAnsweredYesStopsTheRoll()
     QCOMPARE(g.faces(), QStringLiteral("12345"));
     QCOMPARE(positions(w), QStringLiteral("(1680, 1200) (2880, 1200) (960, 2280) (2160, 2640) (3360, 2400)"));
     for (int n = 1; n <= Module1::dice; ++n) {
-        QCOMPARE(w.die_move(n).pictureFile(), QStringLiteral("gfx\\1.gif"));
-        QVERIFY(w.die_move(n).visible());
-        QCOMPARE(w.die(n).backColor(), colors::white);
+        QCOMPARE(w.look().die_move(n).pictureFile(), QStringLiteral("gfx\\1.gif"));
+        QVERIFY(w.look().die_move(n).visible());
+        QCOMPARE(w.look().die(n).backColor(), colors::white);
     }
 
     // The next throw animates from its first tick.
-    w.roller_Click();
+    input_gate::pressOn(w.look().roller, 1, 1, 1, 0);
     g.advance(250);
-    QCOMPARE(w.die_move(1).left(), 1630.0);
+    QCOMPARE(w.look().die_move(1).left(), 1630.0);
 }
 
 void TestSetup::defaultsGivePersonAgainstComputer()
@@ -184,7 +184,7 @@ void TestSetup::defaultsGivePersonAgainstComputer()
     p_setup& s = w.setup;
     g.random.entries({4}, 10);
     const int reseeds = g.random.reseeds;
-    w.newgamex_Click();
+    input_gate::choose(w.newgamex);
     QCOMPARE(g.random.reseeds, reseeds + 1);
     QVERIFY(s.Option4.value() && !s.Option1.value());
     QVERIFY(s.Option3.value() && !s.Option2.value());
@@ -194,26 +194,26 @@ void TestSetup::defaultsGivePersonAgainstComputer()
     QVERIFY(!s.player_name2.enabled());
 
     s.Command2.onClick();
-    QCOMPARE(w.player_stp.caption(), QStringLiteral("Player vs. Comp"));
+    QCOMPARE(w.look().player_stp.caption(), QStringLiteral("Player vs. Comp"));
     QCOMPARE(w.look().state.player_names[1], QStringLiteral("Player 1"));
     QCOMPARE(w.look().state.player_names[2], QStringLiteral("Tavish"));
-    QCOMPARE(w.player_name.caption(), QStringLiteral("Player 1"));
-    QCOMPARE(w.player_nameA.caption(), QStringLiteral("Player 1"));
+    QCOMPARE(w.look().player_name.caption(), QStringLiteral("Player 1"));
+    QCOMPARE(w.look().player_nameA.caption(), QStringLiteral("Player 1"));
     QVERIFY(!w.look().state.is_computer[1]);
     QVERIFY(w.look().state.is_computer[2]);
     QCOMPARE(w.look().state.current_player, short(1));
     QVERIFY(w.look().state.game_running);
     QVERIFY(!w.look().state.game_over);
-    QVERIFY(!w.Picture2.visible());
+    QVERIFY(!w.look().Picture2.visible());
     QCOMPARE(g.column(), QStringLiteral("||||||||||||||||||"));
     for (int n = 1; n <= Module1::dice; ++n)
-        QVERIFY(w.die(n).enabled());
-    QVERIFY(w.roller.enabled());
+        QVERIFY(w.look().die(n).enabled());
+    QVERIFY(w.look().roller.enabled());
     QVERIFY(!w.look().comp_push.enabled());
     g.advance(500);
-    QCOMPARE(w.roller.backColor(), colors::pink);
+    QCOMPARE(w.look().roller.backColor(), colors::pink);
     g.advance(500);
-    QCOMPARE(w.roller.backColor(), colors::white);
+    QCOMPARE(w.look().roller.backColor(), colors::white);
 }
 
 void TestSetup::modeCaptions_data()
@@ -234,7 +234,7 @@ void TestSetup::modeCaptions()
     QFETCH(QString, caption);
     Game g;
     g.newGame(seat1Computer, seat2Computer);
-    QCOMPARE(g.window.player_stp.caption(), caption);
+    QCOMPARE(g.window.look().player_stp.caption(), caption);
     QCOMPARE(g.window.look().state.is_computer[1], seat1Computer);
     QCOMPARE(g.window.look().state.is_computer[2], seat2Computer);
 }
@@ -265,7 +265,7 @@ void TestSetup::computerNameDiffersFromTheOtherSeat()
     QFETCH(QString, name);
     Game g;
     p_setup& s = g.window.setup;
-    g.window.newgamex_Click();
+    g.choose(g.window.newgamex);
     s.Option2.press(); // both seats start as persons, so each text is the test's
     (seat == 1 ? s.player_name2 : s.player_name1).typed(other);
 
@@ -292,7 +292,7 @@ void TestSetup::backToHumanResetsTheName()
     QFETCH(int, seat);
     Game g;
     p_setup& s = g.window.setup;
-    g.window.newgamex_Click();
+    g.choose(g.window.newgamex);
     OptionButton& computer = seat == 1 ? s.Option1 : s.Option3;
     OptionButton& human = seat == 1 ? s.Option4 : s.Option2;
     TextBox& name = seat == 1 ? s.player_name1 : s.player_name2;
@@ -326,7 +326,7 @@ void TestSetup::everyWayOfClosingEnablesTheMainWindow()
     QFETCH(bool, starts);
     Game g;
     p_setup& s = g.window.setup;
-    g.window.newgamex_Click();
+    g.choose(g.window.newgamex);
     QVERIFY(!g.window.enabled());
     switch (way) {
     case 0:
@@ -341,8 +341,8 @@ void TestSetup::everyWayOfClosingEnablesTheMainWindow()
     QVERIFY(!s.loaded());
     QVERIFY(g.window.enabled());
     QCOMPARE(g.window.look().state.game_running, starts);
-    QCOMPARE(g.window.Picture2.visible(), !starts);
-    QCOMPARE(g.window.player_stp.caption() == QStringLiteral("Game Setup"), !starts);
+    QCOMPARE(g.window.look().Picture2.visible(), !starts);
+    QCOMPARE(g.window.look().player_stp.caption() == QStringLiteral("Game Setup"), !starts);
 }
 
 void TestSetup::cancelAfterAGameLeavesGameSetup_data()
@@ -360,26 +360,26 @@ void TestSetup::cancelAfterAGameLeavesGameSetup()
     if (finished) {
         playComputersToTheEnd(g);
         QVERIFY(w.look().state.game_over);
-        QVERIFY(w.player_det.caption().startsWith(QStringLiteral("Congratulations ")));
+        QVERIFY(w.look().player_det.caption().startsWith(QStringLiteral("Congratulations ")));
     } else {
         g.newGame();
         g.throwDice({1, 2, 3, 4, 5});
         g.dialogs.answers.push_back(true);
     }
     const int asked = questions(g);
-    w.newgamex_Click();
+    input_gate::choose(w.newgamex);
     QCOMPARE(questions(g), asked + (finished ? 0 : 1));
     w.setup.Command1_Click();
 
-    QCOMPARE(w.player_stp.caption(), QStringLiteral("Game Setup"));
-    QCOMPARE(w.player_det.caption(), QString());
-    QCOMPARE(w.leader.caption(), QStringLiteral("-"));
-    QVERIFY(w.Picture2.visible());
-    QVERIFY(!w.player_anim.visible());
+    QCOMPARE(w.look().player_stp.caption(), QStringLiteral("Game Setup"));
+    QCOMPARE(w.look().player_det.caption(), QString());
+    QCOMPARE(w.look().leader.caption(), QStringLiteral("-"));
+    QVERIFY(w.look().Picture2.visible());
+    QVERIFY(!w.look().player_anim.visible());
     QCOMPARE(g.column(), QStringLiteral("||||||||||||||||||"));
     QVERIFY(!w.look().state.game_running);
     QVERIFY(w.enabled());
-    w.newgamex_Click();
+    input_gate::choose(w.newgamex);
     QCOMPARE(questions(g), asked + (finished ? 0 : 1));
 }
 

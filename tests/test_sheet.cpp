@@ -97,13 +97,13 @@ std::vector<ScriptedTurn> scriptedGame()
 void play(Game& g, const ScriptedTurn& turn)
 {
     g.random.faces({turn.first[0], turn.first[1], turn.first[2], turn.first[3], turn.first[4]});
-    g.window.roller_Click();
+    g.click(g.window.look().roller);
     g.advance(turn_timing::rollMs);
     for (int n : turn.holds)
         g.hold({n});
     for (int f : turn.second)
         g.random.faces({f});
-    g.window.roller_Click();
+    g.click(g.window.look().roller);
     g.advance(turn_timing::rollMs);
     g.pressRow(turn.row);
 }
@@ -112,7 +112,7 @@ card::Column cardOnScreen(const ary& w)
 {
     card::Column c;
     for (int r = 1; r <= Module1::rows; ++r)
-        c[r] = w.t(r).caption();
+        c[r] = w.look().t(r).caption();
     return c;
 }
 
@@ -187,12 +187,13 @@ void TestSheet::recordAndCardsFollowAScriptedGame()
             QCOMPARE(w.sheet.column(s), card::texts(w.look().state.cards[s]));
         if (!w.look().state.game_over)
             QCOMPARE(w.sheet.column(w.look().state.current_player), cardOnScreen(w));
+        g.advance(turn_timing::announcementMs + turn_timing::handOverMs);
     }
     QVERIFY(w.look().state.game_over);
 
-    QCOMPARE(w.record.turns.size(), script.size());
+    QCOMPARE(w.look().record.turns.size(), script.size());
     for (std::size_t t = 0; t < script.size(); ++t) {
-        const TurnRecord& turn = w.record.turns[t];
+        const TurnRecord& turn = w.look().record.turns[t];
         const int seat = int(t % 2) + 1;
         QCOMPARE(turn.seat, seat);
         QCOMPARE(turn.throws, 2);
@@ -289,13 +290,13 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
     g.newGame(false, true);
     play(g, mistake);
     g.advance(turn_timing::turnChangeMs + 4000);
-    QCOMPARE(w.record.turns.size(), std::size_t(2));
+    QCOMPARE(w.look().record.turns.size(), std::size_t(2));
     QCOMPARE(w.sheet.seatAtPlay(), 2);
     QVERIFY(w.sheet.standing().contains(w.look().state.player_names[2] + QStringLiteral(" to play")));
 
     g.dialogs.answers.push_back(true);
     input_gate::choose(w.newgamex);
-    QVERIFY(w.record.turns.empty());
+    QVERIFY(w.look().record.turns.empty());
     QCOMPARE(w.sheet.name(1), QStringLiteral("Seat 1"));
     QCOMPARE(w.sheet.seatAtPlay(), 0);
     QVERIFY(w.sheet.column(1)[card::chance].isEmpty());
@@ -312,7 +313,7 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
     QCOMPARE((*review)[1].turns.size(), std::size_t(1));
     QCOMPARE((*review)[1].turns[0].round, 1);
     QCOMPARE((*review)[1].turns[0].played.row, card::fiveOfAKind);
-    QCOMPARE(w.sheet.column(1)[card::fiveOfAKind], w.t(card::fiveOfAKind).caption());
+    QCOMPARE(w.sheet.column(1)[card::fiveOfAKind], w.look().t(card::fiveOfAKind).caption());
     QVERIFY(w.sheet.column(2)[card::grandTotal].isEmpty());
 
     // After the end, until the next New Game, the finished game stays on the sheet.
@@ -321,10 +322,10 @@ void TestSheet::newGameAndAnAbandonedGameStartAfresh()
     h.newGame(true, true);
     playComputerGame(h);
     h.advance(60000);
-    QCOMPARE(h.window.record.turns.size(), std::size_t(26));
+    QCOMPARE(h.window.look().record.turns.size(), std::size_t(26));
     QVERIFY(h.window.sheet.over());
     input_gate::choose(h.window.newgamex);
-    QVERIFY(h.window.record.turns.empty());
+    QVERIFY(h.window.look().record.turns.empty());
     QVERIFY(!h.window.sheet.over());
 }
 

@@ -55,7 +55,7 @@ struct SheetOnScreen {
         g.window.expertTable.load(table);
         // Read to the end, as it is long before a person opens the sheet.
         g.window.expertTable.wait();
-        g.window.newgamex_Click();
+        g.choose(g.window.newgamex);
         g.window.setup.Option4.press();
         g.window.setup.player_name1.typed(markedName);
         g.window.setup.Option3.press();
@@ -75,9 +75,9 @@ struct SheetOnScreen {
     {
         ary& w = g.window;
         while (!w.look().state.game_over) {
-            if (!w.isComputerTurn() && w.roller.enabled() && w.look().state.throw_count == 0) {
+            if (!w.isComputerTurn() && w.look().roller.enabled() && w.look().state.throw_count == 0) {
                 const int* open = std::find_if(card::scoringRows.begin(), card::scoringRows.end(),
-                                               [&w](int r) { return w.t(r).caption().isEmpty(); });
+                                               [&w](int r) { return w.look().t(r).caption().isEmpty(); });
                 g.playHand({1, 2, 3, 3, 5}, *open);
             }
             g.advance(500);
@@ -407,7 +407,7 @@ void TestSheetView::chosenDecisionRankedAtItsMoment()
         QTest::keyClick(&decisions, Qt::Key_Return);
     }
 
-    const GameRecord& record = s.g.window.record;
+    const GameRecord& record = s.g.window.look().record;
     const TurnRecord& played = record.turns[std::size_t(line)];
     optimal_policy::SeatState seat;
     for (int i = 0; i < line; ++i) {

@@ -284,7 +284,7 @@ private slots:
         for (int throwNumber = 1; throwNumber <= 2; ++throwNumber) {
             g.random.faces({6, 6, 6, 6, 6});
             const long long start = g.clock.now();
-            g.window.roller_Click();
+            g.click(g.window.look().roller);
             g.advance(1249);
             QVERIFY(g.window.look().Timer1.enabled());
             g.advance(1);
@@ -293,7 +293,7 @@ private slots:
             QCOMPARE(g.faces(), QStringLiteral("66666"));
         }
         g.pressRow(card::fiveOfAKind);
-        QCOMPARE(g.window.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
+        QCOMPARE(g.window.look().t(card::fiveOfAKind).caption(), QStringLiteral("50"));
         QCOMPARE(warnings.count(), 1);
     }
 };

@@ -36,7 +36,7 @@ QStringList totalsOnCard(const Game& g)
 {
     QStringList cells;
     for (int r : card::computedRows)
-        cells << g.window.t(r).caption();
+        cells << g.window.look().t(r).caption();
     return cells;
 }
 
@@ -104,7 +104,7 @@ void TestTotals::bonusChimesOnceAsTheTiersRise()
     g.newGame();
     for (const Tier& tier : tiers) {
         setUpper(g, tier.upper);
-        g.window.total_up();
+        g.window.setUp().totalUp();
         QCOMPARE(totalsOnCard(g), tier.totals);
         QCOMPARE(g.media.log.count(bonusSound), 1);
     }
@@ -116,24 +116,24 @@ void TestTotals::eachPlayerHasItsOwnChime()
     Game g;
     g.newGame();
     setUpper(g, sixtyThree);
-    g.window.total_up();
+    g.window.setUp().totalUp();
     QCOMPARE(g.media.log.count(bonusSound), 1);
 
     g.window.setUp().state.current_player = 2;
-    g.window.showCard();
+    g.window.setUp().show();
     setUpper(g, {QString(), QString(), QString(), QString(), QStringLiteral(" 5"), QString()});
-    g.window.total_up();
+    g.window.setUp().totalUp();
     QCOMPARE(g.media.log.count(bonusSound), 1);
     setUpper(g, sixtyThree);
-    g.window.total_up();
-    QCOMPARE(g.window.t(8).caption(), QStringLiteral("35"));
+    g.window.setUp().totalUp();
+    QCOMPARE(g.window.look().t(8).caption(), QStringLiteral("35"));
     QCOMPARE(g.media.log.count(bonusSound), 2);
 
     // A new game clears both flags.
     g.dialogs.answers.push_back(true);
     g.newGame();
     setUpper(g, sixtyThree);
-    g.window.total_up();
+    g.window.setUp().totalUp();
     QCOMPARE(g.media.log.count(bonusSound), 3);
 }
 
@@ -146,7 +146,7 @@ void TestTotals::bonusChimeComesJustBeforeTheCardSound()
     g.throwDice({4, 4, 4, 4, 1});
     g.throwDice({4, 4, 4, 4, 1});
     g.pressRow(4);
-    QCOMPARE(g.window.t(4).caption(), QStringLiteral(" 16"));
+    QCOMPARE(g.window.look().t(4).caption(), QStringLiteral(" 16"));
     QCOMPARE(g.media.log.mid(g.media.log.size() - 2), (QStringList{bonusSound, cardSound}));
     QCOMPARE(totalsOnCard(g), (QStringList{"65", "35", "100", "100", "0", "100"}));
 }
@@ -159,18 +159,19 @@ void TestTotals::zeroRowAddsNothingButIsFilled()
     g.throwDice({1, 2, 3, 5, 6});
     g.pressRow(card::fullHouse);
     QCOMPARE(totalsOnCard(g), (QStringList{"0", "0", "0", "0", "0", "0"}));
-    g.advance(1000);
+    const int handedOver = turn_timing::turnChangeMs + turn_timing::announcementMs + turn_timing::handOverMs;
+    g.advance(handedOver);
     g.personTurn({1, 1, 1, 1, 2}, {}, {1, 1, 1, 1, 2}, 1);
-    g.advance(1000);
+    g.advance(handedOver);
 
     // Seat 1's column is back: the "0" row is locked and takes no offer.
-    QCOMPARE(g.window.t(card::fullHouse).caption(), QStringLiteral("0"));
-    QCOMPARE(g.window.t(card::fullHouse).backColor(), colors::gold);
+    QCOMPARE(g.window.look().t(card::fullHouse).caption(), QStringLiteral("0"));
+    QCOMPARE(g.window.look().t(card::fullHouse).backColor(), colors::gold);
     g.throwDice({3, 3, 3, 6, 6});
     g.throwDice({3, 3, 3, 6, 6});
-    QCOMPARE(g.window.t(card::fullHouse).caption(), QStringLiteral("0"));
-    QCOMPARE(g.window.t(card::fullHouse).backColor(), colors::gold);
-    QCOMPARE(g.window.t(card::threeOfAKind).backColor(), colors::red);
+    QCOMPARE(g.window.look().t(card::fullHouse).caption(), QStringLiteral("0"));
+    QCOMPARE(g.window.look().t(card::fullHouse).backColor(), colors::gold);
+    QCOMPARE(g.window.look().t(card::threeOfAKind).backColor(), colors::red);
 }
 
 QTEST_APPLESS_MAIN(TestTotals)

@@ -52,20 +52,20 @@ void TestTurns::turnChangeStoresAndLoadsTheColumns()
     QCOMPARE(stored.join(u'|'), finished);
     QCOMPARE(g.column(), QStringList(Module1::rows, QString()).join(u'|'));
     for (int r = 1; r <= Module1::rows; ++r)
-        QCOMPARE(g.window.t(r).backColor(), colors::white);
-    QCOMPARE(g.window.player_name.caption(), QStringLiteral("Player 2"));
-    QCOMPARE(g.window.player_nameA.caption(), QStringLiteral("Player 2"));
-    QVERIFY(g.window.roller.enabled());
+        QCOMPARE(g.window.look().t(r).backColor(), colors::white);
+    QCOMPARE(g.window.look().player_name.caption(), QStringLiteral("Player 2"));
+    QCOMPARE(g.window.look().player_nameA.caption(), QStringLiteral("Player 2"));
+    QVERIFY(g.window.look().roller.enabled());
 
     g.advance(3000);
     g.personTurn({1, 1, 2, 5, 6}, {}, {1, 1, 2, 5, 6}, 1);
-    QCOMPARE(g.window.t(1).backColor(), colors::committedGreen);
+    QCOMPARE(g.window.look().t(1).backColor(), colors::committedGreen);
     g.advance(1000);
     QCOMPARE(s.current_player, short(1));
     QCOMPARE(card::texts(s.cards[2])[1], QStringLiteral(" 2"));
     QCOMPARE(g.column(), finished);
     for (int r = 1; r <= Module1::rows; ++r)
-        QCOMPARE(g.window.t(r).backColor(), r == card::lowStraight ? colors::gold : colors::white);
+        QCOMPARE(g.window.look().t(r).backColor(), r == card::lowStraight ? colors::gold : colors::white);
 }
 
 void TestTurns::leaderLabel_data()
@@ -106,7 +106,7 @@ void TestTurns::leaderLabel()
         g.advance(3000);
         turn(second, secondRow);
     }
-    QCOMPARE(g.window.leader.caption(), leader);
+    QCOMPARE(g.window.look().leader.caption(), leader);
 }
 
 void TestTurns::announcement_data()
@@ -146,17 +146,17 @@ void TestTurns::announcement()
     const ary& w = g.window;
     QCOMPARE(w.look().state.current_player, short(seat));
     QCOMPARE(g.media.log.mid(g.media.log.size() - 3), (QStringList{"close", sound, "play"}));
-    QCOMPARE(w.player_anim.pictureFile(), picture);
-    QVERIFY(w.player_anim.visible());
-    QVERIFY(w.Picture2.visible());
-    QCOMPARE(w.player_det.caption(), QStringLiteral("( ") + w.look().state.player_names[seat] + QStringLiteral(" )"));
+    QCOMPARE(w.look().player_anim.pictureFile(), picture);
+    QVERIFY(w.look().player_anim.visible());
+    QVERIFY(w.look().Picture2.visible());
+    QCOMPARE(w.look().player_det.caption(), QStringLiteral("( ") + w.look().state.player_names[seat] + QStringLiteral(" )"));
     QVERIFY(w.look().p_anim_off.enabled());
     QCOMPARE(w.look().p_anim_off.interval(), 2000);
     QCOMPARE(w.look().comp_push.interval(), 2500);
     QCOMPARE(g.faces(), QStringLiteral("-----"));
     for (int n = 1; n <= Module1::dice; ++n)
-        QVERIFY(!w.die_move(n).visible());
-    QCOMPARE(w.roller.enabled(), !w.look().state.is_computer[seat]);
+        QVERIFY(!w.look().die_move(n).visible());
+    QCOMPARE(w.look().roller.enabled(), !w.look().state.is_computer[seat]);
 }
 
 void TestTurns::announcementClosesInTwoPhases()
@@ -167,39 +167,39 @@ void TestTurns::announcementClosesInTwoPhases()
     g.advance(change - g.clock.now());
     const ary& w = g.window;
     QList<bool> panelAtYields;
-    g.events.during = [&] { panelAtYields << w.Picture2.visible(); };
+    g.events.during = [&] { panelAtYields << w.look().Picture2.visible(); };
 
     g.advance(1999);
-    QVERIFY(w.player_anim.visible());
+    QVERIFY(w.look().player_anim.visible());
     QVERIFY(panelAtYields.isEmpty());
     g.advance(1);
     QCOMPARE(panelAtYields, (QList<bool>{true, false}));
-    QVERIFY(!w.player_anim.visible());
-    QCOMPARE(w.player_anim.pictureFile(), QString());
-    QVERIFY(!w.Picture2.visible());
+    QVERIFY(!w.look().player_anim.visible());
+    QCOMPARE(w.look().player_anim.pictureFile(), QString());
+    QVERIFY(!w.look().Picture2.visible());
     for (int n = 1; n <= Module1::dice; ++n) {
-        QVERIFY(w.die_move(n).visible());
-        QCOMPARE(w.die_move(n).pictureFile(), media_names::facePictures[n]);
-        QCOMPARE(w.die_move(n).left(), ary::home[n].left);
-        QCOMPARE(w.die_move(n).top(), ary::home[n].top);
-        QCOMPARE(w.h(n).backColor(), colors::grey);
+        QVERIFY(w.look().die_move(n).visible());
+        QCOMPARE(w.look().die_move(n).pictureFile(), media_names::facePictures[n]);
+        QCOMPARE(w.look().die_move(n).left(), ary::home[n].left);
+        QCOMPARE(w.look().die_move(n).top(), ary::home[n].top);
+        QCOMPARE(w.look().h(n).backColor(), colors::grey);
     }
-    QCOMPARE(w.throw_.caption(), QStringLiteral("0"));
+    QCOMPARE(w.look().throw_.caption(), QStringLiteral("0"));
     QVERIFY(w.look().p_anim_off.enabled());
     QCOMPARE(w.look().p_anim_off.interval(), 1000);
     QVERIFY(!w.look().comp_push.enabled());
 
     g.advance(999);
-    QCOMPARE(w.throw_.caption(), QStringLiteral("0"));
+    QCOMPARE(w.look().throw_.caption(), QStringLiteral("0"));
     QVERIFY(!w.look().start_flash.enabled());
     g.advance(1);
-    QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
+    QCOMPARE(w.look().throw_.caption(), QStringLiteral("1"));
     QVERIFY(!w.look().p_anim_off.enabled());
     QCOMPARE(w.look().p_anim_off.interval(), 2000);
-    QVERIFY(w.roller.enabled());
+    QVERIFY(w.look().roller.enabled());
     QVERIFY(w.look().start_flash.enabled());
     for (int n = 1; n <= Module1::dice; ++n)
-        QVERIFY(w.die(n).enabled());
+        QVERIFY(w.look().die(n).enabled());
 }
 
 void TestTurns::throwDuringTheAnnouncementOrBetweenItsPhases_data()
@@ -221,37 +221,44 @@ void TestTurns::throwDuringTheAnnouncementOrBetweenItsPhases()
     g.advance(change - g.clock.now() + throwAt);
     const ary& w = g.window;
     g.random.faces({2, 2, 2, 5, 6});
-    g.window.roller_Click();
-    QVERIFY(!w.Picture2.visible());
-    QVERIFY(!w.player_anim.visible());
+    g.click(g.window.look().roller);
+    if (throwAt < turn_timing::announcementMs) {
+        // The panel covers THROW DICE from a person; only a throw past the
+        // input, as the computer's, starts under it.
+        QVERIFY(w.look().Picture2.visible());
+        QCOMPARE(w.look().state.throw_count, short(0));
+        g.window.setUp().computerThrow();
+    }
+    QVERIFY(!w.look().Picture2.visible());
+    QVERIFY(!w.look().player_anim.visible());
     for (int n = 1; n <= Module1::dice; ++n)
-        QVERIFY(w.die_move(n).visible());
+        QVERIFY(w.look().die_move(n).visible());
 
     g.advance(phase2At - throwAt - 1);
     QVERIFY(w.look().p_anim_off.enabled());
     g.advance(1);
     QVERIFY(!w.look().p_anim_off.enabled());
     QCOMPARE(w.look().p_anim_off.interval(), 2000);
-    QCOMPARE(w.throw_.caption(), QStringLiteral("1"));
-    QCOMPARE(w.die_move(1).pictureFile(), QStringLiteral("gfx\\spinner.gif"));
-    QVERIFY(!w.roller.enabled());
+    QCOMPARE(w.look().throw_.caption(), QStringLiteral("1"));
+    QCOMPARE(w.look().die_move(1).pictureFile(), QStringLiteral("gfx\\spinner.gif"));
+    QVERIFY(!w.look().roller.enabled());
     QVERIFY(!w.look().start_flash.enabled());
 
     g.advance(throwAt + 1250 - phase2At);
     QCOMPARE(g.faces(), QStringLiteral("22256"));
-    QVERIFY(w.roller.enabled());
+    QVERIFY(w.look().roller.enabled());
     QVERIFY(w.look().start_flash.enabled());
     QVERIFY(w.look().hold_timer.enabled());
 
     g.hold({1, 2, 3});
     g.throwDice({2, 2});
     QCOMPARE(g.faces(), QStringLiteral("22222"));
-    QCOMPARE(w.t(card::fiveOfAKind).backColor(), colors::red);
+    QCOMPARE(w.look().t(card::fiveOfAKind).backColor(), colors::red);
     g.advance(10000);
-    QVERIFY(!w.roller.enabled());
+    QVERIFY(!w.look().roller.enabled());
     QVERIFY(!w.look().start_flash.enabled());
     QCOMPARE(w.look().state.throw_count, short(0));
-    QCOMPARE(w.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
+    QCOMPARE(w.look().t(card::fiveOfAKind).caption(), QStringLiteral("50"));
 }
 
 QTEST_APPLESS_MAIN(TestTurns)

@@ -53,7 +53,7 @@ private slots:
         ary& w = g.game.window;
         g.game.newGame();
         g.game.throwDice({3, 3, 3, 6, 6});
-        for (const Control* target : std::initializer_list<const Control*>{&w.die(2), &w.roller, &w.t(4)}) {
+        for (const Control* target : std::initializer_list<const Control*>{&w.look().die(2), &w.look().roller, &w.look().t(4)}) {
             QWidget* shown = g.of(*target);
             const QImage plain = shown->grab().toImage();
             for (int presses = 0; QApplication::focusWidget() != shown && presses < 40; ++presses)
@@ -63,7 +63,7 @@ private slots:
             QVERIFY(focused != plain);
             // Only the dotted rectangle is new: the centre looks as described.
             QCOMPARE(focused.pixelColor(focused.rect().center()), plain.pixelColor(plain.rect().center()));
-            QTest::mouseClick(g.of(w.Picture1), Qt::LeftButton);
+            QTest::mouseClick(g.of(w.look().Picture1), Qt::LeftButton);
             QCOMPARE(shown->grab().toImage(), plain);
         }
     }
@@ -115,17 +115,18 @@ private slots:
     void readingsReachTheirWidgets()
     {
         Game game;
-        game.window.die(3).setAccessibleName(QStringLiteral("Die 3: 3"));
+        game.window.setUp().control(game.window.look().die(3)).setAccessibleName(QStringLiteral("Die 3: 3"));
         ViewKit kit = gameViewKit(QStringLiteral("/opt/quintroll"));
         MainWindowView view{game.window, kit};
-        QCOMPARE(view.view(game.window.die(3))->accessibleName(), QStringLiteral("Die 3: 3"));
-        for (Control* control : std::initializer_list<Control*>{&game.window.die(3), &game.window.roller,
-                                                                &game.window.die_move(3)}) {
+        QCOMPARE(view.view(game.window.look().die(3))->accessibleName(), QStringLiteral("Die 3: 3"));
+        for (const Control* shown : std::initializer_list<const Control*>{&game.window.look().die(3), &game.window.look().roller,
+                                                                            &game.window.look().die_move(3)}) {
+            Control* control = &game.window.setUp().control(*shown);
             control->setAccessibleName(QStringLiteral("read"));
             QCOMPARE(view.view(*control)->accessibleName(), QStringLiteral("read"));
         }
-        game.window.roller.setAccessibleName(QString());
-        QCOMPARE(QAccessible::queryAccessibleInterface(view.view(game.window.roller))->text(QAccessible::Name),
+        game.window.setUp().control(game.window.look().roller).setAccessibleName(QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(view.view(game.window.look().roller))->text(QAccessible::Name),
                  QStringLiteral("THROW DICE"));
     }
 
@@ -137,10 +138,10 @@ private slots:
         ShownGame g;
         ary& w = g.game.window;
         int clicks = 0;
-        w.die(2).onClick = [&clicks] { ++clicks; };
-        QAccessibleInterface* die = QAccessible::queryAccessibleInterface(g.of(w.die(2)));
+        w.setUp().control(w.look().die(2)).onClick = [&clicks] { ++clicks; };
+        QAccessibleInterface* die = QAccessible::queryAccessibleInterface(g.of(w.look().die(2)));
         QCOMPARE(die->role(), QAccessible::Button);
-        QCOMPARE(QAccessible::queryAccessibleInterface(g.of(w.leader))->role(), QAccessible::StaticText);
+        QCOMPARE(QAccessible::queryAccessibleInterface(g.of(w.look().leader))->role(), QAccessible::StaticText);
         const auto press = [die] {
             const bool offered = die->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
             die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -148,10 +149,10 @@ private slots:
         };
         QVERIFY(die->state().disabled);
         QVERIFY(!press());
-        w.die(2).setEnabled(true);
+        w.setUp().control(w.look().die(2)).setEnabled(true);
         QVERIFY(!die->state().disabled && die->state().offscreen); // under the panel before the first game
         QVERIFY(!press());
-        w.Picture2.setVisible(false);
+        w.setUp().control(w.look().Picture2).setVisible(false);
         QVERIFY(!die->state().offscreen);
         w.setEnabled(false);
         QVERIFY(die->state().disabled);
@@ -167,12 +168,12 @@ private slots:
         ShownGame g;
         const ary& w = g.game.window;
         QCOMPARE(g.view.centralWidget()->size(), QSize(632, 433));
-        QCOMPARE(g.of(w.aligner)->geometry(), QRect(0, 0, 633, 441));
-        QCOMPARE(g.of(w.die_1)->geometry(), QRect(8, 328, 41, 41));
-        QCOMPARE(g.of(w.t_19)->geometry(), QRect(409, 369, 192, 19));
-        QCOMPARE(g.of(w.Label8)->geometry(), QRect(0, 400, 738, 33));
-        QCOMPARE(g.of(w.Image1)->geometry(), QRect(400, 32, 210, 364));
-        QVERIFY(!g.of(w.mmc1));
+        QCOMPARE(g.of(w.look().aligner)->geometry(), QRect(0, 0, 633, 441));
+        QCOMPARE(g.of(w.look().die_1)->geometry(), QRect(8, 328, 41, 41));
+        QCOMPARE(g.of(w.look().t_19)->geometry(), QRect(409, 369, 192, 19));
+        QCOMPARE(g.of(w.look().Label8)->geometry(), QRect(0, 400, 738, 33));
+        QCOMPARE(g.of(w.look().Image1)->geometry(), QRect(400, 32, 210, 364));
+        QVERIFY(!g.of(w.look().mmc1));
     }
 
     // Where controls overlap, the one listed first is on top.
@@ -180,27 +181,27 @@ private slots:
     {
         ShownGame g;
         ary& w = g.game.window;
-        QWidget* aligner = g.of(w.aligner);
+        QWidget* aligner = g.of(w.look().aligner);
         const QPoint onTray(100, 100);
-        QCOMPARE(aligner->childAt(onTray), g.of(w.Picture2));
-        w.Picture2.setVisible(false);
-        QCOMPARE(aligner->childAt(onTray), g.of(w.Picture3));
-        const QPoint onCell = g.of(w.t_3)->geometry().center();
-        QCOMPARE(aligner->childAt(onCell), g.of(w.Image1));
-        const QPoint overlap(g.of(w.t_14)->x() + 5, g.of(w.t_15)->y());
-        QCOMPARE(aligner->childAt(overlap), g.of(w.Image1));
-        QWidget* t14 = g.of(w.t_14);
-        QVERIFY(t14->parentWidget()->children().indexOf(t14) > t14->parentWidget()->children().indexOf(g.of(w.t_15)));
-        const QPoint onStatus = g.of(w.player_stp)->geometry().center();
-        QCOMPARE(aligner->childAt(onStatus), g.of(w.player_stp));
-        QWidget* board = g.of(w.Picture3);
-        QCOMPARE(board->childAt(g.of(w.die_1)->geometry().center()), g.of(w.die_1));
+        QCOMPARE(aligner->childAt(onTray), g.of(w.look().Picture2));
+        w.setUp().control(w.look().Picture2).setVisible(false);
+        QCOMPARE(aligner->childAt(onTray), g.of(w.look().Picture3));
+        const QPoint onCell = g.of(w.look().t_3)->geometry().center();
+        QCOMPARE(aligner->childAt(onCell), g.of(w.look().Image1));
+        const QPoint overlap(g.of(w.look().t_14)->x() + 5, g.of(w.look().t_15)->y());
+        QCOMPARE(aligner->childAt(overlap), g.of(w.look().Image1));
+        QWidget* t14 = g.of(w.look().t_14);
+        QVERIFY(t14->parentWidget()->children().indexOf(t14) > t14->parentWidget()->children().indexOf(g.of(w.look().t_15)));
+        const QPoint onStatus = g.of(w.look().player_stp)->geometry().center();
+        QCOMPARE(aligner->childAt(onStatus), g.of(w.look().player_stp));
+        QWidget* board = g.of(w.look().Picture3);
+        QCOMPARE(board->childAt(g.of(w.look().die_1)->geometry().center()), g.of(w.look().die_1));
     }
 
     void labelsMirrorTheirControls()
     {
         ShownGame g;
-        Label& die = g.game.window.die_1;
+        Label& die = g.game.window.setUp().control(g.game.window.look().die_1);
         QWidget* view = g.of(die);
         QCOMPARE(centreColour(view), QColor(Qt::white));
         const QImage before = view->grab().toImage();
@@ -218,10 +219,10 @@ private slots:
     void disabledLabelsTakeNoClicks()
     {
         ShownGame g;
-        QTest::mouseClick(g.of(g.game.window.die_1), Qt::LeftButton);
+        QTest::mouseClick(g.of(g.game.window.look().die_1), Qt::LeftButton);
         QVERIFY(!g.game.requested(QStringLiteral("sound sfx\\QR001.wav")));
         g.game.newGame();
-        QTest::mouseClick(g.of(g.game.window.die_1), Qt::LeftButton);
+        QTest::mouseClick(g.of(g.game.window.look().die_1), Qt::LeftButton);
         QVERIFY(g.game.requested(QStringLiteral("sound sfx\\QR001.wav")));
     }
 
@@ -233,37 +234,37 @@ private slots:
         game.throwDice({3, 3, 3, 6, 6});
         game.hold({1, 2, 3, 4, 5});
         game.throwDice({});
-        QVERIFY(game.window.Image1.enabled());
+        QVERIFY(game.window.look().Image1.enabled());
         struct Press {
             int button, shift;
             double x, y;
         };
         std::vector<Press> presses;
-        const auto handler = game.window.Image1.onMouseDown;
-        game.window.Image1.onMouseDown = [&](int b, int s, double x, double y) {
+        const auto handler = game.window.look().Image1.onMouseDown;
+        game.window.setUp().control(game.window.look().Image1).onMouseDown = [&](int b, int s, double x, double y) {
             presses.push_back({b, s, x, y});
             handler(b, s, x, y);
         };
         // Inside the band of Full House, row 10.
-        const int y = twipsToPixels(game.window.t_10.top() + 120 - game.window.Image1.top());
-        QTest::mouseClick(g.of(game.window.Image1), Qt::LeftButton, Qt::ShiftModifier, QPoint(10, y));
+        const int y = twipsToPixels(game.window.look().t_10.top() + 120 - game.window.look().Image1.top());
+        QTest::mouseClick(g.of(game.window.look().Image1), Qt::LeftButton, Qt::ShiftModifier, QPoint(10, y));
         QCOMPARE(presses.size(), size_t(1));
         QCOMPARE(presses[0].button, 1);
         QCOMPARE(presses[0].shift, 1);
         QCOMPARE(presses[0].x, 150.0);
         QCOMPARE(presses[0].y, y * 15.0);
-        QCOMPARE(game.window.t_10.backColor(), colors::committedGreen);
-        QCOMPARE(game.window.t_10.caption(), QStringLiteral("25"));
+        QCOMPARE(game.window.look().t_10.backColor(), colors::committedGreen);
+        QCOMPARE(game.window.look().t_10.caption(), QStringLiteral("25"));
 
         // The commit disabled the card: another press does nothing.
-        QTest::mouseClick(g.of(game.window.Image1), Qt::LeftButton, {}, QPoint(10, y));
+        QTest::mouseClick(g.of(game.window.look().Image1), Qt::LeftButton, {}, QPoint(10, y));
         QCOMPARE(presses.size(), size_t(1));
     }
 
     void aDisabledCardLooksLikeAnEnabledOne()
     {
         ShownGame g;
-        Picture& card = g.game.window.Image1;
+        Picture& card = g.game.window.setUp().control(g.game.window.look().Image1);
         QVERIFY(!card.enabled());
         const QImage disabled = g.of(card)->grab().toImage();
         card.setEnabled(true);
@@ -277,13 +278,13 @@ private slots:
         ary& w = g.game.window;
         FormView setup(w.setup, WindowStyle::sizable, g.kit);
         FormView about(w.about, WindowStyle::fixedDialog, g.kit);
-        w.newgamex_Click();
+        input_gate::choose(w.newgamex);
         QVERIFY(setup.isVisible());
         QCOMPARE(static_cast<QGroupBox*>(setup.view(w.setup.Frame1))->title(), QStringLiteral("[ Player Setup ]"));
         w.setup.Command1_Click();
         QVERIFY(setup.isHidden());
 
-        w.aboutx_Click();
+        input_gate::choose(w.aboutx);
         QVERIFY(about.isVisible());
         QVERIFY(!g.view.isEnabled());
         QTest::keyClick(&about, Qt::Key_Return);
@@ -337,7 +338,7 @@ private slots:
     {
         QFETCH(QColor, back);
         ShownGame g;
-        Button& roller = g.game.window.roller;
+        Button& roller = g.game.window.setUp().control(g.game.window.look().roller);
         roller.setEnabled(true);
         roller.setBackColor(RGB(back.red(), back.green(), back.blue()));
         const QImage shown = g.of(roller)->grab().toImage();
@@ -354,7 +355,7 @@ private slots:
         ShownGame g;
         ary& w = g.game.window;
         FormView setup(w.setup, WindowStyle::sizable, g.kit);
-        w.newgamex_Click();
+        input_gate::choose(w.newgamex);
         QVERIFY(w.setup.Option4.value() && !w.setup.Option1.value());
         const QImage selected = setup.view(w.setup.Option4)->grab().toImage();
         const QImage unselected = setup.view(w.setup.Option1)->grab().toImage();
@@ -382,7 +383,7 @@ private slots:
         QCOMPARE(longName.size(), 80);
         ShownGame g;
         ary& w = g.game.window;
-        w.newgamex_Click();
+        input_gate::choose(w.newgamex);
         w.setup.player_name1.typed(longName);
         w.setup.Option2.press();
         w.setup.player_name2.typed(emojiName);
@@ -398,11 +399,11 @@ private slots:
         for (int row : rows) {
             for (int seat = 1; seat <= Module1::seats; ++seat) {
                 g.game.playHand(seat == 1 ? QList<int>{6, 6, 6, 5, 5} : QList<int>{1, 1, 2, 2, 3}, row);
-                for (const Label* label : {&w.leader, &w.player_name, &w.player_nameA, &w.player_det})
+                for (const Label* label : {&w.look().leader, &w.look().player_name, &w.look().player_nameA, &w.look().player_det})
                     QVERIFY2(drawnWithin(*label), qPrintable(label->caption()));
-                const QString leader = static_cast<LabelView*>(g.of(w.leader))->shownText();
-                if (w.leader.caption().endsWith(u')')) {
-                    const QString total = w.leader.caption().section(u'(', -1);
+                const QString leader = static_cast<LabelView*>(g.of(w.look().leader))->shownText();
+                if (w.look().leader.caption().endsWith(u')')) {
+                    const QString total = w.look().leader.caption().section(u'(', -1);
                     QVERIFY2(leader.endsWith(u'(' + total), qPrintable(leader));
                 }
                 g.game.advance(1000);
@@ -412,7 +413,7 @@ private slots:
         QVERIFY(w.look().state.game_over);
         QCOMPARE(w.look().state.player_names[1], longName);
         QCOMPARE(w.look().state.player_names[2], emojiName);
-        QVERIFY2(w.leader.caption().startsWith(longName), qPrintable(w.leader.caption()));
+        QVERIFY2(w.look().leader.caption().startsWith(longName), qPrintable(w.look().leader.caption()));
     }
 
     void resizingKeepsThePanelCentred_data()
@@ -431,7 +432,7 @@ private slots:
         const QSize frame = g.view.size() - g.view.centralWidget()->size();
         g.view.resize(client + frame);
         QTRY_COMPARE(g.view.centralWidget()->size(), client);
-        const Picture& aligner = g.game.window.aligner;
+        const Picture& aligner = g.game.window.look().aligner;
         QCOMPARE(QPoint(twipsToPixels(aligner.left()), twipsToPixels(aligner.top())), panel);
         QCOMPARE(g.of(aligner)->pos(), panel);
         QCOMPARE(g.of(aligner)->size(), QSize(633, 441));
@@ -444,19 +445,19 @@ private slots:
         ShownGame g;
         ary& w = g.game.window;
         g.game.newGame(false, false);
-        QWidget* roller = g.of(w.roller);
+        QWidget* roller = g.of(w.look().roller);
         roller->setFocus();
-        w.Picture2.setVisible(true);
+        w.setUp().control(w.look().Picture2).setVisible(true);
         QTest::keyClick(roller, Qt::Key_Space);
         QCOMPARE(w.look().state.throw_count, short(0));
-        w.Picture2.setVisible(false);
+        w.setUp().control(w.look().Picture2).setVisible(false);
         QTest::keyClick(roller, Qt::Key_Space);
         QCOMPARE(w.look().state.throw_count, short(1));
         g.game.advance(turn_timing::rollMs);
-        QTest::keyClick(g.of(w.die_2), Qt::Key_2);
-        QCOMPARE(w.die_2.backColor(), colors::red);
+        QTest::keyClick(g.of(w.look().die_2), Qt::Key_2);
+        QCOMPARE(w.look().die_2.backColor(), colors::red);
         QTest::keyClick(&g.view, Qt::Key_2, Qt::ControlModifier);
-        QCOMPARE(w.die_2.backColor(), colors::red);
+        QCOMPARE(w.look().die_2.backColor(), colors::red);
     }
 
     // The card's frame is drawn over the cells but lets presses through.
@@ -467,14 +468,14 @@ private slots:
         g.game.newGame(false, false);
         g.game.throwDice({1, 2, 3, 4, 6});
         g.game.throwDice({1, 2, 3, 4, 6});
-        QVERIFY(w.rowFrame.visible());
-        QWidget* frame = g.of(w.rowFrame);
-        QCOMPARE(frame->geometry(), g.of(w.t(w.framedRow))->geometry());
+        QVERIFY(w.look().rowFrame.visible());
+        QWidget* frame = g.of(w.look().rowFrame);
+        QCOMPARE(frame->geometry(), g.of(w.look().t(w.look().framedRow))->geometry());
         const QPoint centre = frame->geometry().center();
-        QWidget* under = g.of(w.aligner)->childAt(centre);
+        QWidget* under = g.of(w.look().aligner)->childAt(centre);
         QVERIFY(under != frame);
-        w.rowFrame.setVisible(false);
-        QCOMPARE(g.of(w.aligner)->childAt(centre), under);
+        w.setUp().control(w.look().rowFrame).setVisible(false);
+        QCOMPARE(g.of(w.look().aligner)->childAt(centre), under);
     }
 };
 

@@ -66,8 +66,6 @@ public:
     // Told of each change as the handlers make it.
     GameEventList events;
 
-    // Lifecycle and menus (ary.cpp)
-    void Form_Unload(int& Cancel) override;
     // While setup or About is open the close box is ignored, like the menus;
     // otherwise closing would leave that window and the timers running.
     void closeBox() override
@@ -75,55 +73,36 @@ public:
         if (enabled())
             unload();
     }
-    void exitx_Click();
-    void aboutx_Click();
-    void instx_Click();
-
-    // New game (new_game.cpp)
-    void newgamex_Click();
-
-    // Throwing (throwing.cpp)
-    void roller_Click();
-
-    // Holding (holding.cpp)
-    void Picture3_MouseDown(int Button, int Shift, double X, double Y);
-
-    // Evaluation (evaluation.cpp)
-    void die_check();
-    void win_check();
-
-    // Commit (commit.cpp)
-    void Image1_MouseDown(int Button, int Shift, double X, double Y);
-    // A row the computer or the keys choose, taken as a press on its band
-    // takes it, with the card's sound.
-    void take_row(int row);
-
-    // Totals (card_totals.cpp)
-    void total_up();
 
     // Computer (computer_play.cpp): its strategy decides, and it acts
     // through the same clicks on the dice and the same commit as a person,
     // after the waits the pacing gives.
-    void comp_choose_Timer();
+private:
     Pacing pacing;
     ClassicStrategy classic;
+
+public:
 
     // Expert computer (expert_play.cpp): File > Expert Computer
     // sets the level of the next game's computer seats.
     // The table tells each change of its state: what waited for it follows.
+private:
     std::unique_ptr<ExpertTable> expertTable_;
+
+public:
     ExpertTable& expertTable;
+
+private:
     std::unique_ptr<ExpertStrategy> expert_;
     ExpertStrategy& expert;
+
+public:
     std::array<bool, Module1::seats + 1> expertSeats{};
 
     // Standings (standings.cpp): File > Standings says to a screen reader
     // what a sighted player reads off the window: the round, both totals
     // and who leads.
     QString standings() const;
-
-    // Keyboard play (keyboard.cpp)
-    int framedRow = 0; // the card row under the frame while it shows
 
     // What a screen reader reads of each control (accessible_texts.cpp).
     void describeForReader();
@@ -141,19 +120,15 @@ public:
     };
     ReaderScreen readerScreen{*this};
 
+private:
     // The game record (windows/game_keeping.h): each throw and commit is
     // kept as it is told; a shown Score Sheet follows the events too.
     GameRecord record;
-
-private:
     RecordKeeping keeping{record};
+    // Keyboard play (keyboard.cpp)
+    int framedRow = 0; // the card row under the frame while it shows
 
 public:
-
-    // The show functions (show.cpp): the controls painted from the state.
-    void showDice();
-    void showCard();
-
     // What tests and tools read of the window, all of it const: the game,
     // the controls, the menus, the timers and the windows it opens. What
     // they do goes through the input gate and the menus, as a person's
@@ -163,6 +138,10 @@ public:
         const ary& window;
         const Module1& state;
         const GameRecord& record;
+        const int& framedRow; // the card row under the keyboard's frame while it shows
+        const Pacing& pacing;
+        const Pace& pace;
+        const ClassicStrategy& classic;
 #define QUINTROLL_LOOK(kind, name, ...) const kind& name;
         QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_LOOK)
 #undef QUINTROLL_LOOK
@@ -183,15 +162,25 @@ public:
     struct SetUp {
         Module1& state;
         Timer& p_anim_off;
+        // The controls painted from the state as written.
+        void show() { window.showDice(); window.showCard(); }
+        // The offers of the dice as written, as a throw's end makes them.
+        void evaluate() { window.die_check(); window.win_check(); }
+        // The totals of the card as written, with the bonus chime.
+        void totalUp() { window.total_up(); }
+        // The computer's row for the offers as they stand, pressed as its
+        // choose timer presses it.
+        void computerRow() { window.comp_choose_Timer(); }
+        // A throw as the computer's timer makes it, past the input gate.
+        void computerThrow() { window.roller_Click(); }
+        // One of this window's controls to write, for tests of the views
+        // that follow it: no input reaches its every property.
+        template <class C>
+        C& control(const C& shown) { return const_cast<C&>(shown); }
+        ary& window;
     };
-    SetUp setUp() { return {state, p_anim_off}; }
+    SetUp setUp() { return {state, p_anim_off, *this}; }
 
-    // Controls by number, as the game counts them.
-    Label& die(int n) const { return *dice_[n]; }
-    AnimatedPicture& die_move(int n) const { return *pictures_[n]; }
-    Label& h(int n) const { return *lamps_[n]; }
-    Label& t(int r) const { return *cells_[r]; }
-    Outline& keepFrame(int n) const { return *keepFrames_[n]; }
     bool isComputerTurn() const { return state.is_computer[state.current_player]; }
 
     // The menus, each command with its shortcut.
@@ -222,6 +211,7 @@ public:
     MenuItem hintRule{QStringLiteral("-")};
     MenuItem hintx{QStringLiteral("Hint"), QStringLiteral("Ctrl+H")};
 
+private:
     // The controls, front to back within their containers.
 #define QUINTROLL_DECLARE(kind, name, container, lookup, number, ...) kind name{__VA_ARGS__};
     QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_DECLARE)
@@ -240,17 +230,57 @@ private:
     Timer go_next{pace.waits(), turn_timing::turnChangeMs, [this] { go_next_Timer(); }};
 
 public:
-
     p_setup setup{platform.random, *this};
     frmAbout about{platform, *this};
+
+private:
     std::unique_ptr<ScoreSheet> sheet_;
+
+public:
     ScoreSheet& sheet;
+
+private:
     // Every choice ranked, beside the game while the hint shows.
     std::unique_ptr<HintTable> hintTable_;
+
+public:
     HintTable& hintTable;
 
 private:
     // The handlers and helpers only the window's own wiring calls.
+    // Lifecycle (ary.cpp)
+    void Form_Unload(int& Cancel) override;
+    // Menus (ary.cpp)
+    void exitx_Click();
+    void aboutx_Click();
+    void instx_Click();
+    // New game (new_game.cpp)
+    void newgamex_Click();
+    // Throwing (throwing.cpp)
+    void roller_Click();
+    // Holding (holding.cpp)
+    void Picture3_MouseDown(int Button, int Shift, double X, double Y);
+    // Evaluation (evaluation.cpp)
+    void die_check();
+    void win_check();
+    // Commit (commit.cpp)
+    void Image1_MouseDown(int Button, int Shift, double X, double Y);
+    // A row the computer or the keys choose, taken as a press on its band
+    // takes it, with the card's sound.
+    void take_row(int row);
+    // Totals (card_totals.cpp)
+    void total_up();
+    // Computer (computer_play.cpp)
+    void comp_choose_Timer();
+    // The show functions (show.cpp): the controls painted from the state.
+    void showDice();
+    void showCard();
+    // Controls by number, as the game counts them.
+    Label& die(int n) const { return *dice_[n]; }
+    AnimatedPicture& die_move(int n) const { return *pictures_[n]; }
+    Label& h(int n) const { return *lamps_[n]; }
+    Label& t(int r) const { return *cells_[r]; }
+    Outline& keepFrame(int n) const { return *keepFrames_[n]; }
     // End of game (end_game.cpp)
     void end_game();
     // Standings (standings.cpp)
@@ -408,6 +438,10 @@ inline ary::Look::Look(const ary& w)
     : window(w),
       state(w.state),
       record(w.record),
+      framedRow(w.framedRow),
+      pacing(w.pacing),
+      pace(w.pace),
+      classic(w.classic),
 #define QUINTROLL_LOOK(kind, name, ...) name(w.name),
       QUINTROLL_MAIN_WINDOW_CONTROLS(QUINTROLL_LOOK)
 #undef QUINTROLL_LOOK

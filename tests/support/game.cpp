@@ -31,31 +31,41 @@ Game::Game(SoundDevice* device) : TestServices(device)
     window.show();
 }
 
+void Game::click(const Control& control)
+{
+    input_gate::pressOn(control, control.width() / 2, control.height() / 2, 1, 0);
+}
+
+void Game::choose(MenuItem& item)
+{
+    input_gate::choose(item);
+}
+
 void Game::newGame(bool seat1Computer, bool seat2Computer)
 {
-    window.newgamex_Click();
-    p_setup& setup = window.setup;
-    (seat1Computer ? setup.Option1 : setup.Option4).press();
-    (seat2Computer ? setup.Option3 : setup.Option2).press();
-    setup.Command2.onClick();
+    choose(window.newgamex);
+    const p_setup& setup = window.look().setup;
+    click(seat1Computer ? setup.Option1 : setup.Option4);
+    click(seat2Computer ? setup.Option3 : setup.Option2);
+    click(setup.Command2);
 }
 
 void Game::throwDice(std::initializer_list<int> freeFaces)
 {
     random.faces(freeFaces);
-    window.roller_Click();
+    click(window.look().roller);
     advance(turn_timing::rollMs);
 }
 
 void Game::hold(std::initializer_list<int> dice)
 {
     for (int n : dice)
-        window.die(n).onClick();
+        click(window.look().die(n));
 }
 
 void Game::pressRow(int r)
 {
-    window.take_row(r);
+    click(window.look().t(r));
 }
 
 void Game::personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,
@@ -72,7 +82,7 @@ void Game::playHand(const QList<int>& hand, int row)
     for (int throws = 0; throws < 2; ++throws) {
         for (int face : hand)
             random.faces({face});
-        window.roller_Click();
+        click(window.look().roller);
         advance(turn_timing::rollMs);
     }
     pressRow(row);
@@ -82,7 +92,7 @@ QString Game::faces() const
 {
     QString s;
     for (int n = 1; n <= Module1::dice; ++n)
-        s += window.die(n).caption();
+        s += window.look().die(n).caption();
     return s;
 }
 
@@ -90,14 +100,14 @@ QString Game::column() const
 {
     QStringList cells;
     for (int r = 1; r <= Module1::rows; ++r)
-        cells << window.t(r).caption();
+        cells << window.look().t(r).caption();
     return cells.join(u'|');
 }
 
 void Game::lockRow(int r, const QString& value)
 {
     window.setUp().state.card()[r] = {Module1::CellStatus::locked, short(card::cellValue(value))};
-    window.showCard();
+    window.setUp().show();
 }
 
 void Game::storeColumn(int seat, const QStringList& cells)
@@ -106,5 +116,5 @@ void Game::storeColumn(int seat, const QStringList& cells)
         const auto status = cells[r - 1].isEmpty() ? Module1::CellStatus::open : Module1::CellStatus::locked;
         window.setUp().state.cards[std::size_t(seat)][r] = {status, short(card::cellValue(cells[r - 1]))};
     }
-    window.showCard();
+    window.setUp().show();
 }

@@ -3,6 +3,7 @@
 #include "doubles.h"
 
 #include "media/recording_media.h"
+#include "platform/input_gate.h"
 #include "platform/manual_clock.h"
 #include "platform/memory_registry.h"
 #include "windows/ary.h"
@@ -51,7 +52,11 @@ struct Game : TestServices {
     // A person's throw landing on these faces for the free dice, in die order.
     void throwDice(std::initializer_list<int> freeFaces);
     void hold(std::initializer_list<int> dice);
-    // Takes row r as a press inside its band does, as the computer does.
+    // A left click at the middle of the control, as a person's mouse gives it.
+    void click(const Control& control);
+    // A menu command, chosen as a person chooses it.
+    void choose(MenuItem& item);
+    // A press at the middle of row r's cell: the card in front of it takes it.
     void pressRow(int r);
     // One whole turn of a person: two throws, then a press on the row.
     void personTurn(std::initializer_list<int> first, std::initializer_list<int> holds,

@@ -2,6 +2,7 @@
 
 #include "expert/game_review.h"
 #include "expert/policy_table_file.h"
+#include "platform/input_gate.h"
 #include "rules/card.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ GameResult Autoplay::play(bool review)
     GameResult game;
     ended_ = false;
     lastColumn_ = {};
-    window_.newgamex_Click();
+    input_gate::choose(window_.newgamex);
     window_.setup.Option1.press();
     window_.setup.Command2.onClick();
     ManualClock& clock = services_.clock;
@@ -71,7 +72,7 @@ GameResult Autoplay::play(bool review)
 
 std::array<GameResult::Lost, Module1::seats + 1> Autoplay::lost() const
 {
-    const game_review::Review review = game_review::reckon(*window_.expertTable.table(), window_.record);
+    const game_review::Review review = game_review::reckon(*window_.expertTable.table(), window_.look().record);
     std::array<GameResult::Lost, Module1::seats + 1> lost{};
     for (int seat = 1; seat <= Module1::seats; ++seat)
         lost[seat] = {review[seat].lostByHolds, review[seat].lostByRows, review[seat].luck};

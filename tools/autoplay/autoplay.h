@@ -21,7 +21,7 @@ public:
     GameResult play(bool review = false);
 
     long long minTurnMs = -1, maxTurnMs = 0;
-    int fallbackChoices() const { return window_.classic.fallbackChoices; }
+    int fallbackChoices() const { return window_.look().classic.fallbackChoices; }
     QStringList faults; // broken rules, the first few of them
     // Waits for the table: the runner plays nothing until it is read.
     const optimal_policy::Table* expertTable() { return window_.expertTable.wait(); }
