@@ -13,8 +13,8 @@ class QuietHeapTrim : public QObject {
 public:
     explicit QuietHeapTrim(QAbstractEventDispatcher& dispatcher);
 
-    // Long enough that a computer turn's pauses between its pictures pass
-    // without one; short enough that a box just opened is trimmed at once.
+    // A box just opened is trimmed within a moment; a computer turn's pauses
+    // bring a few trims a turn, each a walk of the heap's free lists.
     static constexpr int quietMs = 300;
 
 private:
