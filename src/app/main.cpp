@@ -9,6 +9,7 @@
 #include "platform/memory_registry.h"
 #include "platform/platform.h"
 #include "platform/qt_clock.h"
+#include "platform/quiet_heap_trim.h"
 #include "platform/random.h"
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
@@ -85,6 +86,7 @@ int main(int argc, char* argv[])
     // The main window's unload ends the program, not the last window hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     const QString programFolder = QCoreApplication::applicationDirPath();
+    const QuietHeapTrim heapTrim(*QAbstractEventDispatcher::instance());
 
     QtClock clock;
     SystemRandom random;
