@@ -184,7 +184,7 @@ void drawCaptions(QPainter& p)
         p.setFont(gameFont(11, total ? QFont::Bold : QFont::Normal));
         p.setPen(total ? totalInk : captionInk);
         p.setClipRect(area);
-        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, card::captions[i + 1]);
+        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, card::caption(int(i) + 1));
     }
     p.setClipping(false);
 }

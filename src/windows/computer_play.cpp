@@ -1,5 +1,7 @@
 #include "windows/ary.h"
 
+#include <QCoreApplication>
+
 void ary::setThrowWait(ComputerWait pause)
 {
     comp_push.setInterval(pacing.ms(pause));
@@ -14,8 +16,8 @@ SeatStrategy& ary::strategy()
     if (expert.table())
         return expert;
     expertNote(expertTable.state() == ExpertTable::State::reading
-                   ? QStringLiteral("The Expert is getting ready: usual play for now.")
-                   : QStringLiteral("The Expert's table cannot be used: usual play."));
+                   ? QCoreApplication::translate("Expert", "The Expert is getting ready: usual play for now.")
+                   : QCoreApplication::translate("Expert", "The Expert's table cannot be used: usual play."));
     return classic;
 }
 

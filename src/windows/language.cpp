@@ -1,0 +1,95 @@
+#include "windows/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+QString current_;
+
+// "de-AT" as "de_AT", then as Qt names its locale ("zh-Hans-CN" as
+// "zh_CN"), then the language alone.
+QStringList candidates(const QString& uiLanguage)
+{
+    QString name = uiLanguage;
+    name.replace(u'-', u'_');
+    QStringList forms{name, QLocale(uiLanguage).name(), name.section(u'_', 0, 0)};
+    forms.removeDuplicates();
+    return forms;
+}
+
+// Qt drops a translator installed twice only by its address: the game keeps
+// one of each and loads it again for another language.
+QTranslator& gameTexts()
+{
+    static auto* texts = new QTranslator(QCoreApplication::instance());
+    return *texts;
+}
+
+QTranslator& qtTexts()
+{
+    static auto* texts = new QTranslator(QCoreApplication::instance());
+    return *texts;
+}
+
+} // namespace
+
+QString language::chosen(const QStringList& uiLanguages, const QStringList& shipped)
+{
+    for (const QString& uiLanguage : uiLanguages) {
+        for (const QString& form : candidates(uiLanguage)) {
+            if (form == QLatin1String("en") || form.startsWith(QLatin1String("en_")) || form == QLatin1String("C"))
+                return {};
+            if (shipped.contains(form))
+                return form;
+        }
+    }
+    return {};
+}
+
+QString language::folder(const QString& programFolder, const QString& language)
+{
+    const QString translations = programFolder + QStringLiteral("/translations");
+    return language.isEmpty() ? translations : translations + u'/' + language;
+}
+
+QString language::install(const QStringList& uiLanguages, const QString& programFolder)
+{
+    const QString prefix = QStringLiteral("quintroll_");
+    QStringList shipped;
+    for (const QString& file : QDir(folder(programFolder)).entryList({prefix + u'*' + u".qm"}, QDir::Files))
+        shipped << file.mid(prefix.size()).chopped(3);
+    QCoreApplication::removeTranslator(&gameTexts());
+    QCoreApplication::removeTranslator(&qtTexts());
+    current_ = chosen(uiLanguages, shipped);
+    if (current_.isEmpty() || !gameTexts().load(prefix + current_, folder(programFolder))) {
+        current_.clear();
+        QLocale::setDefault(QLocale::c());
+        return current_;
+    }
+    QCoreApplication::installTranslator(&gameTexts());
+    if (qtTexts().load(QStringLiteral("qtbase_") + current_, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts());
+    QLocale::setDefault(QLocale(current_));
+    return current_;
+}
+
+QString language::current()
+{
+    return current_;
+}
+
+QString language::document(const QString& programFolder, const QString& englishName)
+{
+    const QString english = programFolder + u'/' + englishName;
+    if (current_.isEmpty())
+        return english;
+    const QFileInfo info(english);
+    const QString translated =
+        info.path() + u'/' + info.completeBaseName() + u'.' + current_ + u'.' + info.suffix();
+    return QFileInfo::exists(translated) ? translated : english;
+}

@@ -1,0 +1,432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>About</name>
+    <message>
+        <source>This desktop could not open the address %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quintroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>Aces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEW TOTAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quintroll (5 of a kind)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOP TOTAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOW TOTAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERALL TOTAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>The document %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop could not open the address %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentViewer</name>
+    <message>
+        <source>Open in &amp;Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web browser could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EndOfGame</name>
+    <message>
+        <source>Draw!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End scores :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winner -&gt; %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of Game!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End scores: %1 %2, %3 %4. %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winner: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Expert</name>
+    <message>
+        <source>The Expert is getting ready: usual play for now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Expert&apos;s table cannot be used: usual play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The computer plays at its usual level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Expert&apos;s table changed: working it out again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: expected final score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to decide yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 There is no hint without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Expert is still getting ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the framed dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throw all five again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the framed row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Expert&apos;s table cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>%1 is filled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>THROW DICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leading Player :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 vs. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewGame</name>
+    <message>
+        <source>New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are currently playing a game, are you sure you wish to start a new one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>Pace as Described</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step by Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach Beyond 0.5 Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach Beyond 1 Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach Beyond 2 Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach Beyond 5 Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Seat</name>
+    <message>
+        <source>Player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>QR Player Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ Player Setup ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
