@@ -36,6 +36,20 @@ QTranslator& qtTexts()
     return *texts;
 }
 
+// The languages beside the program whose texts are written: a language
+// still being translated has an empty file and is passed over.
+QStringList written(const QString& translations)
+{
+    const QString prefix = QStringLiteral("quintroll_");
+    QStringList languages;
+    for (const QString& file : QDir(translations).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
+        QTranslator texts;
+        if (texts.load(file, translations) && !texts.isEmpty())
+            languages << file.mid(prefix.size()).chopped(3);
+    }
+    return languages;
+}
+
 } // namespace
 
 QString language::chosen(const QStringList& uiLanguages, const QStringList& shipped)
@@ -59,14 +73,10 @@ QString language::folder(const QString& programFolder, const QString& language)
 
 QString language::install(const QStringList& uiLanguages, const QString& programFolder)
 {
-    const QString prefix = QStringLiteral("quintroll_");
-    QStringList shipped;
-    for (const QString& file : QDir(folder(programFolder)).entryList({prefix + u'*' + u".qm"}, QDir::Files))
-        shipped << file.mid(prefix.size()).chopped(3);
     QCoreApplication::removeTranslator(&gameTexts());
     QCoreApplication::removeTranslator(&qtTexts());
-    current_ = chosen(uiLanguages, shipped);
-    if (current_.isEmpty() || !gameTexts().load(prefix + current_, folder(programFolder))) {
+    current_ = chosen(uiLanguages, written(folder(programFolder)));
+    if (current_.isEmpty() || !gameTexts().load(QStringLiteral("quintroll_") + current_, folder(programFolder))) {
         current_.clear();
         QLocale::setDefault(QLocale::c());
         return current_;
