@@ -56,7 +56,7 @@ QString language::chosen(const QStringList& uiLanguages, const QStringList& ship
 {
     for (const QString& uiLanguage : uiLanguages) {
         for (const QString& form : candidates(uiLanguage)) {
-            if (form == QLatin1String("en") || form.startsWith(QLatin1String("en_")) || form == QLatin1String("C"))
+            if (form == QLatin1String("en") || form.startsWith(QLatin1String("en_")))
                 return {};
             if (shipped.contains(form))
                 return form;
