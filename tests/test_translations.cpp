@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,7 @@ private slots:
     void completeLanguagesAreWhole_data();
     void completeLanguagesAreWhole();
     void everyLanguageHoldsTheCodesTexts();
+    void instructionsKeepTheEnglishStructure();
 };
 
 void TestTranslations::faultsAreFound_data()
@@ -141,6 +143,40 @@ void TestTranslations::everyLanguageHoldsTheCodesTexts()
                                           QStringLiteral("; not in the code ") +
                                           QStringList((file - code).values()).join(QStringLiteral(", ")) +
                                           QStringLiteral(" (build the target update_translations)")));
+    }
+}
+
+namespace {
+
+// The page's anchors, links, headings and table rows, in order: a
+// translation keeps them all, so every link within the page still leads.
+QStringList skeleton(const QString& page)
+{
+    static const QRegularExpression marks(QStringLiteral("(id|href)=\"[^\"]*\"|<h[1-6]|<tr>|<li>|<table>"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : marks.globalMatch(page))
+        found << m.captured(0);
+    return found;
+}
+
+} // namespace
+
+// Each language's instructions, where written, and every complete
+// language's, which must be.
+void TestTranslations::instructionsKeepTheEnglishStructure()
+{
+    const QStringList english = skeleton(QString::fromUtf8(read(sourceDir + QStringLiteral("/assets/Read_Me.htm"))));
+    QVERIFY(english.size() > 20);
+    for (const QString& language : shipped) {
+        const QString path = sourceDir + QStringLiteral("/assets/Read_Me.") + language + QStringLiteral(".htm");
+        if (!QFile::exists(path)) {
+            QVERIFY2(!complete.contains(language), qPrintable(path + QStringLiteral(" is missing")));
+            continue;
+        }
+        const QString page = QString::fromUtf8(read(path));
+        const QString lang = language.section(u'_', 0, 0);
+        QVERIFY2(page.contains(QStringLiteral("<html lang=\"%1").arg(lang)), qPrintable(path));
+        QCOMPARE(skeleton(page), english);
     }
 }
 
