@@ -100,6 +100,31 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quintroll [OPTION]
+A dice game for two, against a friend or the computer.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Menus:
+  File     New Game (F2, Ctrl+N), Expert Computer, Score Sheet (F3),
+           Standings (F4), Exit (Ctrl+X, Ctrl+Q)
+  Options  Pace as Described, Quick Pace, Step by Step, Sound, Coach,
+           Coach Beyond 0.5 Points, Coach Beyond 1 Point,
+           Coach Beyond 2 Points, Coach Beyond 5 Points
+  Help     Instructions (Ctrl+I, F1), About (Ctrl+A), Hint (Ctrl+H)
+
+Keys: Space throws, 1 to 5 hold or free a die, Up and Down choose a row and
+Enter scores it; Tab moves the focus; F10 opens the menus. In Step by Step
+Space or a click lets the computer go on.
+</source>
+        <extracomment>The whole of --help, printed to a terminal: keep its lines within 80 columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>The document %1 cannot be read.</source>
@@ -283,22 +308,27 @@
     <name>MainWindow</name>
     <message>
         <source>THROW DICE</source>
+        <extracomment>A square button about 65 pixels wide, in two lines at most.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hold</source>
+        <extracomment>The lamp under each die, about 50 pixels wide: one short word.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Throw</source>
+        <extracomment>Beside the dice, about 40 pixels wide.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Game Setup</source>
+        <extracomment>The status line, about 135 pixels wide: the two seats&apos; kinds.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Leading Player :</source>
+        <extracomment>The status line, about 130 pixels wide, the leader&apos;s name beside it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -414,6 +444,7 @@
     </message>
     <message>
         <source>Computer</source>
+        <extracomment>The setup&apos;s seat buttons, about 90 pixels wide, one line.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -149,6 +149,7 @@ void ary::design()
     Picture3.setBackColor(colors::darkGreen);
     Picture3.setPicture(pictures::tray);
     mmc1.setVisible(false);
+    //: A square button about 65 pixels wide, in two lines at most.
     roller.setCaption(QCoreApplication::translate("MainWindow", "THROW DICE"));
     roller.setBackColor(colors::white);
     roller.setFont(bold825);
@@ -157,8 +158,10 @@ void ary::design()
         state.dice_values[n] = short(n);
         style(die(n), QString::number(n), colors::white, colors::black, Font{24, true}, Align::Center);
         die(n).setEnabled(false);
+        //: The lamp under each die, about 50 pixels wide: one short word.
         style(h(n), QCoreApplication::translate("MainWindow", "Hold"), colors::grey, colors::black, bold825, Align::Center);
     }
+    //: Beside the dice, about 40 pixels wide.
     style(Label1, QCoreApplication::translate("MainWindow", "Throw"), colors::black, colors::white, Font{}, Align::Center);
     style(throw_, QStringLiteral("1"), colors::charcoal, colors::white, Font{12, true}, Align::Center);
     band(Label9, colors::darkBlue);
@@ -182,6 +185,7 @@ void ary::design()
     for (int r = 1; r <= Module1::rows; ++r)
         style(t(r), QString(), colors::white, colors::black, bold975, Align::Right);
     showCard();
+    //: The status line, about 130 pixels wide, the leader's name beside it.
     transparent(Label12, QCoreApplication::translate("MainWindow", "Leading Player :"), colors::paleCyan, bold975);
     transparent(leader, QStringLiteral("-"), colors::red, bold975);
     leader.setKeptTailMark(card::leaderTotalMark);

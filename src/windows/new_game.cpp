@@ -37,6 +37,7 @@ void ary::newgamex_Click()
     state.hold_enabled = false;
     leader.setCaption(QStringLiteral("-"));
     player_det.setCaption(QString());
+    //: The status line, about 135 pixels wide: the two seats' kinds.
     player_stp.setCaption(QCoreApplication::translate("MainWindow", "Game Setup"));
     lampLight_ = Lamps::dark;
     showLamps();

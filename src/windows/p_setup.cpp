@@ -69,6 +69,7 @@ void p_setup::design()
     Frame1.setFont(setupBold);
     for (Picture* panel : {&Picture1, &Picture2})
         panel->setBackColor(colors::grey);
+    //: The setup's seat buttons, about 90 pixels wide, one line.
     option(Option1, QCoreApplication::translate("Setup", "Computer"), false);
     option(Option4, QCoreApplication::translate("Setup", "Human"), true);
     option(Option2, QCoreApplication::translate("Setup", "Human"), false);
