@@ -19,6 +19,10 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind derzeit nicht verfügbar</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -376,6 +380,10 @@ ein Klick den Computer weitermachen.
     <message>
         <source>Draw</source>
         <translation>Gleichstand</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
     </message>
 </context>
 <context>

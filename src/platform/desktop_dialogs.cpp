@@ -4,8 +4,8 @@
 #include "platform/input_gate.h"
 #include "platform/shell.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>

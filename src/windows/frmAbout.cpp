@@ -64,7 +64,7 @@ frmAbout::frmAbout(Platform& platform, Form& main)
 // Every load starts from the window's design state.
 void frmAbout::design()
 {
-    cmdOK.setCaption(QStringLiteral("OK"));
+    cmdOK.setCaption(QCoreApplication::translate("About", "OK"));
     cmdOK.setDefault(true);
     picIcon.setPicture(pictures::aboutStrip);
     cmdSysInfo.setCaption(QCoreApplication::translate("About", "&System Info..."));
