@@ -22,18 +22,19 @@ QStringList candidates(const QString& uiLanguage)
     return forms;
 }
 
-// Qt drops a translator installed twice only by its address: the game keeps
-// one of each and loads it again for another language.
+// One translator for the game's texts and one for Qt's, loaded again when
+// the language changes. They outlive any application object: --help makes
+// one of its own before the game's.
 QTranslator& gameTexts()
 {
-    static auto* texts = new QTranslator(QCoreApplication::instance());
-    return *texts;
+    static QTranslator texts;
+    return texts;
 }
 
 QTranslator& qtTexts()
 {
-    static auto* texts = new QTranslator(QCoreApplication::instance());
-    return *texts;
+    static QTranslator texts;
+    return texts;
 }
 
 // The languages beside the program whose texts are written: a language
