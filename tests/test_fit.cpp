@@ -8,6 +8,7 @@
 #include "game.h"
 
 #include "app/game_views.h"
+#include "expert/expert_table.h"
 #include "platform/input_gate.h"
 #include "platform/views/form_view.h"
 #include "platform/views/label_view.h"
