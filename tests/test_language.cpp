@@ -7,11 +7,16 @@
 #include "app/game_views.h"
 #include "media/media_names.h"
 #include "media/movie_view.h"
+#include "platform/input_gate.h"
 #include "rules/card.h"
 #include "windows/language.h"
+#include "windows/narration.h"
+#include "windows/score_sheet_view.h"
 
 #include <QFile>
 #include <QLocale>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +40,39 @@ void lastTurn(Game& g)
     g.personTurn({1, 2, 3, 4, 6}, {}, {1, 2, 3, 4, 6}, card::fiveOfAKind);
 }
 
+// What the main window announces, as a reader hears it, after every tick
+// and every action.
+struct Reader : ControlView {
+    explicit Reader(Game& game) : g(game), narration(game.window.look().state)
+    {
+        g.window.events.add(narration);
+        g.window.attach(this);
+        g.clock.afterTick = [this] { narration.follow(g.window.readerScreen); };
+    }
+    ~Reader() override
+    {
+        g.window.attach(nullptr);
+        g.window.events.remove(narration);
+        g.clock.afterTick = nullptr;
+    }
+    void refresh(Prop changed) override
+    {
+        if (changed == Prop::Announced)
+            heard << g.window.announcement();
+    }
+    template <class Action>
+    QStringList after(Action action)
+    {
+        action();
+        narration.follow(g.window.readerScreen);
+        return std::exchange(heard, {});
+    }
+
+    Game& g;
+    Narration narration;
+    QStringList heard;
+};
+
 } // namespace
 
 class TestLanguage : public QObject {
@@ -45,6 +83,8 @@ private slots:
     void desktopLanguageChoosesOne_data();
     void desktopLanguageChoosesOne();
     void germanGame();
+    void germanTurnIsHeard();
+    void germanScoreSheet();
     void germanPicturesAndInstructions();
     void unknownLanguageKeepsTheEnglish();
 };
@@ -115,6 +155,53 @@ void TestLanguage::germanGame()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein"));
     QCOMPARE(QLocale().toString(0.5), QStringLiteral("0,5"));
+}
+
+// Whose turn, a throw with its offers, a hold and the row scored, as a
+// screen reader hears them in German; the rows read by their German captions.
+void TestLanguage::germanTurnIsHeard()
+{
+    language::install({QStringLiteral("de")}, binDir);
+    Game g;
+    ary& w = g.window;
+    Reader reader(g);
+    QCOMPARE(reader.after([&g] { g.newGame(); }), QStringList{QStringLiteral("Spieler 1 ist am Zug")});
+    g.advance(turn_timing::announcementMs + turn_timing::handOverMs);
+    QCOMPARE(reader.after([&g] { g.throwDice({5, 5, 2, 6, 1}); }), QStringList{QStringLiteral("5 5 2 6 1")});
+    QCOMPARE(reader.after([&g] { g.hold({1, 2}); }),
+             QStringList{QStringLiteral("Würfel 1: 5, gehalten. Würfel 2: 5, gehalten")});
+    QCOMPARE(reader.after([&g] { g.throwDice({3, 3, 3}); }),
+             QStringList{QStringLiteral("5 5 3 3 3. Angebote: Full House 25, Dreierpasch 19, Chance 19, 2 weitere")});
+    w.describeForReader();
+    QCOMPARE(w.t(card::threeOfAKind).accessibleName(), QStringLiteral("Dreierpasch: 19, angeboten"));
+    QCOMPARE(reader.after([&g] { g.pressRow(card::fullHouse); }), QStringList{QStringLiteral("Full House 25 Summe 25")});
+    g.advance(turn_timing::turnChangeMs);
+    QCOMPARE(reader.after([] {}), QStringList{QStringLiteral("Spieler 2 ist am Zug")});
+    QCOMPARE(reader.after([&w] { input_gate::choose(w.standingsx); }),
+             QStringList{QStringLiteral("Runde 1 von 13. Spieler 1 25, Spieler 2 0. Spieler 1 führt.")});
+}
+
+// The sheet's pages, its line of the game and the review's column headings in German.
+void TestLanguage::germanScoreSheet()
+{
+    language::install({QStringLiteral("de")}, binDir);
+    Game g;
+    ScoreSheetView view(g.window.sheet);
+    g.newGame();
+    input_gate::choose(g.window.sheetx);
+    QCOMPARE(view.pages().tabText(0), QStringLiteral("&Blöcke"));
+    QCOMPARE(view.pages().tabText(1), QStringLiteral("&Rückblick"));
+    QCOMPARE(view.pages().tabText(2), QStringLiteral("&Diagramme"));
+    QCOMPARE(view.cards().verticalHeaderItem(card::fourOfAKind - 1)->text(), QStringLiteral("Viererpasch"));
+    QCOMPARE(view.cards().horizontalHeaderItem(0)->text(), QStringLiteral("Spieler 1 (am Zug)"));
+    QStringList headers;
+    for (int column = 0; column < view.decisions().columnCount(); ++column)
+        headers << view.decisions().horizontalHeaderItem(column)->text();
+    QCOMPARE(headers, (QStringList{"Runde", "Spieler", "Erster Wurf", "Glück im ersten Wurf", "Gehalten",
+                                   "Experte hielt", "Kosten Halten", "Chance verloren Halten", "Letzter Wurf",
+                                   "Glück im zweiten Wurf", "Gewählte Zeile", "Zeile des Experten", "Kosten Zeile",
+                                   "Chance verloren Zeile"}));
+    QCOMPARE(g.window.sheet.standing(), QStringLiteral("Runde 1 von 13: Spieler 1 ist am Zug."));
 }
 
 void TestLanguage::germanPicturesAndInstructions()
