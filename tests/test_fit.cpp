@@ -2,7 +2,9 @@
 // complete language, measured with the control's own font on the screen's
 // pixel ratio (the suite runs at 1x and 2x): labels show their whole text,
 // buttons and frames their whole caption, the card picture each row's
-// caption within its cell. Menus widen themselves and message boxes wrap.
+// caption within its cell; the Score Sheet and the hint's window their
+// pages' tabs and their one-line labels. Menus widen themselves, message
+// boxes and wrapping labels wrap, and tables scroll.
 // A failure names the language, the control and the text to shorten.
 
 #include "game.h"
@@ -15,10 +17,14 @@
 #include "platform/views/main_window_view.h"
 #include "rules/card.h"
 #include "windows/artwork.h"
+#include "windows/hint_table_view.h"
 #include "windows/language.h"
+#include "windows/score_sheet_view.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QTest>
 
 #include <algorithm>
@@ -77,6 +83,30 @@ QStringList clipped(const QWidget& window)
     return faults;
 }
 
+// What of a Qt window's fixed room does not fit: the tabs along its pages,
+// which would scroll, and each line of a label that does not wrap.
+QStringList clippedInWidgets(const QWidget& window)
+{
+    QStringList faults;
+    for (const QTabBar* tabs : window.findChildren<QTabBar*>()) {
+        const int needs = tabs->sizeHint().width();
+        if (tabs->isVisibleTo(&window) && needs > tabs->parentWidget()->width())
+            faults << where(*tabs, "tabs") + QStringLiteral(" need %1 pixels, have %2").arg(needs).arg(tabs->parentWidget()->width());
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->wordWrap())
+            continue;
+        const QRect room = label->contentsRect();
+        for (const QString& line : label->text().split(u'\n')) {
+            const int needs = label->fontMetrics().horizontalAdvance(line);
+            if (needs > room.width())
+                faults << where(*label, "line") + QStringLiteral(": \"") + line +
+                              QStringLiteral("\" needs %1 pixels, has %2").arg(needs).arg(room.width());
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestFit : public QObject {
@@ -86,6 +116,8 @@ private slots:
     void cleanup() { language::install({QStringLiteral("en")}, binDir); }
     void windowsShowEveryText_data();
     void windowsShowEveryText();
+    void sheetAndHintShowEveryText_data() { windowsShowEveryText_data(); }
+    void sheetAndHintShowEveryText();
     void cardCaptionsFitTheirCells_data() { windowsShowEveryText_data(); }
     void cardCaptionsFitTheirCells();
 };
@@ -139,6 +171,33 @@ void TestFit::windowsShowEveryText()
     look(QStringLiteral("next turn"), main);
     input_gate::choose(g.window.aboutx);
     look(QStringLiteral("About"), about);
+    QVERIFY2(faults.isEmpty(), qPrintable(language + QStringLiteral(":\n") + faults.join(u'\n')));
+}
+
+// The Score Sheet's pages with the review of a turn in, and the hint's
+// window beside the game, at the size they open at.
+void TestFit::sheetAndHintShowEveryText()
+{
+    QFETCH(QString, language);
+    language::install({language.isEmpty() ? QStringLiteral("en") : language}, binDir);
+    Game g;
+    g.window.expertTable.load(binDir + QStringLiteral("/expert_policy.bin"));
+    g.window.expertTable.wait();
+    ScoreSheetView sheet(g.window.sheet);
+    HintTableView hint(g.window.hintTable, nullptr);
+    g.newGame();
+    g.throwDice({6, 6, 6, 2, 3});
+    input_gate::choose(g.window.hintx);
+    g.window.hintTable.waitForChances();
+    QStringList faults = clippedInWidgets(hint);
+    g.hold({1, 2, 3});
+    g.throwDice({1, 4});
+    g.pressRow(card::threes);
+    input_gate::choose(g.window.sheetx);
+    for (int page = 0; page < sheet.pages().count(); ++page) {
+        sheet.pages().setCurrentIndex(page);
+        faults << clippedInWidgets(sheet);
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(language + QStringLiteral(":\n") + faults.join(u'\n')));
 }
 
