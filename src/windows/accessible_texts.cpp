@@ -87,9 +87,10 @@ QString ary::dieReading(int n) const
 {
     const short face = state.dice_values[n];
     const QString value = face == 0 ? QCoreApplication::translate("Reader", "not thrown") : evaluation::faceText(face);
-    //: %1: a die's face and whether it is held; the hint's advice to keep the die follows.
-    return withMark(withMark(value, state.held[n], QT_TRANSLATE_NOOP("Reader", "%1, held")), keepFrame(n).visible(),
-                    QT_TRANSLATE_NOOP("Reader", "%1, keep"));
+    //: %1: a die's face.
+    const QString held = withMark(value, state.held[n], QT_TRANSLATE_NOOP("Reader", "%1, held"));
+    //: %1: a die's face, and whether it is held; the hint's frame advises keeping the die.
+    return withMark(held, keepFrame(n).visible(), QT_TRANSLATE_NOOP("Reader", "%1, keep"));
 }
 
 // The row under the keyboard's frame says so, as the frame shows it.
