@@ -230,38 +230,38 @@ passo Spazio o un clic fanno proseguire il computer.
     <name>FileMenu</name>
     <message>
         <source>New Game</source>
-        <translation>&amp;Nuova partita</translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <source>Expert Computer</source>
-        <translation>Computer e&amp;sperto</translation>
+        <translation>Computer esperto</translation>
     </message>
     <message>
         <source>Score Sheet</source>
-        <translation>&amp;Foglio segnapunti</translation>
+        <translation>Foglio segnapunti</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation>&amp;Classifica</translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>&amp;Esci</translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>Instructions</source>
-        <translation>&amp;Istruzioni</translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>I&amp;nformazioni</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>&amp;Suggerimento</translation>
+        <translation>Suggerimento</translation>
     </message>
 </context>
 <context>
@@ -416,39 +416,39 @@ passo Spazio o un clic fanno proseguire il computer.
     <name>OptionsMenu</name>
     <message>
         <source>Pace as Described</source>
-        <translation>Ritmo &amp;originale</translation>
+        <translation>Ritmo originale</translation>
     </message>
     <message>
         <source>Quick Pace</source>
-        <translation>Ritmo &amp;veloce</translation>
+        <translation>Ritmo veloce</translation>
     </message>
     <message>
         <source>Step by Step</source>
-        <translation>&amp;Passo passo</translation>
+        <translation>Passo passo</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>&amp;Suono</translation>
+        <translation>Suono</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation>&amp;Allenatore</translation>
+        <translation>Allenatore</translation>
     </message>
     <message>
         <source>Coach Beyond 0.5 Points</source>
-        <translation>Allenatore oltre &amp;0,5 punti</translation>
+        <translation>Allenatore oltre 0,5 punti</translation>
     </message>
     <message>
         <source>Coach Beyond 1 Point</source>
-        <translation>Allenatore oltre &amp;1 punto</translation>
+        <translation>Allenatore oltre 1 punto</translation>
     </message>
     <message>
         <source>Coach Beyond 2 Points</source>
-        <translation>Allenatore oltre &amp;2 punti</translation>
+        <translation>Allenatore oltre 2 punti</translation>
     </message>
     <message>
         <source>Coach Beyond 5 Points</source>
-        <translation>Allenatore oltre &amp;5 punti</translation>
+        <translation>Allenatore oltre 5 punti</translation>
     </message>
 </context>
 <context>

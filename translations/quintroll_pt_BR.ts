@@ -230,38 +230,38 @@ continuar.
     <name>FileMenu</name>
     <message>
         <source>New Game</source>
-        <translation>&amp;Novo jogo</translation>
+        <translation>Novo jogo</translation>
     </message>
     <message>
         <source>Expert Computer</source>
-        <translation>Computador &amp;Especialista</translation>
+        <translation>Computador Especialista</translation>
     </message>
     <message>
         <source>Score Sheet</source>
-        <translation>&amp;Folha de pontos</translation>
+        <translation>Folha de pontos</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation>&amp;Placar</translation>
+        <translation>Placar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>&amp;Sair</translation>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>Instructions</source>
-        <translation>&amp;Instruções</translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>&amp;Sobre</translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>&amp;Dica</translation>
+        <translation>Dica</translation>
     </message>
 </context>
 <context>
@@ -416,39 +416,39 @@ continuar.
     <name>OptionsMenu</name>
     <message>
         <source>Pace as Described</source>
-        <translation>Ritmo pa&amp;drão</translation>
+        <translation>Ritmo padrão</translation>
     </message>
     <message>
         <source>Quick Pace</source>
-        <translation>Ritmo &amp;rápido</translation>
+        <translation>Ritmo rápido</translation>
     </message>
     <message>
         <source>Step by Step</source>
-        <translation>&amp;Passo a passo</translation>
+        <translation>Passo a passo</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>&amp;Som</translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation>&amp;Treinador</translation>
+        <translation>Treinador</translation>
     </message>
     <message>
         <source>Coach Beyond 0.5 Points</source>
-        <translation>Treinador acima de &amp;0,5 ponto</translation>
+        <translation>Treinador acima de 0,5 ponto</translation>
     </message>
     <message>
         <source>Coach Beyond 1 Point</source>
-        <translation>Treinador acima de &amp;1 ponto</translation>
+        <translation>Treinador acima de 1 ponto</translation>
     </message>
     <message>
         <source>Coach Beyond 2 Points</source>
-        <translation>Treinador acima de &amp;2 pontos</translation>
+        <translation>Treinador acima de 2 pontos</translation>
     </message>
     <message>
         <source>Coach Beyond 5 Points</source>
-        <translation>Treinador acima de &amp;5 pontos</translation>
+        <translation>Treinador acima de 5 pontos</translation>
     </message>
 </context>
 <context>
