@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Systeeminformatie...</translation>
+        <translation>&amp;Systeeminfo...</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -223,7 +223,7 @@ computer verdergaan.
     </message>
     <message>
         <source>The Expert&apos;s table changed: working it out again.</source>
-        <translation>De tabel van de Expert is veranderd: die wordt opnieuw berekend.</translation>
+        <translation>De tabel van de Expert is veranderd: die wordt herberekend.</translation>
     </message>
 </context>
 <context>
@@ -304,7 +304,7 @@ computer verdergaan.
     </message>
     <message>
         <source>Keep the framed dice</source>
-        <translation>Houd de omkaderde dobbelstenen vast</translation>
+        <translation>Houd de omkaderde stenen vast</translation>
     </message>
     <message>
         <source>Throw all five again</source>
