@@ -308,7 +308,7 @@ komputerowi grać dalej.
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation>Rzuć ponownie wszystkimi pięcioma</translation>
+        <translation>Przerzuć wszystkie kości</translation>
     </message>
     <message>
         <source>Take the framed row</source>
