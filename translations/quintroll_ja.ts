@@ -455,7 +455,7 @@ Space or a click lets the computer go on.
     <name>Seat</name>
     <message>
         <source>Player %1</source>
-        <translation>プレイヤー%1</translation>
+        <translation>プレイヤ%1</translation>
     </message>
 </context>
 <context>
