@@ -5,102 +5,102 @@
     <name>About</name>
     <message>
         <source>This desktop could not open the address %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no ha podido abrir la dirección %1.</translation>
     </message>
     <message>
         <source>About Quintroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quintroll</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Información del sistema...</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>La información del sistema no está disponible en este momento</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Card</name>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Unos</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Doses</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Treses</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatros</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Cincos</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seises</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTAL</translation>
     </message>
     <message>
         <source>BONUS</source>
-        <translation type="unfinished"></translation>
+        <translation>BONO</translation>
     </message>
     <message>
         <source>NEW TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVO TOTAL</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Low Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalera corta</translation>
     </message>
     <message>
         <source>High Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalera larga</translation>
     </message>
     <message>
         <source>Three of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Trío</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Póquer</translation>
     </message>
     <message>
         <source>Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance</translation>
     </message>
     <message>
         <source>Quintroll (5 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintroll (5 iguales)</translation>
     </message>
     <message>
         <source>TOP TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTAL SUPERIOR</translation>
     </message>
     <message>
         <source>LOW TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTAL INFERIOR</translation>
     </message>
     <message>
         <source>OVERALL TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTAL GENERAL</translation>
     </message>
 </context>
 <context>
@@ -164,87 +164,106 @@ Enter scores it; Tab moves the focus; F10 opens the menus. In Step by Step
 Space or a click lets the computer go on.
 </source>
         <extracomment>The whole of --help, printed to a terminal: keep its lines within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quintroll [OPCIÓN]
+Un juego de dados para dos, contra un amigo o contra el ordenador.
+
+  -h, --help     muestra esta ayuda y sale
+  -v, --version  muestra la versión y sale
+
+Menús:
+  Archivo   Nueva partida (F2, Ctrl+N), Ordenador experto,
+            Hoja de puntuación (F3), Marcador (F4), Salir (Ctrl+X, Ctrl+Q)
+  Opciones  Ritmo original, Ritmo rápido, Paso a paso, Sonido, Entrenador,
+            Entrenador por encima de 0,5 puntos,
+            Entrenador por encima de 1 punto,
+            Entrenador por encima de 2 puntos,
+            Entrenador por encima de 5 puntos
+  Ayuda     Instrucciones (Ctrl+I, F1), Acerca de (Ctrl+A), Pista (Ctrl+H)
+
+Teclas: Espacio tira, del 1 al 5 guardan o liberan un dado, Arriba y Abajo
+eligen una casilla e Intro la anota; Tab mueve el foco; F10 abre los menús.
+En Paso a paso, Espacio o un clic deja seguir al ordenador.
+</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>The document %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el documento %1.</translation>
     </message>
     <message>
         <source>This desktop could not open the address %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no ha podido abrir la dirección %1.</translation>
     </message>
 </context>
 <context>
     <name>DocumentViewer</name>
     <message>
         <source>Open in &amp;Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el &amp;navegador</translation>
     </message>
     <message>
         <source>The web browser could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar el navegador web.</translation>
     </message>
 </context>
 <context>
     <name>EndOfGame</name>
     <message>
         <source>Draw!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Empate!</translation>
     </message>
     <message>
         <source>End scores :</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuaciones finales:</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Winner -&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganador -&gt; %1</translation>
     </message>
     <message>
         <source>End of Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fin de la partida!</translation>
     </message>
     <message>
         <source>End scores: %1 %2, %3 %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuaciones finales: %1 %2, %3 %4. %5</translation>
     </message>
     <message>
         <source>Winner: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganador: %1.</translation>
     </message>
     <message>
         <source>Congratulations %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enhorabuena, %1!</translation>
     </message>
 </context>
 <context>
     <name>Expert</name>
     <message>
         <source>The Expert is getting ready: usual play for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Experto se está preparando: por ahora, juego habitual.</translation>
     </message>
     <message>
         <source>The Expert&apos;s table cannot be used: usual play.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla del Experto no se puede usar: juego habitual.</translation>
     </message>
     <message>
         <source>Expert Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador experto</translation>
     </message>
     <message>
         <source>%1 The computer plays at its usual level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 El ordenador juega a su nivel habitual.</translation>
     </message>
     <message>
         <source>The Expert&apos;s table changed: working it out again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla del Experto ha cambiado: se vuelve a calcular.</translation>
     </message>
     <message>
         <source>The Expert computer&apos;s table was never loaded.</source>
@@ -255,93 +274,93 @@ Space or a click lets the computer go on.
     <name>FileMenu</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Expert Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador experto</translation>
     </message>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de puntuación</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
 </context>
 <context>
     <name>Hint</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>: expected final score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: total final esperado %1</translation>
     </message>
     <message>
         <source>die %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>dado %1 (%2)</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda %1</translation>
     </message>
     <message>
         <source>Keep %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda %1 y %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>There is nothing to decide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay nada que decidir.</translation>
     </message>
     <message>
         <source>%1 There is no hint without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sin ella no hay pista.</translation>
     </message>
     <message>
         <source>The Expert is still getting ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Experto todavía se está preparando.</translation>
     </message>
     <message>
         <source>Keep the framed dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los dados enmarcados</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a tirar los cinco</translation>
     </message>
     <message>
         <source>Take the framed row</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la casilla enmarcada</translation>
     </message>
     <message>
         <source>The Expert&apos;s table cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla del Experto no se puede usar.</translation>
     </message>
 </context>
 <context>
@@ -472,7 +491,7 @@ Space or a click lets the computer go on.
     <name>Keyboard</name>
     <message>
         <source>%1 is filled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: casilla ya ocupada</translation>
     </message>
 </context>
 <context>
@@ -480,74 +499,74 @@ Space or a click lets the computer go on.
     <message>
         <source>THROW DICE</source>
         <extracomment>A square button about 65 pixels wide, in two lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TIRAR DADOS</translation>
     </message>
     <message>
         <source>Hold</source>
         <extracomment>The lamp under each die, about 50 pixels wide: one short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guarda</translation>
     </message>
     <message>
         <source>Throw</source>
         <extracomment>Beside the dice, about 40 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirada</translation>
     </message>
     <message>
         <source>Game Setup</source>
         <extracomment>The status line, about 135 pixels wide: the two seats&apos; kinds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preparar partida</translation>
     </message>
     <message>
         <source>Leading Player :</source>
         <extracomment>The status line, about 130 pixels wide, the leader&apos;s name beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En cabeza:</translation>
     </message>
     <message>
         <source>Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir?</translation>
     </message>
     <message>
         <source>Are you sure you want to Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir?</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>Ord.</translation>
     </message>
     <message>
         <source>%1 vs. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vs. %2</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
@@ -633,50 +652,50 @@ Space or a click lets the computer go on.
     <name>NewGame</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>You are currently playing a game, are you sure you wish to start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una partida en juego, ¿seguro que quieres empezar otra?</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>Pace as Described</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo original</translation>
     </message>
     <message>
         <source>Quick Pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo rápido</translation>
     </message>
     <message>
         <source>Step by Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso a paso</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenador</translation>
     </message>
     <message>
         <source>Coach Beyond 0.5 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenador por encima de 0,5 puntos</translation>
     </message>
     <message>
         <source>Coach Beyond 1 Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenador por encima de 1 punto</translation>
     </message>
     <message>
         <source>Coach Beyond 2 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenador por encima de 2 puntos</translation>
     </message>
     <message>
         <source>Coach Beyond 5 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenador por encima de 5 puntos</translation>
     </message>
 </context>
 <context>
@@ -1087,35 +1106,35 @@ Space or a click lets the computer go on.
     <name>Seat</name>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>QR Player Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>QR Configuración de jugadores</translation>
     </message>
     <message>
         <source>[ Player Setup ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Configuración de jugadores ]</translation>
     </message>
     <message>
         <source>Computer</source>
         <extracomment>The setup&apos;s seat buttons, about 90 pixels wide, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -5,102 +5,102 @@
     <name>About</name>
     <message>
         <source>This desktop could not open the address %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non è riuscito ad aprire l&apos;indirizzo %1.</translation>
     </message>
     <message>
         <source>About Quintroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Quintroll</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di &amp;sistema...</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Le informazioni di sistema non sono disponibili al momento</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Card</name>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Assi</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Due</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTALE</translation>
     </message>
     <message>
         <source>BONUS</source>
-        <translation type="unfinished"></translation>
+        <translation>BONUS</translation>
     </message>
     <message>
         <source>NEW TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NUOVO TOTALE</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Low Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala minore</translation>
     </message>
     <message>
         <source>High Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala maggiore</translation>
     </message>
     <message>
         <source>Three of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tris</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker</translation>
     </message>
     <message>
         <source>Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance</translation>
     </message>
     <message>
         <source>Quintroll (5 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintroll (5 uguali)</translation>
     </message>
     <message>
         <source>TOP TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTALE SUPERIORE</translation>
     </message>
     <message>
         <source>LOW TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTALE INFERIORE</translation>
     </message>
     <message>
         <source>OVERALL TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTALE GENERALE</translation>
     </message>
 </context>
 <context>
@@ -164,87 +164,105 @@ Enter scores it; Tab moves the focus; F10 opens the menus. In Step by Step
 Space or a click lets the computer go on.
 </source>
         <extracomment>The whole of --help, printed to a terminal: keep its lines within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quintroll [OPZIONE]
+Un gioco di dadi per due, contro un amico o contro il computer.
+
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra la versione ed esce
+
+Menu:
+  File     Nuova partita (F2, Ctrl+N), Computer esperto,
+           Foglio segnapunti (F3), Classifica (F4), Esci (Ctrl+X, Ctrl+Q)
+  Opzioni  Ritmo originale, Ritmo veloce, Passo passo, Suono, Allenatore,
+           Allenatore oltre 0,5 punti, Allenatore oltre 1 punto,
+           Allenatore oltre 2 punti, Allenatore oltre 5 punti
+  Aiuto    Istruzioni (Ctrl+I, F1), Informazioni (Ctrl+A),
+           Suggerimento (Ctrl+H)
+
+Tasti: Spazio lancia, da 1 a 5 tengono o liberano un dado, Su e Giù scelgono
+una casella e Invio la segna; Tab sposta il fuoco; F10 apre i menu. In Passo
+passo Spazio o un clic fanno proseguire il computer.
+</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>The document %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il documento %1.</translation>
     </message>
     <message>
         <source>This desktop could not open the address %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non è riuscito ad aprire l&apos;indirizzo %1.</translation>
     </message>
 </context>
 <context>
     <name>DocumentViewer</name>
     <message>
         <source>Open in &amp;Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel &amp;browser</translation>
     </message>
     <message>
         <source>The web browser could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il browser web.</translation>
     </message>
 </context>
 <context>
     <name>EndOfGame</name>
     <message>
         <source>Draw!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareggio!</translation>
     </message>
     <message>
         <source>End scores :</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggi finali:</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Winner -&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincitore -&gt; %1</translation>
     </message>
     <message>
         <source>End of Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine della partita!</translation>
     </message>
     <message>
         <source>End scores: %1 %2, %3 %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggi finali: %1 %2, %3 %4. %5</translation>
     </message>
     <message>
         <source>Winner: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincitore: %1.</translation>
     </message>
     <message>
         <source>Congratulations %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Complimenti %1!</translation>
     </message>
 </context>
 <context>
     <name>Expert</name>
     <message>
         <source>The Expert is getting ready: usual play for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Esperto si sta preparando: per ora gioco normale.</translation>
     </message>
     <message>
         <source>The Expert&apos;s table cannot be used: usual play.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella dell&apos;Esperto non è utilizzabile: gioco normale.</translation>
     </message>
     <message>
         <source>Expert Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer esperto</translation>
     </message>
     <message>
         <source>%1 The computer plays at its usual level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Il computer gioca al suo livello abituale.</translation>
     </message>
     <message>
         <source>The Expert&apos;s table changed: working it out again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella dell&apos;Esperto è cambiata: viene ricalcolata.</translation>
     </message>
     <message>
         <source>The Expert computer&apos;s table was never loaded.</source>
@@ -255,93 +273,93 @@ Space or a click lets the computer go on.
     <name>FileMenu</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <source>Expert Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer esperto</translation>
     </message>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio segnapunti</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
 </context>
 <context>
     <name>Hint</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>: expected final score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: totale finale atteso %1</translation>
     </message>
     <message>
         <source>die %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>dado %1 (%2)</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni %1</translation>
     </message>
     <message>
         <source>Keep %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni %1 e %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>There is nothing to decide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è ancora niente da decidere.</translation>
     </message>
     <message>
         <source>%1 There is no hint without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Senza di essa non c&apos;è suggerimento.</translation>
     </message>
     <message>
         <source>The Expert is still getting ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Esperto si sta ancora preparando.</translation>
     </message>
     <message>
         <source>Keep the framed dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni i dadi riquadrati</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancia di nuovo tutti e cinque</translation>
     </message>
     <message>
         <source>Take the framed row</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendi la casella riquadrata</translation>
     </message>
     <message>
         <source>The Expert&apos;s table cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella dell&apos;Esperto non è utilizzabile.</translation>
     </message>
 </context>
 <context>
@@ -472,7 +490,7 @@ Space or a click lets the computer go on.
     <name>Keyboard</name>
     <message>
         <source>%1 is filled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: casella già occupata</translation>
     </message>
 </context>
 <context>
@@ -480,74 +498,74 @@ Space or a click lets the computer go on.
     <message>
         <source>THROW DICE</source>
         <extracomment>A square button about 65 pixels wide, in two lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LANCIA I DADI</translation>
     </message>
     <message>
         <source>Hold</source>
         <extracomment>The lamp under each die, about 50 pixels wide: one short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tieni</translation>
     </message>
     <message>
         <source>Throw</source>
         <extracomment>Beside the dice, about 40 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lancio</translation>
     </message>
     <message>
         <source>Game Setup</source>
         <extracomment>The status line, about 135 pixels wide: the two seats&apos; kinds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione</translation>
     </message>
     <message>
         <source>Leading Player :</source>
         <extracomment>The status line, about 130 pixels wide, the leader&apos;s name beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In testa:</translation>
     </message>
     <message>
         <source>Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire?</translation>
     </message>
     <message>
         <source>Are you sure you want to Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero uscire?</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Umano</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperto</translation>
     </message>
     <message>
         <source>Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp</translation>
     </message>
     <message>
         <source>%1 vs. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vs. %2</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareggio</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo da gioco</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
@@ -633,50 +651,50 @@ Space or a click lets the computer go on.
     <name>NewGame</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <source>You are currently playing a game, are you sure you wish to start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;è una partita in corso: vuoi davvero iniziarne una nuova?</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>Pace as Described</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo originale</translation>
     </message>
     <message>
         <source>Quick Pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo veloce</translation>
     </message>
     <message>
         <source>Step by Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo passo</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Allenatore</translation>
     </message>
     <message>
         <source>Coach Beyond 0.5 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Allenatore oltre 0,5 punti</translation>
     </message>
     <message>
         <source>Coach Beyond 1 Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Allenatore oltre 1 punto</translation>
     </message>
     <message>
         <source>Coach Beyond 2 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Allenatore oltre 2 punti</translation>
     </message>
     <message>
         <source>Coach Beyond 5 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Allenatore oltre 5 punti</translation>
     </message>
 </context>
 <context>
@@ -1087,35 +1105,35 @@ Space or a click lets the computer go on.
     <name>Seat</name>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioc. %1</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>QR Player Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>QR Impostazione giocatori</translation>
     </message>
     <message>
         <source>[ Player Setup ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Impostazione giocatori ]</translation>
     </message>
     <message>
         <source>Computer</source>
         <extracomment>The setup&apos;s seat buttons, about 90 pixels wide, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Umano</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -5,102 +5,102 @@
     <name>About</name>
     <message>
         <source>This desktop could not open the address %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko pulpitu nie mogło otworzyć adresu %1.</translation>
     </message>
     <message>
         <source>About Quintroll</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze Quintroll</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o &amp;systemie...</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o systemie są obecnie niedostępne</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Card</name>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedynki</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwójki</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójki</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Czwórki</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Piątki</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szóstki</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMA</translation>
     </message>
     <message>
         <source>BONUS</source>
-        <translation type="unfinished"></translation>
+        <translation>PREMIA</translation>
     </message>
     <message>
         <source>NEW TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NOWA SUMA</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Low Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mały strit</translation>
     </message>
     <message>
         <source>High Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży strit</translation>
     </message>
     <message>
         <source>Three of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzy jednakowe</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Cztery jednakowe</translation>
     </message>
     <message>
         <source>Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Szansa</translation>
     </message>
     <message>
         <source>Quintroll (5 of a kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintroll (5 jednakowych)</translation>
     </message>
     <message>
         <source>TOP TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMA GÓRNA</translation>
     </message>
     <message>
         <source>LOW TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMA DOLNA</translation>
     </message>
     <message>
         <source>OVERALL TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMA KOŃCOWA</translation>
     </message>
 </context>
 <context>
@@ -164,87 +164,105 @@ Enter scores it; Tab moves the focus; F10 opens the menus. In Step by Step
 Space or a click lets the computer go on.
 </source>
         <extracomment>The whole of --help, printed to a terminal: keep its lines within 80 columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quintroll [OPCJA]
+Gra w kości dla dwóch osób, ze znajomym lub z komputerem.
+
+  -h, --help     pokaż tę pomoc i zakończ
+  -v, --version  pokaż wersję i zakończ
+
+Menu:
+  Plik     Nowa gra (F2, Ctrl+N), Komputer Ekspert, Arkusz wyników (F3),
+           Stan gry (F4), Zakończ (Ctrl+X, Ctrl+Q)
+  Opcje    Tempo zwykłe, Szybkie tempo, Krok po kroku, Dźwięk, Trener,
+           Trener powyżej 0,5 punktu, Trener powyżej 1 punktu,
+           Trener powyżej 2 punktów, Trener powyżej 5 punktów
+  Pomoc    Instrukcja (Ctrl+I, F1), O grze (Ctrl+A), Podpowiedź (Ctrl+H)
+
+Klawisze: Spacja rzuca, 1 do 5 zostawiają lub zwalniają kość, strzałki
+w górę i w dół wybierają wiersz, a Enter go zapisuje; Tab przenosi fokus;
+F10 otwiera menu. W trybie Krok po kroku Spacja lub kliknięcie pozwala
+komputerowi grać dalej.
+</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>The document %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać dokumentu %1.</translation>
     </message>
     <message>
         <source>This desktop could not open the address %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko pulpitu nie mogło otworzyć adresu %1.</translation>
     </message>
 </context>
 <context>
     <name>DocumentViewer</name>
     <message>
         <source>Open in &amp;Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w &amp;przeglądarce</translation>
     </message>
     <message>
         <source>The web browser could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić przeglądarki internetowej.</translation>
     </message>
 </context>
 <context>
     <name>EndOfGame</name>
     <message>
         <source>Draw!</source>
-        <translation type="unfinished"></translation>
+        <translation>Remis!</translation>
     </message>
     <message>
         <source>End scores :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki końcowe:</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Winner -&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwycięzca -&gt; %1</translation>
     </message>
     <message>
         <source>End of Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry!</translation>
     </message>
     <message>
         <source>End scores: %1 %2, %3 %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki końcowe: %1 %2, %3 %4. %5</translation>
     </message>
     <message>
         <source>Winner: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwycięzca: %1.</translation>
     </message>
     <message>
         <source>Congratulations %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulacje, %1!</translation>
     </message>
 </context>
 <context>
     <name>Expert</name>
     <message>
         <source>The Expert is getting ready: usual play for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspert się przygotowuje: na razie zwykła gra.</translation>
     </message>
     <message>
         <source>The Expert&apos;s table cannot be used: usual play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć tabeli Eksperta: zwykła gra.</translation>
     </message>
     <message>
         <source>Expert Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer Ekspert</translation>
     </message>
     <message>
         <source>%1 The computer plays at its usual level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Komputer gra na swoim zwykłym poziomie.</translation>
     </message>
     <message>
         <source>The Expert&apos;s table changed: working it out again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela Eksperta się zmieniła: jest obliczana od nowa.</translation>
     </message>
     <message>
         <source>The Expert computer&apos;s table was never loaded.</source>
@@ -255,93 +273,93 @@ Space or a click lets the computer go on.
     <name>FileMenu</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>Expert Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer Ekspert</translation>
     </message>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz wyników</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan gry</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź</translation>
     </message>
 </context>
 <context>
     <name>Hint</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź</translation>
     </message>
     <message>
         <source>: expected final score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: oczekiwana suma końcowa %1</translation>
     </message>
     <message>
         <source>die %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kość %1 (%2)</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostaw %1</translation>
     </message>
     <message>
         <source>Keep %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostaw %1 i %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>There is nothing to decide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na razie nie ma nic do zdecydowania.</translation>
     </message>
     <message>
         <source>%1 There is no hint without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bez tabeli nie ma podpowiedzi.</translation>
     </message>
     <message>
         <source>The Expert is still getting ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspert wciąż się przygotowuje.</translation>
     </message>
     <message>
         <source>Keep the framed dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostaw kości w ramce</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerzuć wszystkie kości</translation>
     </message>
     <message>
         <source>Take the framed row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz wiersz w ramce</translation>
     </message>
     <message>
         <source>The Expert&apos;s table cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć tabeli Eksperta.</translation>
     </message>
 </context>
 <context>
@@ -472,7 +490,7 @@ Space or a click lets the computer go on.
     <name>Keyboard</name>
     <message>
         <source>%1 is filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 jest już zajęty</translation>
     </message>
 </context>
 <context>
@@ -480,74 +498,74 @@ Space or a click lets the computer go on.
     <message>
         <source>THROW DICE</source>
         <extracomment>A square button about 65 pixels wide, in two lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RZUĆ KOŚĆMI</translation>
     </message>
     <message>
         <source>Hold</source>
         <extracomment>The lamp under each die, about 50 pixels wide: one short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostaw</translation>
     </message>
     <message>
         <source>Throw</source>
         <extracomment>Beside the dice, about 40 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rzut</translation>
     </message>
     <message>
         <source>Game Setup</source>
         <extracomment>The status line, about 135 pixels wide: the two seats&apos; kinds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowanie gry</translation>
     </message>
     <message>
         <source>Leading Player :</source>
         <extracomment>The status line, about 130 pixels wide, the leader&apos;s name beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prowadzi:</translation>
     </message>
     <message>
         <source>Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończyć?</translation>
     </message>
     <message>
         <source>Are you sure you want to Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz zakończyć grę?</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspert</translation>
     </message>
     <message>
         <source>Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>Komp</translation>
     </message>
     <message>
         <source>%1 vs. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vs. %2</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Remis</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;moc</translation>
     </message>
 </context>
 <context>
@@ -634,50 +652,50 @@ Space or a click lets the computer go on.
     <name>NewGame</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>You are currently playing a game, are you sure you wish to start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa rozgrywka. Czy na pewno chcesz rozpocząć nową grę?</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>Pace as Described</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo zwykłe</translation>
     </message>
     <message>
         <source>Quick Pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie tempo</translation>
     </message>
     <message>
         <source>Step by Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok po kroku</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener</translation>
     </message>
     <message>
         <source>Coach Beyond 0.5 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener powyżej 0,5 punktu</translation>
     </message>
     <message>
         <source>Coach Beyond 1 Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener powyżej 1 punktu</translation>
     </message>
     <message>
         <source>Coach Beyond 2 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener powyżej 2 punktów</translation>
     </message>
     <message>
         <source>Coach Beyond 5 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener powyżej 5 punktów</translation>
     </message>
 </context>
 <context>
@@ -1088,35 +1106,35 @@ Space or a click lets the computer go on.
     <name>Seat</name>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz %1</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>QR Player Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>QR Ustawienia graczy</translation>
     </message>
     <message>
         <source>[ Player Setup ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Ustawienia graczy ]</translation>
     </message>
     <message>
         <source>Computer</source>
         <extracomment>The setup&apos;s seat buttons, about 90 pixels wide, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Komputer</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Człowiek</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
