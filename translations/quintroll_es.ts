@@ -107,7 +107,7 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Entrenador</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
@@ -384,12 +384,12 @@ En Paso a paso, Espacio o un clic deja seguir al ordenador.
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vuelve a tirar los cinco</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Guarda %1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
@@ -596,7 +596,7 @@ En Paso a paso, Espacio o un clic deja seguir al ordenador.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
@@ -853,7 +853,7 @@ En Paso a paso, Espacio o un clic deja seguir al ordenador.
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hoja de puntuación</translation>
     </message>
     <message>
         <source>Seat %1</source>
@@ -925,7 +925,7 @@ En Paso a paso, Espacio o un clic deja seguir al ordenador.
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jugador</translation>
     </message>
     <message>
         <source>First throw</source>
@@ -1150,7 +1150,7 @@ En Paso a paso, Espacio o un clic deja seguir al ordenador.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>

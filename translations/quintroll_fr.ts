@@ -107,7 +107,7 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Coach</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
@@ -164,13 +164,13 @@ Enter scores it; Tab moves the focus; F10 opens the menus. In Step by Step
 Space or a click lets the computer go on.
 </source>
         <extracomment>The whole of --help, printed to a terminal: keep its lines within 80 columns.</extracomment>
-        <translation>Utilisation : quintroll [OPTION]
+        <translation>Utilisation&#xa0;: quintroll [OPTION]
 Un jeu de dés à deux, contre un ami ou contre l&apos;ordinateur.
 
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 
-Menus :
+Menus&#xa0;:
   Fichier  Nouvelle partie (F2, Ctrl+N), Ordinateur expert,
            Feuille de score (F3), Classement (F4), Quitter (Ctrl+X, Ctrl+Q)
   Options  Rythme d&apos;origine, Rythme rapide, Pas à pas, Son, Coach,
@@ -178,8 +178,8 @@ Menus :
            Coach au-delà de 2 points, Coach au-delà de 5 points
   Aide     Mode d&apos;emploi (Ctrl+I, F1), À propos (Ctrl+A), Indice (Ctrl+H)
 
-Touches : Espace lance les dés, 1 à 5 gardent ou libèrent un dé, Haut et Bas
-choisissent une ligne et Entrée la marque ; Tab déplace le focus ; F10
+Touches&#xa0;: Espace lance les dés, 1 à 5 gardent ou libèrent un dé, Haut et Bas
+choisissent une ligne et Entrée la marque&#xa0;; Tab déplace le focus&#xa0;; F10
 ouvre les menus. En Pas à pas, Espace ou un clic laisse l&apos;ordinateur
 continuer.
 </translation>
@@ -211,11 +211,11 @@ continuer.
     <name>EndOfGame</name>
     <message>
         <source>Draw!</source>
-        <translation>Égalité !</translation>
+        <translation>Égalité&#xa0;!</translation>
     </message>
     <message>
         <source>End scores :</source>
-        <translation>Scores finaux :</translation>
+        <translation>Scores finaux&#xa0;:</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -227,30 +227,30 @@ continuer.
     </message>
     <message>
         <source>End of Game!</source>
-        <translation>Fin de la partie !</translation>
+        <translation>Fin de la partie&#xa0;!</translation>
     </message>
     <message>
         <source>End scores: %1 %2, %3 %4. %5</source>
-        <translation>Scores finaux : %1 %2, %3 %4. %5</translation>
+        <translation>Scores finaux&#xa0;: %1 %2, %3 %4. %5</translation>
     </message>
     <message>
         <source>Winner: %1.</source>
-        <translation>Gagnant : %1.</translation>
+        <translation>Gagnant&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Congratulations %1!</source>
-        <translation>Félicitations %1 !</translation>
+        <translation>Félicitations %1&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>Expert</name>
     <message>
         <source>The Expert is getting ready: usual play for now.</source>
-        <translation>L&apos;Expert se prépare : jeu habituel pour l&apos;instant.</translation>
+        <translation>L&apos;Expert se prépare&#xa0;: jeu habituel pour l&apos;instant.</translation>
     </message>
     <message>
         <source>The Expert&apos;s table cannot be used: usual play.</source>
-        <translation>La table de l&apos;Expert est inutilisable : jeu habituel.</translation>
+        <translation>La table de l&apos;Expert est inutilisable&#xa0;: jeu habituel.</translation>
     </message>
     <message>
         <source>Expert Computer</source>
@@ -262,7 +262,7 @@ continuer.
     </message>
     <message>
         <source>The Expert&apos;s table changed: working it out again.</source>
-        <translation>La table de l&apos;Expert a changé : nouveau calcul en cours.</translation>
+        <translation>La table de l&apos;Expert a changé&#xa0;: nouveau calcul en cours.</translation>
     </message>
     <message>
         <source>The Expert computer&apos;s table was never loaded.</source>
@@ -315,7 +315,7 @@ continuer.
     </message>
     <message>
         <source>: expected final score %1</source>
-        <translation> : total final attendu %1</translation>
+        <translation>&#xa0;: total final attendu %1</translation>
     </message>
     <message>
         <source>die %1 (%2)</source>
@@ -383,12 +383,12 @@ continuer.
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Relancez les cinq dés</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Gardez %1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
@@ -490,7 +490,7 @@ continuer.
     <name>Keyboard</name>
     <message>
         <source>%1 is filled</source>
-        <translation>%1 : ligne déjà remplie</translation>
+        <translation>%1&#xa0;: ligne déjà remplie</translation>
     </message>
 </context>
 <context>
@@ -518,15 +518,15 @@ continuer.
     <message>
         <source>Leading Player :</source>
         <extracomment>The status line, about 130 pixels wide, the leader&apos;s name beside it.</extracomment>
-        <translation>En tête :</translation>
+        <translation>En tête&#xa0;:</translation>
     </message>
     <message>
         <source>Exit?</source>
-        <translation>Quitter ?</translation>
+        <translation>Quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to Exit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Player</source>
@@ -595,7 +595,7 @@ continuer.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
@@ -655,7 +655,7 @@ continuer.
     </message>
     <message>
         <source>You are currently playing a game, are you sure you wish to start a new one?</source>
-        <translation>Une partie est en cours : voulez-vous vraiment en commencer une nouvelle ?</translation>
+        <translation>Une partie est en cours&#xa0;: voulez-vous vraiment en commencer une nouvelle&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -852,7 +852,7 @@ continuer.
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feuille de score</translation>
     </message>
     <message>
         <source>Seat %1</source>
@@ -924,7 +924,7 @@ continuer.
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Joueur</translation>
     </message>
     <message>
         <source>First throw</source>
@@ -1149,7 +1149,7 @@ continuer.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>

@@ -107,7 +107,7 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">コーチ</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
@@ -383,12 +383,12 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5個すべてを振り直す</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1をキープ</translation>
     </message>
     <message>
         <source>%1 for %2</source>
@@ -594,7 +594,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">、</translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
@@ -851,7 +851,7 @@ Space or a click lets the computer go on.
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">スコアシート</translation>
     </message>
     <message>
         <source>Seat %1</source>
@@ -923,7 +923,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">人間</translation>
     </message>
     <message>
         <source>First throw</source>
@@ -1148,7 +1148,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">、</translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>

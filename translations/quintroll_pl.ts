@@ -107,7 +107,7 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trener</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
@@ -383,12 +383,12 @@ komputerowi grać dalej.
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przerzuć wszystkie kości</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zostaw %1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
@@ -596,7 +596,7 @@ komputerowi grać dalej.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
@@ -853,7 +853,7 @@ komputerowi grać dalej.
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Arkusz wyników</translation>
     </message>
     <message>
         <source>Seat %1</source>
@@ -925,7 +925,7 @@ komputerowi grać dalej.
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Gracz</translation>
     </message>
     <message>
         <source>First throw</source>
@@ -1150,7 +1150,7 @@ komputerowi grać dalej.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>

@@ -107,7 +107,7 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Treinador</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
@@ -383,12 +383,12 @@ continuar.
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lançar os cinco de novo</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Manter %1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
@@ -595,7 +595,7 @@ continuar.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
@@ -852,7 +852,7 @@ continuar.
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Folha de pontos</translation>
     </message>
     <message>
         <source>Seat %1</source>
@@ -924,7 +924,7 @@ continuar.
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jogador</translation>
     </message>
     <message>
         <source>First throw</source>
@@ -1149,7 +1149,7 @@ continuar.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>

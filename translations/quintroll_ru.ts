@@ -107,7 +107,7 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Тренер</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
@@ -384,12 +384,12 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Бросьте все пять заново</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Оставьте %1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
@@ -597,7 +597,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
@@ -854,7 +854,7 @@ Space or a click lets the computer go on.
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Лист очков</translation>
     </message>
     <message>
         <source>Seat %1</source>
@@ -926,7 +926,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Игрок</translation>
     </message>
     <message>
         <source>First throw</source>
@@ -1151,7 +1151,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>

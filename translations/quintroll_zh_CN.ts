@@ -107,7 +107,7 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">教练</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
@@ -381,12 +381,12 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">五颗骰子全部重掷</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">保留%1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
@@ -592,7 +592,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">、</translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
@@ -849,7 +849,7 @@ Space or a click lets the computer go on.
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">记分表</translation>
     </message>
     <message>
         <source>Seat %1</source>
@@ -921,7 +921,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">玩家</translation>
     </message>
     <message>
         <source>First throw</source>
@@ -1146,7 +1146,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">、</translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>
