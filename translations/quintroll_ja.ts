@@ -412,7 +412,7 @@ Space or a click lets the computer go on.
     <message>
         <source>%1 (%2&apos;s)</source>
         <extracomment>A player&apos;s choice in the table; %2: the player&apos;s name.</extracomment>
-        <translation>%1 (%2)</translation>
+        <translation>%1 (%2の選択)</translation>
     </message>
     <message>
         <source>Your choice: %1</source>
