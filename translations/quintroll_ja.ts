@@ -107,39 +107,39 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished">コーチ</translation>
+        <translation>コーチ</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
-        <translation type="unfinished"></translation>
+        <translation>最善を表示(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>自分の選択で続ける(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直す(&amp;T)</translation>
     </message>
     <message>
         <source>Yours is %1.</source>
         <extracomment>%1: the choice&apos;s rank among all, as &quot;ranked 3 of 32&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>あなたの選択は%1です。</translation>
     </message>
     <message>
         <source>Throwing with these dice held loses %1 points against the Expert&apos;s hold. %2</source>
         <extracomment>%1: the points lost, as &quot;1.25&quot;; %2: the hold&apos;s rank, as &quot;Yours is ranked 3 of 32.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このサイコロをキープして振ると、エキスパートのキープに比べて%1点の損です。%2</translation>
     </message>
     <message>
         <source>%1 loses %2 points against the Expert&apos;s row. %3</source>
         <extracomment>%1: the row chosen; %2: the points lost, as &quot;1.25&quot;; %3: the row&apos;s rank, as &quot;Yours is ranked 3 of 13.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は、エキスパートの役に比べて%2点の損です。%3</translation>
     </message>
     <message>
         <source>%1 scores 0 while another open row scores more. %2</source>
         <extracomment>%1: the row chosen, which scores 0; %2: what it loses, the sentence above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は0点ですが、ほかの空いている役ならもっと得点できます。%2</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>The Expert computer&apos;s table was never loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート コンピューターの表が読み込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -367,123 +367,123 @@ Space or a click lets the computer go on.
     <message>
         <source>%1th</source>
         <extracomment>A place in a ranking: 1st, 2nd, 3rd, 4th, 11th, 21st …; each form a translation of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1位</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1位</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1位</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1位</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished">5個すべてを振り直す</translation>
+        <translation>5個すべてを振り直す</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished">%1をキープ</translation>
+        <translation>%1をキープ</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>A row to score: %1 the row, %2 its points, as &quot;Chance for 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1で%2点</translation>
     </message>
     <message>
         <source>Hint: every choice ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：すべての選択の順位</translation>
     </message>
     <message>
         <source>%1 of %2, %3</source>
         <extracomment>%1: the place, as &quot;4th&quot;; %2: how many choices there are; %3: the points given up, as &quot;−2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2中%1、%3</translation>
     </message>
     <message>
         <source>%1 (yours)</source>
         <extracomment>The player&apos;s own choice in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (あなた)</translation>
     </message>
     <message>
         <source>%1 (%2&apos;s)</source>
         <extracomment>A player&apos;s choice in the table; %2: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2の選択)</translation>
     </message>
     <message>
         <source>Your choice: %1</source>
         <extracomment>%1: where the choice stands, as &quot;4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>あなたの選択：%1</translation>
     </message>
     <message>
         <source>%1&apos;s choice: %2</source>
         <extracomment>%1: the player&apos;s name; %2: where the choice stands, as &quot;4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1の選択：%2</translation>
     </message>
     <message>
         <source>The chances to win after each choice are being reckoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>各選択の後の勝率を計算中です。</translation>
     </message>
     <message>
         <source>The chances to win are exact: the game is over after each choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>勝率は正確です。どの選択の後もゲームは終わります。</translation>
     </message>
     <message>
         <source>Each chance to win is from %1 games played out, with a standard error of at most %2 %.</source>
         <extracomment>%1: the games played out (a large number); %2: the error in percent, as &quot;0.61&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>各勝率は%1ゲームを最後まで遊んで求めたもので、標準誤差は最大%2%です。</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A choice and its expected final score, as &quot;Keep 6 6, 187.4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>Best: %1.</source>
         <extracomment>For a screen reader: %1 the best three choices with their expected final scores, apart by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最善：%1。</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>；</translation>
     </message>
     <message>
         <source>%1 %2.</source>
         <extracomment>%1: the best choices, the sentence above; %2: the player&apos;s choice, as &quot;Your choice: 4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2。</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>期待値</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>差</translation>
     </message>
     <message>
         <source>Chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>勝率</translation>
     </message>
     <message>
         <source>Every choice ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての選択の順位</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A chance to win in percent, %1 as &quot;48.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>The final total expected after each choice, best first.</source>
-        <translation type="unfinished"></translation>
+        <translation>各選択の後に期待される最終合計です（良い順）。</translation>
     </message>
 </context>
 <context>
@@ -574,76 +574,76 @@ Space or a click lets the computer go on.
         <source>%1 %2</source>
         <comment>row and value</comment>
         <extracomment>A row of the card and its value, as a screen reader says it: &quot;Full House 25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Offers: none</source>
-        <translation type="unfinished"></translation>
+        <translation>候補：なし</translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
         <extracomment>How many more rows the throw offers than the few read out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか%n件</numerusform>
         </translation>
     </message>
     <message>
         <source>Offers: %1</source>
         <extracomment>%1: the best rows offered with their values, as &quot;Full House 25, Chance 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>候補：%1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">、</translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
         <extracomment>%1: the die&apos;s number, %2: its face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サイコロ%1：%2、キープ</translation>
     </message>
     <message>
         <source>Die %1: %2, not held</source>
-        <translation type="unfinished"></translation>
+        <translation>サイコロ%1：%2、キープなし</translation>
     </message>
     <message>
         <source>Keeps none</source>
-        <translation type="unfinished"></translation>
+        <translation>キープなし</translation>
     </message>
     <message>
         <source>Keeps %1</source>
         <extracomment>A computer&apos;s holds: %1 the faces it keeps, apart by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1をキープ</translation>
     </message>
     <message>
         <source>%1 bonus %2 total %3</source>
         <extracomment>%1: the row scored with its value, %2: the bonus, %3: the seat&apos;s total. No commas: a reader pauses at each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ボーナス %2 合計 %3</translation>
     </message>
     <message>
         <source>%1 total %2</source>
         <extracomment>%1: the row scored with its value, %2: the seat&apos;s total. No commas: a reader pauses at each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 合計 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>name and total</comment>
         <extracomment>A player&apos;s name and final total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 End scores: %2</source>
         <extracomment>%1: the game&apos;s result, as the end-of-game box says it; %2: each player&apos;s name and final total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 最終スコア：%2</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
         <extracomment>%1: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1のターン</translation>
     </message>
     <message>
         <source>. </source>
         <extracomment>Between the sentences the screen reader hears at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
 </context>
 <context>
@@ -701,403 +701,403 @@ Space or a click lets the computer go on.
     <message>
         <source>%1: %2</source>
         <extracomment>A control as a screen reader reads it: %1 its name, %2 what it shows, as &quot;Die 3: 5, held&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>空き</translation>
     </message>
     <message>
         <source>%1, offered</source>
         <extracomment>%1: the value a row offers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、候補</translation>
     </message>
     <message>
         <source>%1 name</source>
         <extracomment>The name box of a seat in the setup window; %1: the seat&apos;s heading, as &quot;Player 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1の名前</translation>
     </message>
     <message>
         <source>not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ振っていない</translation>
     </message>
     <message>
         <source>%1, held</source>
         <extracomment>%1: a die&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、キープ</translation>
     </message>
     <message>
         <source>%1, keep</source>
         <extracomment>%1: a die&apos;s face, and whether it is held; the hint&apos;s frame advises keeping the die.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、キープ推奨</translation>
     </message>
     <message>
         <source>%1, framed</source>
         <extracomment>%1: a row&apos;s value; the keyboard&apos;s frame is on the row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、枠付き</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No player leads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Die %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サイコロ%1</translation>
     </message>
     <message>
         <source>Hold lamp %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キープランプ%1</translation>
     </message>
     <message>
         <source>flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>点滅中</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>消灯</translation>
     </message>
     <message>
         <source>throw %1 of %2</source>
         <extracomment>%1: the throw a press makes or the one rolling, %2: the throws a turn has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2回中%1回目のロール</translation>
     </message>
     <message>
         <source>Score card</source>
-        <translation type="unfinished"></translation>
+        <translation>スコアカード</translation>
     </message>
     <message>
         <source>Leading Player</source>
-        <translation type="unfinished"></translation>
+        <translation>首位</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
 </context>
 <context>
     <name>ReviewChart</name>
     <message>
         <source>Chart of the expected final total after each decision</source>
-        <translation type="unfinished"></translation>
+        <translation>各判断の後の期待される最終合計のグラフ</translation>
     </message>
     <message>
         <source>Expected final total</source>
-        <translation type="unfinished"></translation>
+        <translation>期待される最終合計</translation>
     </message>
     <message>
         <source>a new card&apos;s average total (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいカードの平均合計 (%1)</translation>
     </message>
     <message>
         <source> (final total)</source>
-        <translation type="unfinished"></translation>
+        <translation> (最終合計)</translation>
     </message>
     <message>
         <source>Chart of the luck of the dice so far after each throw</source>
-        <translation type="unfinished"></translation>
+        <translation>各ロールの後のそれまでのサイコロの運のグラフ</translation>
     </message>
     <message>
         <source>Luck so far, points</source>
-        <translation type="unfinished"></translation>
+        <translation>それまでの運、点</translation>
     </message>
     <message>
         <source>even luck (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>運の偏りなし (%1)</translation>
     </message>
     <message>
         <source> (the game&apos;s luck)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ゲームの運)</translation>
     </message>
     <message>
         <source>Chart of each player&apos;s chance to win after every throw and decision</source>
-        <translation type="unfinished"></translation>
+        <translation>各ロールと各判断の後の各プレイヤーの勝率のグラフ</translation>
     </message>
     <message>
         <source>Chance to win, %</source>
-        <translation type="unfinished"></translation>
+        <translation>勝率、%</translation>
     </message>
     <message>
         <source>even chances (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>五分五分 (%1%)</translation>
     </message>
     <message>
         <source> (the result)</source>
-        <translation type="unfinished"></translation>
+        <translation> (結果)</translation>
     </message>
     <message>
         <source>%1 from %2 to %3%4, lowest %5</source>
         <extracomment>A player&apos;s line for a screen reader: %1 the name; %2 and %3 the first and last values; %4 &quot; (final total)&quot; or nothing; %5 the lowest value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2から%3%4、最低%5</translation>
     </message>
     <message>
         <source>No decisions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ判断はありません。</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>；</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>ラウンド</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished">スコアシート</translation>
+        <translation>スコアシート</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>席%1</translation>
     </message>
     <message>
         <source>Game over: %1 wins, %2 to %3.</source>
         <extracomment>%1: the winner&apos;s name; %2 and %3: the winner&apos;s and the other&apos;s totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム終了：%1の勝ち、%2対%3。</translation>
     </message>
     <message>
         <source>Game over: a draw at %1.</source>
         <extracomment>%1: both players&apos; total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム終了：%1点で引き分け。</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 to play.</source>
         <extracomment>%1: the round in play; %2: the rounds a game has; %3: the name of the player at play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ラウンド%1/%2：%3の手番。</translation>
     </message>
     <message>
         <source>No game in play: File &gt; New Game starts one.</source>
         <extracomment>&quot;File &gt; New Game&quot; names the menu command as the menus show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲームは行われていません。ファイル &gt; 新しいゲームで始めます。</translation>
     </message>
     <message>
         <source>The Expert computer&apos;s table is still being read; the review shows once it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート コンピューターの表をまだ読み込んでいます。読み込みが終わると振り返りが表示されます。</translation>
     </message>
     <message>
         <source>%1 The review needs it; the score sheet works without it.</source>
         <extracomment>%1: why the Expert&apos;s table cannot be used, a sentence or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 振り返りにはこの表が必要です。スコアシートは表がなくても使えます。</translation>
     </message>
     <message>
         <source>level with three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>各目3個ずつと同点</translation>
     </message>
     <message>
         <source>%1 ahead of three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>各目3個ずつより%1点上</translation>
     </message>
     <message>
         <source>%1 behind three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>各目3個ずつより%1点下</translation>
     </message>
     <message>
         <source>%1: upper rows %2 in %3 of 6, %4</source>
         <extracomment>%1: the player&apos;s name; %2: the upper rows&apos; points; %3: how many of the six are filled; %4: how they stand against three of each face, as &quot;2 ahead of three of each face&quot;. What the bonus needs follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：上段 %3/6役で%2点、%4</translation>
     </message>
     <message>
         <source>; bonus %1 won</source>
         <extracomment>Follows the upper rows&apos; line; %1: the bonus won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；ボーナス%1点獲得</translation>
     </message>
     <message>
         <source>; no bonus.</source>
-        <translation type="unfinished"></translation>
+        <translation>；ボーナスなし。</translation>
     </message>
     <message>
         <source>; %1 more for a bonus of %2.</source>
         <extracomment>Ends the upper rows&apos; line; %1: the points still needed; %2: the bonus they win.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；あと%1点でボーナス%2点。</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>ラウンド</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">人間</translation>
+        <translation>プレイヤー</translation>
     </message>
     <message>
         <source>First throw</source>
-        <translation type="unfinished"></translation>
+        <translation>1回目</translation>
     </message>
     <message>
         <source>First throw&apos;s luck</source>
-        <translation type="unfinished"></translation>
+        <translation>1回目の運</translation>
     </message>
     <message>
         <source>Held</source>
-        <translation type="unfinished"></translation>
+        <translation>キープ</translation>
     </message>
     <message>
         <source>Expert held</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートのキープ</translation>
     </message>
     <message>
         <source>Hold cost</source>
-        <translation type="unfinished"></translation>
+        <translation>キープの損失</translation>
     </message>
     <message>
         <source>Chance lost by hold</source>
-        <translation type="unfinished"></translation>
+        <translation>キープの勝率損失</translation>
     </message>
     <message>
         <source>Final hand</source>
-        <translation type="unfinished"></translation>
+        <translation>最終の出目</translation>
     </message>
     <message>
         <source>Second throw&apos;s luck</source>
-        <translation type="unfinished"></translation>
+        <translation>2回目の運</translation>
     </message>
     <message>
         <source>Row taken</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだ役</translation>
     </message>
     <message>
         <source>Expert&apos;s row</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートの役</translation>
     </message>
     <message>
         <source>Row cost</source>
-        <translation type="unfinished"></translation>
+        <translation>役の損失</translation>
     </message>
     <message>
         <source>Chance lost by row</source>
-        <translation type="unfinished"></translation>
+        <translation>役の勝率損失</translation>
     </message>
     <message>
         <source>The Expert is the computer player (File &gt; Expert Computer) whose every choice gives the best final total on average; the cost of a hold or a row is the points it lost, on average, against the Expert&apos;s choice. A throw&apos;s luck is what its dice changed in the total expected under the Expert&apos;s play from there. Choose a decision in the table to see every choice ranked at its moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートとは、どの選択も平均で最善の最終合計をもたらすコンピューター プレイヤー（ファイル &gt; エキスパート コンピューター）です。キープや役の損失とは、その選択がエキスパートの選択に比べて平均で失った点です。ロールの運とは、そのロールの目が、そこからエキスパートの遊び方で期待される合計をどれだけ変えたかです。表の判断を選ぶと、その時点のすべての選択が順位付きで表示されます。</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>heading and value</comment>
         <extracomment>A cell of the sheet&apos;s tables as a screen reader reads it: %1 its heading, as &quot;Twos: Ann&quot; or &quot;Held:&quot;, %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>A column&apos;s heading before the cell&apos;s value, as &quot;Held: 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No dice held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and points</comment>
         <extracomment>A row and its points, as &quot;Full House 25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 chose as the Expert would every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は毎回エキスパートと同じ選択をしました。</translation>
     </message>
     <message>
         <source>%1&apos;s decisions cost %2 points against the Expert&apos;s: %3 by holds, %4 by rows.</source>
         <extracomment>%1: the player&apos;s name; %2: the points lost in all; %3 and %4: those lost by holds and by rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1の判断は、エキスパートに比べて%2点の損失でした（キープで%3点、役で%4点）。</translation>
     </message>
     <message>
         <source>%1 %2 luck</source>
         <extracomment>%1: a plus or minus sign; %2: the points the dice&apos;s luck gave or took, as &quot;+ 3.2 luck&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 運 %2</translation>
     </message>
     <message>
         <source>now expects %1</source>
         <extracomment>%1: the total a player&apos;s game expects so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在の期待値 %1</translation>
     </message>
     <message>
         <source>%1 %2 = %3 expected %4 %5 %6 lost by decisions</source>
         <extracomment>A sum: %1 the player&apos;s name; %2 the final total or &quot;now expects 187.4&quot;; %3 a new card&apos;s expectation; %4 the luck, as &quot;+ 3.2 luck&quot;; %5 a minus sign; %6 the points lost by decisions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = 期待値 %3 %4 %5 判断による損失 %6</translation>
     </message>
     <message>
         <source>The chances to win are being reckoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>勝率を計算中です。</translation>
     </message>
     <message>
         <source>Chance to win: %1 %2 %, %3 %4 %</source>
         <extracomment>%1 and %3: the players&apos; names; %2 and %4: their chances in percent, as &quot;48.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>勝率：%1 %2%、%3 %4%</translation>
     </message>
     <message>
         <source> (standard error %1 %, %2 games played out)</source>
         <extracomment>Follows the chances to win; %1: the error in percent, as &quot;0.61&quot;; %2: the games played out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (標準誤差 %1%、%2ゲームで算出)</translation>
     </message>
     <message>
         <source>; %1 of %2 moves reckoned so far</source>
         <extracomment>Follows the chances to win while they are reckoned; %1 of %2 moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；%2手中%1手を計算済み</translation>
     </message>
     <message>
         <source>%1%2 %</source>
         <extracomment>A cost in the chance to win: %1 a minus sign or nothing; %2 percentage points, as &quot;4.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2%</translation>
     </message>
     <message>
         <source>Both cards</source>
-        <translation type="unfinished"></translation>
+        <translation>両方のカード</translation>
     </message>
     <message>
         <source>Every decision against the Expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートと比べた各判断</translation>
     </message>
     <message>
         <source>&amp;Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>カード(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation type="unfinished"></translation>
+        <translation>振り返り(&amp;R)</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ(&amp;H)</translation>
     </message>
     <message>
         <source>%1 (to play)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (手番)</translation>
     </message>
     <message>
         <source>%1 (winner)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (勝者)</translation>
     </message>
     <message>
         <source>%1 (draw)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (引き分け)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A card&apos;s cell as a screen reader reads it first in its row: %1 the row, %2 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>空き</translation>
     </message>
     <message>
         <source>This game was played with the coach on (Options &gt; Coach).</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームはコーチをオンにして遊ばれました（オプション &gt; コーチ）。</translation>
     </message>
 </context>
 <context>
@@ -1139,42 +1139,42 @@ Space or a click lets the computer go on.
     <name>Standings</name>
     <message>
         <source>No game in play.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームは行われていません。</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A player&apos;s name and total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">、</translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>
         <extracomment>%1: both players&apos; names and totals; %2: who won, the sentence &quot;A draw.&quot; or &quot;Ann wins.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム終了。%1。%2</translation>
     </message>
     <message>
         <source>A draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>引き分けです。</translation>
     </message>
     <message>
         <source>%1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の勝ちです。</translation>
     </message>
     <message>
         <source>Round %1 of %2. %3. %4</source>
         <extracomment>%1: the round in play, %2: the rounds a game has, %3: both players&apos; names and totals, %4: who leads, the sentence &quot;Level.&quot; or &quot;Ann leads.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ラウンド%1/%2。%3。%4</translation>
     </message>
     <message>
         <source>Level.</source>
-        <translation type="unfinished"></translation>
+        <translation>同点です。</translation>
     </message>
     <message>
         <source>%1 leads.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が首位です。</translation>
     </message>
 </context>
 </TS>

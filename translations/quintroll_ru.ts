@@ -107,39 +107,39 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished">Тренер</translation>
+        <translation>Тренер</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать лучший</translation>
     </message>
     <message>
         <source>&amp;Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оставить мой</translation>
     </message>
     <message>
         <source>&amp;Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ещё раз</translation>
     </message>
     <message>
         <source>Yours is %1.</source>
         <extracomment>%1: the choice&apos;s rank among all, as &quot;ranked 3 of 32&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваш выбор: %1.</translation>
     </message>
     <message>
         <source>Throwing with these dice held loses %1 points against the Expert&apos;s hold. %2</source>
         <extracomment>%1: the points lost, as &quot;1.25&quot;; %2: the hold&apos;s rank, as &quot;Yours is ranked 3 of 32.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бросок с этими оставленными кубиками теряет %1 очка по сравнению с выбором Эксперта. %2</translation>
     </message>
     <message>
         <source>%1 loses %2 points against the Expert&apos;s row. %3</source>
         <extracomment>%1: the row chosen; %2: the points lost, as &quot;1.25&quot;; %3: the row&apos;s rank, as &quot;Yours is ranked 3 of 13.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 теряет %2 очка по сравнению со строкой Эксперта. %3</translation>
     </message>
     <message>
         <source>%1 scores 0 while another open row scores more. %2</source>
         <extracomment>%1: the row chosen, which scores 0; %2: what it loses, the sentence above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 даёт 0, хотя другая свободная строка даёт больше. %2</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>The Expert computer&apos;s table was never loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица компьютера-эксперта так и не была загружена.</translation>
     </message>
 </context>
 <context>
@@ -368,123 +368,123 @@ Space or a click lets the computer go on.
     <message>
         <source>%1th</source>
         <extracomment>A place in a ranking: 1st, 2nd, 3rd, 4th, 11th, 21st …; each form a translation of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-й</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-й</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-й</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-й</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished">Бросьте все пять заново</translation>
+        <translation>Бросить все пять заново</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished">Оставьте %1</translation>
+        <translation>Оставить %1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>A row to score: %1 the row, %2 its points, as &quot;Chance for 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 за %2</translation>
     </message>
     <message>
         <source>Hint: every choice ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: все варианты по местам</translation>
     </message>
     <message>
         <source>%1 of %2, %3</source>
         <extracomment>%1: the place, as &quot;4th&quot;; %2: how many choices there are; %3: the points given up, as &quot;−2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2, %3</translation>
     </message>
     <message>
         <source>%1 (yours)</source>
         <extracomment>The player&apos;s own choice in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ваш)</translation>
     </message>
     <message>
         <source>%1 (%2&apos;s)</source>
         <extracomment>A player&apos;s choice in the table; %2: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (выбор: %2)</translation>
     </message>
     <message>
         <source>Your choice: %1</source>
         <extracomment>%1: where the choice stands, as &quot;4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваш выбор: %1</translation>
     </message>
     <message>
         <source>%1&apos;s choice: %2</source>
         <extracomment>%1: the player&apos;s name; %2: where the choice stands, as &quot;4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, выбор: %2</translation>
     </message>
     <message>
         <source>The chances to win after each choice are being reckoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вероятности победы после каждого варианта рассчитываются.</translation>
     </message>
     <message>
         <source>The chances to win are exact: the game is over after each choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вероятности победы точные: после каждого варианта игра окончена.</translation>
     </message>
     <message>
         <source>Each chance to win is from %1 games played out, with a standard error of at most %2 %.</source>
         <extracomment>%1: the games played out (a large number); %2: the error in percent, as &quot;0.61&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Каждая вероятность победы получена из %1 доигранных партий, стандартная ошибка не больше %2 %.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A choice and its expected final score, as &quot;Keep 6 6, 187.4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Best: %1.</source>
         <extracomment>For a screen reader: %1 the best three choices with their expected final scores, apart by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лучшие: %1.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1 %2.</source>
         <extracomment>%1: the best choices, the sentence above; %2: the player&apos;s choice, as &quot;Your choice: 4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Разница</translation>
     </message>
     <message>
         <source>Chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Вероятность победы</translation>
     </message>
     <message>
         <source>Every choice ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Все варианты по местам</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A chance to win in percent, %1 as &quot;48.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The final total expected after each choice, best first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидаемый итог после каждого варианта, лучшие первыми.</translation>
     </message>
 </context>
 <context>
@@ -575,78 +575,78 @@ Space or a click lets the computer go on.
         <source>%1 %2</source>
         <comment>row and value</comment>
         <extracomment>A row of the card and its value, as a screen reader says it: &quot;Full House 25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Offers: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Предложений нет</translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
         <extracomment>How many more rows the throw offers than the few read out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ещё %n</numerusform>
+            <numerusform>ещё %n</numerusform>
+            <numerusform>ещё %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Offers: %1</source>
         <extracomment>%1: the best rows offered with their values, as &quot;Full House 25, Chance 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Предложения: %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
         <extracomment>%1: the die&apos;s number, %2: its face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кубик %1: %2, оставлен</translation>
     </message>
     <message>
         <source>Die %1: %2, not held</source>
-        <translation type="unfinished"></translation>
+        <translation>Кубик %1: %2, не оставлен</translation>
     </message>
     <message>
         <source>Keeps none</source>
-        <translation type="unfinished"></translation>
+        <translation>Не оставляет ни одного</translation>
     </message>
     <message>
         <source>Keeps %1</source>
         <extracomment>A computer&apos;s holds: %1 the faces it keeps, apart by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оставляет %1</translation>
     </message>
     <message>
         <source>%1 bonus %2 total %3</source>
         <extracomment>%1: the row scored with its value, %2: the bonus, %3: the seat&apos;s total. No commas: a reader pauses at each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 бонус %2 итог %3</translation>
     </message>
     <message>
         <source>%1 total %2</source>
         <extracomment>%1: the row scored with its value, %2: the seat&apos;s total. No commas: a reader pauses at each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 итог %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>name and total</comment>
         <extracomment>A player&apos;s name and final total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 End scores: %2</source>
         <extracomment>%1: the game&apos;s result, as the end-of-game box says it; %2: each player&apos;s name and final total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Итоговый счёт: %2</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
         <extracomment>%1: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ходит %1</translation>
     </message>
     <message>
         <source>. </source>
         <extracomment>Between the sentences the screen reader hears at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
 </context>
 <context>
@@ -704,403 +704,403 @@ Space or a click lets the computer go on.
     <message>
         <source>%1: %2</source>
         <extracomment>A control as a screen reader reads it: %1 its name, %2 what it shows, as &quot;Die 3: 5, held&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>свободна</translation>
     </message>
     <message>
         <source>%1, offered</source>
         <extracomment>%1: the value a row offers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, предложено</translation>
     </message>
     <message>
         <source>%1 name</source>
         <extracomment>The name box of a seat in the setup window; %1: the seat&apos;s heading, as &quot;Player 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, имя</translation>
     </message>
     <message>
         <source>not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>не брошен</translation>
     </message>
     <message>
         <source>%1, held</source>
         <extracomment>%1: a die&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, оставлен</translation>
     </message>
     <message>
         <source>%1, keep</source>
         <extracomment>%1: a die&apos;s face, and whether it is held; the hint&apos;s frame advises keeping the die.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, оставить</translation>
     </message>
     <message>
         <source>%1, framed</source>
         <extracomment>%1: a row&apos;s value; the keyboard&apos;s frame is on the row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, в рамке</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No player leads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>Die %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кубик %1</translation>
     </message>
     <message>
         <source>Hold lamp %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Лампа удержания %1</translation>
     </message>
     <message>
         <source>flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>мигает</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>не горит</translation>
     </message>
     <message>
         <source>throw %1 of %2</source>
         <extracomment>%1: the throw a press makes or the one rolling, %2: the throws a turn has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>бросок %1 из %2</translation>
     </message>
     <message>
         <source>Score card</source>
-        <translation type="unfinished"></translation>
+        <translation>Карточка очков</translation>
     </message>
     <message>
         <source>Leading Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Лидер</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
 </context>
 <context>
     <name>ReviewChart</name>
     <message>
         <source>Chart of the expected final total after each decision</source>
-        <translation type="unfinished"></translation>
+        <translation>График ожидаемого итога после каждого решения</translation>
     </message>
     <message>
         <source>Expected final total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидаемый итог</translation>
     </message>
     <message>
         <source>a new card&apos;s average total (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>средний итог новой карточки (%1)</translation>
     </message>
     <message>
         <source> (final total)</source>
-        <translation type="unfinished"></translation>
+        <translation> (итог)</translation>
     </message>
     <message>
         <source>Chart of the luck of the dice so far after each throw</source>
-        <translation type="unfinished"></translation>
+        <translation>График накопленной удачи кубиков после каждого броска</translation>
     </message>
     <message>
         <source>Luck so far, points</source>
-        <translation type="unfinished"></translation>
+        <translation>Удача на данный момент, очки</translation>
     </message>
     <message>
         <source>even luck (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>нейтральная удача (%1)</translation>
     </message>
     <message>
         <source> (the game&apos;s luck)</source>
-        <translation type="unfinished"></translation>
+        <translation> (удача за игру)</translation>
     </message>
     <message>
         <source>Chart of each player&apos;s chance to win after every throw and decision</source>
-        <translation type="unfinished"></translation>
+        <translation>График вероятности победы каждого игрока после каждого броска и решения</translation>
     </message>
     <message>
         <source>Chance to win, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Вероятность победы, %</translation>
     </message>
     <message>
         <source>even chances (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>равные вероятности (%1 %)</translation>
     </message>
     <message>
         <source> (the result)</source>
-        <translation type="unfinished"></translation>
+        <translation> (результат)</translation>
     </message>
     <message>
         <source>%1 from %2 to %3%4, lowest %5</source>
         <extracomment>A player&apos;s line for a screen reader: %1 the name; %2 and %3 the first and last values; %4 &quot; (final total)&quot; or nothing; %5 the lowest value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 от %2 до %3%4, минимум %5</translation>
     </message>
     <message>
         <source>No decisions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решений пока нет.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Раунд</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished">Лист очков</translation>
+        <translation>Лист очков</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Место %1</translation>
     </message>
     <message>
         <source>Game over: %1 wins, %2 to %3.</source>
         <extracomment>%1: the winner&apos;s name; %2 and %3: the winner&apos;s and the other&apos;s totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена: побеждает %1 со счётом %2 : %3.</translation>
     </message>
     <message>
         <source>Game over: a draw at %1.</source>
         <extracomment>%1: both players&apos; total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена: ничья, у обоих %1.</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 to play.</source>
         <extracomment>%1: the round in play; %2: the rounds a game has; %3: the name of the player at play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раунд %1 из %2: ходит %3.</translation>
     </message>
     <message>
         <source>No game in play: File &gt; New Game starts one.</source>
         <extracomment>&quot;File &gt; New Game&quot; names the menu command as the menus show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра не идёт: Файл &gt; Новая игра начинает её.</translation>
     </message>
     <message>
         <source>The Expert computer&apos;s table is still being read; the review shows once it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица компьютера-эксперта ещё читается; разбор появится, когда она будет готова.</translation>
     </message>
     <message>
         <source>%1 The review needs it; the score sheet works without it.</source>
         <extracomment>%1: why the Expert&apos;s table cannot be used, a sentence or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Она нужна для разбора; лист очков работает и без неё.</translation>
     </message>
     <message>
         <source>level with three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>наравне с тремя кубиками каждого числа</translation>
     </message>
     <message>
         <source>%1 ahead of three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>на %1 выше трёх кубиков каждого числа</translation>
     </message>
     <message>
         <source>%1 behind three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>на %1 ниже трёх кубиков каждого числа</translation>
     </message>
     <message>
         <source>%1: upper rows %2 in %3 of 6, %4</source>
         <extracomment>%1: the player&apos;s name; %2: the upper rows&apos; points; %3: how many of the six are filled; %4: how they stand against three of each face, as &quot;2 ahead of three of each face&quot;. What the bonus needs follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: верхние строки %2 в %3 из 6, %4</translation>
     </message>
     <message>
         <source>; bonus %1 won</source>
         <extracomment>Follows the upper rows&apos; line; %1: the bonus won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; бонус %1 получен</translation>
     </message>
     <message>
         <source>; no bonus.</source>
-        <translation type="unfinished"></translation>
+        <translation>; бонуса нет.</translation>
     </message>
     <message>
         <source>; %1 more for a bonus of %2.</source>
         <extracomment>Ends the upper rows&apos; line; %1: the points still needed; %2: the bonus they win.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; ещё %1 до бонуса %2.</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Раунд</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">Игрок</translation>
+        <translation>Игрок</translation>
     </message>
     <message>
         <source>First throw</source>
-        <translation type="unfinished"></translation>
+        <translation>1-й бросок</translation>
     </message>
     <message>
         <source>First throw&apos;s luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Удача 1-го броска</translation>
     </message>
     <message>
         <source>Held</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставлены</translation>
     </message>
     <message>
         <source>Expert held</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставил Эксперт</translation>
     </message>
     <message>
         <source>Hold cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Цена удержания</translation>
     </message>
     <message>
         <source>Chance lost by hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря вероятности (удержание)</translation>
     </message>
     <message>
         <source>Final hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Итоговая комбинация</translation>
     </message>
     <message>
         <source>Second throw&apos;s luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Удача 2-го броска</translation>
     </message>
     <message>
         <source>Row taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная строка</translation>
     </message>
     <message>
         <source>Expert&apos;s row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка Эксперта</translation>
     </message>
     <message>
         <source>Row cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Цена строки</translation>
     </message>
     <message>
         <source>Chance lost by row</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря вероятности (строка)</translation>
     </message>
     <message>
         <source>The Expert is the computer player (File &gt; Expert Computer) whose every choice gives the best final total on average; the cost of a hold or a row is the points it lost, on average, against the Expert&apos;s choice. A throw&apos;s luck is what its dice changed in the total expected under the Expert&apos;s play from there. Choose a decision in the table to see every choice ranked at its moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эксперт — это компьютерный игрок (Файл &gt; Компьютер-эксперт), каждый выбор которого в среднем даёт лучший итог; цена удержания или строки — это очки, которые этот выбор в среднем потерял по сравнению с выбором Эксперта. Удача броска — это то, на сколько его кубики изменили итог, ожидаемый при игре Эксперта с этого момента. Выберите решение в таблице, чтобы увидеть все варианты того момента по местам.</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>heading and value</comment>
         <extracomment>A cell of the sheet&apos;s tables as a screen reader reads it: %1 its heading, as &quot;Twos: Ann&quot; or &quot;Held:&quot;, %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>A column&apos;s heading before the cell&apos;s value, as &quot;Held: 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No dice held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and points</comment>
         <extracomment>A row and its points, as &quot;Full House 25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 chose as the Expert would every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: каждый выбор совпал с выбором Эксперта.</translation>
     </message>
     <message>
         <source>%1&apos;s decisions cost %2 points against the Expert&apos;s: %3 by holds, %4 by rows.</source>
         <extracomment>%1: the player&apos;s name; %2: the points lost in all; %3 and %4: those lost by holds and by rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: решения стоили %2 очка по сравнению с Экспертом: %3 на удержаниях, %4 на строках.</translation>
     </message>
     <message>
         <source>%1 %2 luck</source>
         <extracomment>%1: a plus or minus sign; %2: the points the dice&apos;s luck gave or took, as &quot;+ 3.2 luck&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 удача</translation>
     </message>
     <message>
         <source>now expects %1</source>
         <extracomment>%1: the total a player&apos;s game expects so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>теперь ожидает %1</translation>
     </message>
     <message>
         <source>%1 %2 = %3 expected %4 %5 %6 lost by decisions</source>
         <extracomment>A sum: %1 the player&apos;s name; %2 the final total or &quot;now expects 187.4&quot;; %3 a new card&apos;s expectation; %4 the luck, as &quot;+ 3.2 luck&quot;; %5 a minus sign; %6 the points lost by decisions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = %3 ожидание %4 %5 %6 потеряно на решениях</translation>
     </message>
     <message>
         <source>The chances to win are being reckoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вероятности победы рассчитываются.</translation>
     </message>
     <message>
         <source>Chance to win: %1 %2 %, %3 %4 %</source>
         <extracomment>%1 and %3: the players&apos; names; %2 and %4: their chances in percent, as &quot;48.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вероятность победы: %1 %2 %, %3 %4 %</translation>
     </message>
     <message>
         <source> (standard error %1 %, %2 games played out)</source>
         <extracomment>Follows the chances to win; %1: the error in percent, as &quot;0.61&quot;; %2: the games played out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (стандартная ошибка %1 %, доиграно партий: %2)</translation>
     </message>
     <message>
         <source>; %1 of %2 moves reckoned so far</source>
         <extracomment>Follows the chances to win while they are reckoned; %1 of %2 moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; рассчитано %1 из %2 ходов</translation>
     </message>
     <message>
         <source>%1%2 %</source>
         <extracomment>A cost in the chance to win: %1 a minus sign or nothing; %2 percentage points, as &quot;4.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 %</translation>
     </message>
     <message>
         <source>Both cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Обе карточки</translation>
     </message>
     <message>
         <source>Every decision against the Expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждое решение против решения Эксперта</translation>
     </message>
     <message>
         <source>&amp;Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Карточки</translation>
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Разбор</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Графики</translation>
     </message>
     <message>
         <source>%1 (to play)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ходит)</translation>
     </message>
     <message>
         <source>%1 (winner)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (победитель)</translation>
     </message>
     <message>
         <source>%1 (draw)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ничья)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A card&apos;s cell as a screen reader reads it first in its row: %1 the row, %2 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>свободна</translation>
     </message>
     <message>
         <source>This game was played with the coach on (Options &gt; Coach).</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта игра шла с включённым тренером (Параметры &gt; Тренер).</translation>
     </message>
 </context>
 <context>
@@ -1142,42 +1142,42 @@ Space or a click lets the computer go on.
     <name>Standings</name>
     <message>
         <source>No game in play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра не идёт.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A player&apos;s name and total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>
         <extracomment>%1: both players&apos; names and totals; %2: who won, the sentence &quot;A draw.&quot; or &quot;Ann wins.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена. %1. %2</translation>
     </message>
     <message>
         <source>A draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничья.</translation>
     </message>
     <message>
         <source>%1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Побеждает %1.</translation>
     </message>
     <message>
         <source>Round %1 of %2. %3. %4</source>
         <extracomment>%1: the round in play, %2: the rounds a game has, %3: both players&apos; names and totals, %4: who leads, the sentence &quot;Level.&quot; or &quot;Ann leads.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раунд %1 из %2. %3. %4</translation>
     </message>
     <message>
         <source>Level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поровну.</translation>
     </message>
     <message>
         <source>%1 leads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лидирует %1.</translation>
     </message>
 </context>
 </TS>

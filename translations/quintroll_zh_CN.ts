@@ -107,39 +107,39 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished">教练</translation>
+        <translation>教练</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
-        <translation type="unfinished"></translation>
+        <translation>显示最佳(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>保留我的选择(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>重来(&amp;T)</translation>
     </message>
     <message>
         <source>Yours is %1.</source>
         <extracomment>%1: the choice&apos;s rank among all, as &quot;ranked 3 of 32&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的选择：%1。</translation>
     </message>
     <message>
         <source>Throwing with these dice held loses %1 points against the Expert&apos;s hold. %2</source>
         <extracomment>%1: the points lost, as &quot;1.25&quot;; %2: the hold&apos;s rank, as &quot;Yours is ranked 3 of 32.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保留这些骰子再掷，比专家的保留方式损失 %1 分。%2</translation>
     </message>
     <message>
         <source>%1 loses %2 points against the Expert&apos;s row. %3</source>
         <extracomment>%1: the row chosen; %2: the points lost, as &quot;1.25&quot;; %3: the row&apos;s rank, as &quot;Yours is ranked 3 of 13.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 比专家所选栏损失 %2 分。%3</translation>
     </message>
     <message>
         <source>%1 scores 0 while another open row scores more. %2</source>
         <extracomment>%1: the row chosen, which scores 0; %2: what it loses, the sentence above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 得 0 分，而另一个空栏能得更多分。%2</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@ Space or a click lets the computer go on.
     </message>
     <message>
         <source>The Expert computer&apos;s table was never loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>专家电脑的数据表从未加载。</translation>
     </message>
 </context>
 <context>
@@ -365,123 +365,123 @@ Space or a click lets the computer go on.
     <message>
         <source>%1th</source>
         <extracomment>A place in a ranking: 1st, 2nd, 3rd, 4th, 11th, 21st …; each form a translation of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished">五颗骰子全部重掷</translation>
+        <translation>五颗全部重掷</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished">保留%1</translation>
+        <translation>保留 %1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>A row to score: %1 the row, %2 its points, as &quot;Chance for 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 得 %2 分</translation>
     </message>
     <message>
         <source>Hint: every choice ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：所有选择的排名</translation>
     </message>
     <message>
         <source>%1 of %2, %3</source>
         <extracomment>%1: the place, as &quot;4th&quot;; %2: how many choices there are; %3: the points given up, as &quot;−2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 个中%1，%3</translation>
     </message>
     <message>
         <source>%1 (yours)</source>
         <extracomment>The player&apos;s own choice in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（你的）</translation>
     </message>
     <message>
         <source>%1 (%2&apos;s)</source>
         <extracomment>A player&apos;s choice in the table; %2: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2 的）</translation>
     </message>
     <message>
         <source>Your choice: %1</source>
         <extracomment>%1: where the choice stands, as &quot;4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的选择：%1</translation>
     </message>
     <message>
         <source>%1&apos;s choice: %2</source>
         <extracomment>%1: the player&apos;s name; %2: where the choice stands, as &quot;4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的选择：%2</translation>
     </message>
     <message>
         <source>The chances to win after each choice are being reckoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算每个选择后的胜率。</translation>
     </message>
     <message>
         <source>The chances to win are exact: the game is over after each choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>胜率是精确的：每个选择之后游戏都会结束。</translation>
     </message>
     <message>
         <source>Each chance to win is from %1 games played out, with a standard error of at most %2 %.</source>
         <extracomment>%1: the games played out (a large number); %2: the error in percent, as &quot;0.61&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>每个胜率来自 %1 局模拟对局，标准误差最多 %2%。</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A choice and its expected final score, as &quot;Keep 6 6, 187.4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>Best: %1.</source>
         <extracomment>For a screen reader: %1 the best three choices with their expected final scores, apart by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最佳：%1。</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>；</translation>
     </message>
     <message>
         <source>%1 %2.</source>
         <extracomment>%1: the best choices, the sentence above; %2: the player&apos;s choice, as &quot;Your choice: 4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2。</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>预期</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>差值</translation>
     </message>
     <message>
         <source>Chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>胜率</translation>
     </message>
     <message>
         <source>Every choice ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>所有选择的排名</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A chance to win in percent, %1 as &quot;48.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>The final total expected after each choice, best first.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个选择之后的预期最终总分，最佳在前。</translation>
     </message>
 </context>
 <context>
@@ -572,76 +572,76 @@ Space or a click lets the computer go on.
         <source>%1 %2</source>
         <comment>row and value</comment>
         <extracomment>A row of the card and its value, as a screen reader says it: &quot;Full House 25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Offers: none</source>
-        <translation type="unfinished"></translation>
+        <translation>可选得分：无</translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
         <extracomment>How many more rows the throw offers than the few read out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>还有 %n 项</numerusform>
         </translation>
     </message>
     <message>
         <source>Offers: %1</source>
         <extracomment>%1: the best rows offered with their values, as &quot;Full House 25, Chance 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>可选得分：%1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">、</translation>
+        <translation>，</translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
         <extracomment>%1: the die&apos;s number, %2: its face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>骰子 %1：%2，已保留</translation>
     </message>
     <message>
         <source>Die %1: %2, not held</source>
-        <translation type="unfinished"></translation>
+        <translation>骰子 %1：%2，未保留</translation>
     </message>
     <message>
         <source>Keeps none</source>
-        <translation type="unfinished"></translation>
+        <translation>不保留</translation>
     </message>
     <message>
         <source>Keeps %1</source>
         <extracomment>A computer&apos;s holds: %1 the faces it keeps, apart by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保留 %1</translation>
     </message>
     <message>
         <source>%1 bonus %2 total %3</source>
         <extracomment>%1: the row scored with its value, %2: the bonus, %3: the seat&apos;s total. No commas: a reader pauses at each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 奖励 %2 总分 %3</translation>
     </message>
     <message>
         <source>%1 total %2</source>
         <extracomment>%1: the row scored with its value, %2: the seat&apos;s total. No commas: a reader pauses at each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 总分 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>name and total</comment>
         <extracomment>A player&apos;s name and final total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 End scores: %2</source>
         <extracomment>%1: the game&apos;s result, as the end-of-game box says it; %2: each player&apos;s name and final total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 最终得分：%2</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
         <extracomment>%1: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>轮到 %1</translation>
     </message>
     <message>
         <source>. </source>
         <extracomment>Between the sentences the screen reader hears at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
 </context>
 <context>
@@ -699,403 +699,403 @@ Space or a click lets the computer go on.
     <message>
         <source>%1: %2</source>
         <extracomment>A control as a screen reader reads it: %1 its name, %2 what it shows, as &quot;Die 3: 5, held&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>未填</translation>
     </message>
     <message>
         <source>%1, offered</source>
         <extracomment>%1: the value a row offers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，可选</translation>
     </message>
     <message>
         <source>%1 name</source>
         <extracomment>The name box of a seat in the setup window; %1: the seat&apos;s heading, as &quot;Player 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的名字</translation>
     </message>
     <message>
         <source>not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>未掷</translation>
     </message>
     <message>
         <source>%1, held</source>
         <extracomment>%1: a die&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，已保留</translation>
     </message>
     <message>
         <source>%1, keep</source>
         <extracomment>%1: a die&apos;s face, and whether it is held; the hint&apos;s frame advises keeping the die.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，建议保留</translation>
     </message>
     <message>
         <source>%1, framed</source>
         <extracomment>%1: a row&apos;s value; the keyboard&apos;s frame is on the row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，已框选</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No player leads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Die %1</source>
-        <translation type="unfinished"></translation>
+        <translation>骰子 %1</translation>
     </message>
     <message>
         <source>Hold lamp %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保留灯 %1</translation>
     </message>
     <message>
         <source>flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>闪烁</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>熄灭</translation>
     </message>
     <message>
         <source>throw %1 of %2</source>
         <extracomment>%1: the throw a press makes or the one rolling, %2: the throws a turn has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 次掷骰，共 %2 次</translation>
     </message>
     <message>
         <source>Score card</source>
-        <translation type="unfinished"></translation>
+        <translation>记分卡</translation>
     </message>
     <message>
         <source>Leading Player</source>
-        <translation type="unfinished"></translation>
+        <translation>领先</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
     <name>ReviewChart</name>
     <message>
         <source>Chart of the expected final total after each decision</source>
-        <translation type="unfinished"></translation>
+        <translation>每次决策后预期最终总分的图表</translation>
     </message>
     <message>
         <source>Expected final total</source>
-        <translation type="unfinished"></translation>
+        <translation>预期最终总分</translation>
     </message>
     <message>
         <source>a new card&apos;s average total (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>新记分卡的平均总分（%1）</translation>
     </message>
     <message>
         <source> (final total)</source>
-        <translation type="unfinished"></translation>
+        <translation>（最终总分）</translation>
     </message>
     <message>
         <source>Chart of the luck of the dice so far after each throw</source>
-        <translation type="unfinished"></translation>
+        <translation>每次掷骰后累计骰子运气的图表</translation>
     </message>
     <message>
         <source>Luck so far, points</source>
-        <translation type="unfinished"></translation>
+        <translation>累计运气，分</translation>
     </message>
     <message>
         <source>even luck (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>运气持平（%1）</translation>
     </message>
     <message>
         <source> (the game&apos;s luck)</source>
-        <translation type="unfinished"></translation>
+        <translation>（本局运气）</translation>
     </message>
     <message>
         <source>Chart of each player&apos;s chance to win after every throw and decision</source>
-        <translation type="unfinished"></translation>
+        <translation>每名玩家在每次掷骰和决策后的胜率图表</translation>
     </message>
     <message>
         <source>Chance to win, %</source>
-        <translation type="unfinished"></translation>
+        <translation>胜率，%</translation>
     </message>
     <message>
         <source>even chances (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>胜率均等（%1%）</translation>
     </message>
     <message>
         <source> (the result)</source>
-        <translation type="unfinished"></translation>
+        <translation>（结果）</translation>
     </message>
     <message>
         <source>%1 from %2 to %3%4, lowest %5</source>
         <extracomment>A player&apos;s line for a screen reader: %1 the name; %2 and %3 the first and last values; %4 &quot; (final total)&quot; or nothing; %5 the lowest value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 从 %2 到 %3%4，最低 %5</translation>
     </message>
     <message>
         <source>No decisions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无决策。</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>；</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>轮</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished">记分表</translation>
+        <translation>记分表</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>座位 %1</translation>
     </message>
     <message>
         <source>Game over: %1 wins, %2 to %3.</source>
         <extracomment>%1: the winner&apos;s name; %2 and %3: the winner&apos;s and the other&apos;s totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏结束：%1 获胜，%2 比 %3。</translation>
     </message>
     <message>
         <source>Game over: a draw at %1.</source>
         <extracomment>%1: both players&apos; total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏结束：%1 分平局。</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 to play.</source>
         <extracomment>%1: the round in play; %2: the rounds a game has; %3: the name of the player at play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 轮，共 %2 轮：轮到 %3。</translation>
     </message>
     <message>
         <source>No game in play: File &gt; New Game starts one.</source>
         <extracomment>&quot;File &gt; New Game&quot; names the menu command as the menus show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有进行中的游戏：文件 &gt; 新游戏 可开始一局。</translation>
     </message>
     <message>
         <source>The Expert computer&apos;s table is still being read; the review shows once it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在读取专家电脑的数据表；读取完成后显示复盘。</translation>
     </message>
     <message>
         <source>%1 The review needs it; the score sheet works without it.</source>
         <extracomment>%1: why the Expert&apos;s table cannot be used, a sentence or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 复盘需要它；记分表不需要它也能使用。</translation>
     </message>
     <message>
         <source>level with three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>与每种点数各三颗持平</translation>
     </message>
     <message>
         <source>%1 ahead of three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>比每种点数各三颗多 %1</translation>
     </message>
     <message>
         <source>%1 behind three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>比每种点数各三颗少 %1</translation>
     </message>
     <message>
         <source>%1: upper rows %2 in %3 of 6, %4</source>
         <extracomment>%1: the player&apos;s name; %2: the upper rows&apos; points; %3: how many of the six are filled; %4: how they stand against three of each face, as &quot;2 ahead of three of each face&quot;. What the bonus needs follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：上区 %2 分，已填 %3/6，%4</translation>
     </message>
     <message>
         <source>; bonus %1 won</source>
         <extracomment>Follows the upper rows&apos; line; %1: the bonus won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；已获得奖励分 %1</translation>
     </message>
     <message>
         <source>; no bonus.</source>
-        <translation type="unfinished"></translation>
+        <translation>；无奖励分。</translation>
     </message>
     <message>
         <source>; %1 more for a bonus of %2.</source>
         <extracomment>Ends the upper rows&apos; line; %1: the points still needed; %2: the bonus they win.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；还差 %1 分可得奖励分 %2。</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>轮</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">玩家</translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>First throw</source>
-        <translation type="unfinished"></translation>
+        <translation>第一次掷骰</translation>
     </message>
     <message>
         <source>First throw&apos;s luck</source>
-        <translation type="unfinished"></translation>
+        <translation>第一次掷骰的运气</translation>
     </message>
     <message>
         <source>Held</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>Expert held</source>
-        <translation type="unfinished"></translation>
+        <translation>专家保留</translation>
     </message>
     <message>
         <source>Hold cost</source>
-        <translation type="unfinished"></translation>
+        <translation>保留损失</translation>
     </message>
     <message>
         <source>Chance lost by hold</source>
-        <translation type="unfinished"></translation>
+        <translation>保留胜率损失</translation>
     </message>
     <message>
         <source>Final hand</source>
-        <translation type="unfinished"></translation>
+        <translation>最终组合</translation>
     </message>
     <message>
         <source>Second throw&apos;s luck</source>
-        <translation type="unfinished"></translation>
+        <translation>第二次掷骰的运气</translation>
     </message>
     <message>
         <source>Row taken</source>
-        <translation type="unfinished"></translation>
+        <translation>所选栏</translation>
     </message>
     <message>
         <source>Expert&apos;s row</source>
-        <translation type="unfinished"></translation>
+        <translation>专家所选栏</translation>
     </message>
     <message>
         <source>Row cost</source>
-        <translation type="unfinished"></translation>
+        <translation>选栏损失</translation>
     </message>
     <message>
         <source>Chance lost by row</source>
-        <translation type="unfinished"></translation>
+        <translation>选栏胜率损失</translation>
     </message>
     <message>
         <source>The Expert is the computer player (File &gt; Expert Computer) whose every choice gives the best final total on average; the cost of a hold or a row is the points it lost, on average, against the Expert&apos;s choice. A throw&apos;s luck is what its dice changed in the total expected under the Expert&apos;s play from there. Choose a decision in the table to see every choice ranked at its moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>专家是一名电脑玩家（文件 &gt; 专家电脑），它的每个选择平均都能带来最佳的最终总分；保留或选栏的损失，是该选择与专家的选择相比平均损失的分数。一次掷骰的运气，是它掷出的骰子使按专家方式继续玩时预期的总分改变了多少。在表格中选择一个决策，即可看到该时刻所有选择的排名。</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>heading and value</comment>
         <extracomment>A cell of the sheet&apos;s tables as a screen reader reads it: %1 its heading, as &quot;Twos: Ann&quot; or &quot;Held:&quot;, %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>A column&apos;s heading before the cell&apos;s value, as &quot;Held: 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No dice held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and points</comment>
         <extracomment>A row and its points, as &quot;Full House 25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 chose as the Expert would every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 每次的选择都与专家相同。</translation>
     </message>
     <message>
         <source>%1&apos;s decisions cost %2 points against the Expert&apos;s: %3 by holds, %4 by rows.</source>
         <extracomment>%1: the player&apos;s name; %2: the points lost in all; %3 and %4: those lost by holds and by rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的决策比专家损失 %2 分：保留损失 %3 分，选栏损失 %4 分。</translation>
     </message>
     <message>
         <source>%1 %2 luck</source>
         <extracomment>%1: a plus or minus sign; %2: the points the dice&apos;s luck gave or took, as &quot;+ 3.2 luck&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 运气 %2</translation>
     </message>
     <message>
         <source>now expects %1</source>
         <extracomment>%1: the total a player&apos;s game expects so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>当前预期 %1</translation>
     </message>
     <message>
         <source>%1 %2 = %3 expected %4 %5 %6 lost by decisions</source>
         <extracomment>A sum: %1 the player&apos;s name; %2 the final total or &quot;now expects 187.4&quot;; %3 a new card&apos;s expectation; %4 the luck, as &quot;+ 3.2 luck&quot;; %5 a minus sign; %6 the points lost by decisions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = 预期 %3 %4 %5 决策损失 %6</translation>
     </message>
     <message>
         <source>The chances to win are being reckoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算胜率。</translation>
     </message>
     <message>
         <source>Chance to win: %1 %2 %, %3 %4 %</source>
         <extracomment>%1 and %3: the players&apos; names; %2 and %4: their chances in percent, as &quot;48.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>胜率：%1 %2%，%3 %4%</translation>
     </message>
     <message>
         <source> (standard error %1 %, %2 games played out)</source>
         <extracomment>Follows the chances to win; %1: the error in percent, as &quot;0.61&quot;; %2: the games played out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>（标准误差 %1%，模拟 %2 局）</translation>
     </message>
     <message>
         <source>; %1 of %2 moves reckoned so far</source>
         <extracomment>Follows the chances to win while they are reckoned; %1 of %2 moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；已计算 %2 步中的 %1 步</translation>
     </message>
     <message>
         <source>%1%2 %</source>
         <extracomment>A cost in the chance to win: %1 a minus sign or nothing; %2 percentage points, as &quot;4.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2%</translation>
     </message>
     <message>
         <source>Both cards</source>
-        <translation type="unfinished"></translation>
+        <translation>两张记分卡</translation>
     </message>
     <message>
         <source>Every decision against the Expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>每个决策与专家的对比</translation>
     </message>
     <message>
         <source>&amp;Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>记分卡(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation type="unfinished"></translation>
+        <translation>复盘(&amp;R)</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>图表(&amp;H)</translation>
     </message>
     <message>
         <source>%1 (to play)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（轮到）</translation>
     </message>
     <message>
         <source>%1 (winner)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（获胜）</translation>
     </message>
     <message>
         <source>%1 (draw)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（平局）</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A card&apos;s cell as a screen reader reads it first in its row: %1 the row, %2 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>未填</translation>
     </message>
     <message>
         <source>This game was played with the coach on (Options &gt; Coach).</source>
-        <translation type="unfinished"></translation>
+        <translation>本局是在开启教练的情况下进行的（选项 &gt; 教练）。</translation>
     </message>
 </context>
 <context>
@@ -1137,42 +1137,42 @@ Space or a click lets the computer go on.
     <name>Standings</name>
     <message>
         <source>No game in play.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有进行中的游戏。</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A player&apos;s name and total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">、</translation>
+        <translation>，</translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>
         <extracomment>%1: both players&apos; names and totals; %2: who won, the sentence &quot;A draw.&quot; or &quot;Ann wins.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏结束。%1。%2</translation>
     </message>
     <message>
         <source>A draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>平局。</translation>
     </message>
     <message>
         <source>%1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 获胜。</translation>
     </message>
     <message>
         <source>Round %1 of %2. %3. %4</source>
         <extracomment>%1: the round in play, %2: the rounds a game has, %3: both players&apos; names and totals, %4: who leads, the sentence &quot;Level.&quot; or &quot;Ann leads.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 轮，共 %2 轮。%3。%4</translation>
     </message>
     <message>
         <source>Level.</source>
-        <translation type="unfinished"></translation>
+        <translation>持平。</translation>
     </message>
     <message>
         <source>%1 leads.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 领先。</translation>
     </message>
 </context>
 </TS>
