@@ -866,7 +866,7 @@ computer verdergaan.
     <message>
         <source>Game over: a draw at %1.</source>
         <extracomment>%1: both players&apos; total.</extracomment>
-        <translation>Spel voorbij: gelijkspel op %1.</translation>
+        <translation>Spel voorbij: gelijkspel, beide spelers %1.</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 to play.</source>

@@ -867,7 +867,7 @@ komputerowi grać dalej.
     <message>
         <source>Game over: a draw at %1.</source>
         <extracomment>%1: both players&apos; total.</extracomment>
-        <translation>Koniec gry: remis, wynik %1.</translation>
+        <translation>Koniec gry: remis, obaj gracze mają %1.</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 to play.</source>
