@@ -107,39 +107,39 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished">Trener</translation>
+        <translation>Trener</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokaż najlepszy</translation>
     </message>
     <message>
         <source>&amp;Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostaw &amp;mój</translation>
     </message>
     <message>
         <source>&amp;Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Yours is %1.</source>
         <extracomment>%1: the choice&apos;s rank among all, as &quot;ranked 3 of 32&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twój wybór: %1.</translation>
     </message>
     <message>
         <source>Throwing with these dice held loses %1 points against the Expert&apos;s hold. %2</source>
         <extracomment>%1: the points lost, as &quot;1.25&quot;; %2: the hold&apos;s rank, as &quot;Yours is ranked 3 of 32.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rzut z tymi zostawionymi kośćmi traci %1 punktu względem kości zostawionych przez Eksperta. %2</translation>
     </message>
     <message>
         <source>%1 loses %2 points against the Expert&apos;s row. %3</source>
         <extracomment>%1: the row chosen; %2: the points lost, as &quot;1.25&quot;; %3: the row&apos;s rank, as &quot;Yours is ranked 3 of 13.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 traci %2 punktu względem wiersza Eksperta. %3</translation>
     </message>
     <message>
         <source>%1 scores 0 while another open row scores more. %2</source>
         <extracomment>%1: the row chosen, which scores 0; %2: what it loses, the sentence above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 daje 0, a inny otwarty wiersz daje więcej. %2</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@ komputerowi grać dalej.
     </message>
     <message>
         <source>The Expert computer&apos;s table was never loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela Komputera Eksperta nie została wczytana.</translation>
     </message>
 </context>
 <context>
@@ -367,123 +367,123 @@ komputerowi grać dalej.
     <message>
         <source>%1th</source>
         <extracomment>A place in a ranking: 1st, 2nd, 3rd, 4th, 11th, 21st …; each form a translation of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished">Przerzuć wszystkie kości</translation>
+        <translation>Przerzuć wszystkie kości</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished">Zostaw %1</translation>
+        <translation>Zostaw %1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>A row to score: %1 the row, %2 its points, as &quot;Chance for 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 za %2</translation>
     </message>
     <message>
         <source>Hint: every choice ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź: ranking wyborów</translation>
     </message>
     <message>
         <source>%1 of %2, %3</source>
         <extracomment>%1: the place, as &quot;4th&quot;; %2: how many choices there are; %3: the points given up, as &quot;−2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2, %3</translation>
     </message>
     <message>
         <source>%1 (yours)</source>
         <extracomment>The player&apos;s own choice in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (twój wybór)</translation>
     </message>
     <message>
         <source>%1 (%2&apos;s)</source>
         <extracomment>A player&apos;s choice in the table; %2: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (wybór gracza %2)</translation>
     </message>
     <message>
         <source>Your choice: %1</source>
         <extracomment>%1: where the choice stands, as &quot;4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twój wybór: %1</translation>
     </message>
     <message>
         <source>%1&apos;s choice: %2</source>
         <extracomment>%1: the player&apos;s name; %2: where the choice stands, as &quot;4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybór gracza %1: %2</translation>
     </message>
     <message>
         <source>The chances to win after each choice are being reckoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa obliczanie szans na wygraną po każdym wyborze.</translation>
     </message>
     <message>
         <source>The chances to win are exact: the game is over after each choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szanse na wygraną są dokładne: po każdym wyborze gra się kończy.</translation>
     </message>
     <message>
         <source>Each chance to win is from %1 games played out, with a standard error of at most %2 %.</source>
         <extracomment>%1: the games played out (a large number); %2: the error in percent, as &quot;0.61&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Każda szansa na wygraną pochodzi z %1 gier rozegranych do końca, z błędem standardowym najwyżej %2 %.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A choice and its expected final score, as &quot;Keep 6 6, 187.4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Best: %1.</source>
         <extracomment>For a screen reader: %1 the best three choices with their expected final scores, apart by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze: %1.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1 %2.</source>
         <extracomment>%1: the best choices, the sentence above; %2: the player&apos;s choice, as &quot;Your choice: 4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwana</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica</translation>
     </message>
     <message>
         <source>Chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Szansa na wygraną</translation>
     </message>
     <message>
         <source>Every choice ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking wyborów</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A chance to win in percent, %1 as &quot;48.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The final total expected after each choice, best first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwana suma końcowa po każdym wyborze, od najlepszego.</translation>
     </message>
 </context>
 <context>
@@ -574,78 +574,78 @@ komputerowi grać dalej.
         <source>%1 %2</source>
         <comment>row and value</comment>
         <extracomment>A row of the card and its value, as a screen reader says it: &quot;Full House 25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Offers: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic do wyboru</translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
         <extracomment>How many more rows the throw offers than the few read out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>jeszcze %n wiersz</numerusform>
+            <numerusform>jeszcze %n wiersze</numerusform>
+            <numerusform>jeszcze %n wierszy</numerusform>
         </translation>
     </message>
     <message>
         <source>Offers: %1</source>
         <extracomment>%1: the best rows offered with their values, as &quot;Full House 25, Chance 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Do wyboru: %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
         <extracomment>%1: the die&apos;s number, %2: its face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kość %1: %2, zostawiona</translation>
     </message>
     <message>
         <source>Die %1: %2, not held</source>
-        <translation type="unfinished"></translation>
+        <translation>Kość %1: %2, niezostawiona</translation>
     </message>
     <message>
         <source>Keeps none</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zostawia żadnej kości</translation>
     </message>
     <message>
         <source>Keeps %1</source>
         <extracomment>A computer&apos;s holds: %1 the faces it keeps, apart by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostawia %1</translation>
     </message>
     <message>
         <source>%1 bonus %2 total %3</source>
         <extracomment>%1: the row scored with its value, %2: the bonus, %3: the seat&apos;s total. No commas: a reader pauses at each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 premia %2 suma %3</translation>
     </message>
     <message>
         <source>%1 total %2</source>
         <extracomment>%1: the row scored with its value, %2: the seat&apos;s total. No commas: a reader pauses at each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 suma %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>name and total</comment>
         <extracomment>A player&apos;s name and final total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 End scores: %2</source>
         <extracomment>%1: the game&apos;s result, as the end-of-game box says it; %2: each player&apos;s name and final total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wyniki końcowe: %2</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
         <extracomment>%1: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teraz gra %1</translation>
     </message>
     <message>
         <source>. </source>
         <extracomment>Between the sentences the screen reader hears at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
 </context>
 <context>
@@ -703,403 +703,403 @@ komputerowi grać dalej.
     <message>
         <source>%1: %2</source>
         <extracomment>A control as a screen reader reads it: %1 its name, %2 what it shows, as &quot;Die 3: 5, held&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>puste</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>wolne</translation>
     </message>
     <message>
         <source>%1, offered</source>
         <extracomment>%1: the value a row offers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, do wyboru</translation>
     </message>
     <message>
         <source>%1 name</source>
         <extracomment>The name box of a seat in the setup window; %1: the seat&apos;s heading, as &quot;Player 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, imię</translation>
     </message>
     <message>
         <source>not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>nie rzucono</translation>
     </message>
     <message>
         <source>%1, held</source>
         <extracomment>%1: a die&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, zostawiona</translation>
     </message>
     <message>
         <source>%1, keep</source>
         <extracomment>%1: a die&apos;s face, and whether it is held; the hint&apos;s frame advises keeping the die.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, zostaw</translation>
     </message>
     <message>
         <source>%1, framed</source>
         <extracomment>%1: a row&apos;s value; the keyboard&apos;s frame is on the row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, w ramce</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No player leads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nikt</translation>
     </message>
     <message>
         <source>Die %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kość %1</translation>
     </message>
     <message>
         <source>Hold lamp %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampka Zostaw %1</translation>
     </message>
     <message>
         <source>flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>miga</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>zgaszona</translation>
     </message>
     <message>
         <source>throw %1 of %2</source>
         <extracomment>%1: the throw a press makes or the one rolling, %2: the throws a turn has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rzut %1 z %2</translation>
     </message>
     <message>
         <source>Score card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta wyników</translation>
     </message>
     <message>
         <source>Leading Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Prowadzi</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>ReviewChart</name>
     <message>
         <source>Chart of the expected final total after each decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres oczekiwanej sumy końcowej po każdej decyzji</translation>
     </message>
     <message>
         <source>Expected final total</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwana suma końcowa</translation>
     </message>
     <message>
         <source>a new card&apos;s average total (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>średnia suma nowej karty (%1)</translation>
     </message>
     <message>
         <source> (final total)</source>
-        <translation type="unfinished"></translation>
+        <translation> (suma końcowa)</translation>
     </message>
     <message>
         <source>Chart of the luck of the dice so far after each throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres dotychczasowego szczęścia w kościach po każdym rzucie</translation>
     </message>
     <message>
         <source>Luck so far, points</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęście dotąd, punkty</translation>
     </message>
     <message>
         <source>even luck (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ani szczęścia, ani pecha (%1)</translation>
     </message>
     <message>
         <source> (the game&apos;s luck)</source>
-        <translation type="unfinished"></translation>
+        <translation> (szczęście w grze)</translation>
     </message>
     <message>
         <source>Chart of each player&apos;s chance to win after every throw and decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres szansy każdego gracza na wygraną po każdym rzucie i każdej decyzji</translation>
     </message>
     <message>
         <source>Chance to win, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Szansa na wygraną, %</translation>
     </message>
     <message>
         <source>even chances (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>równe szanse (%1 %)</translation>
     </message>
     <message>
         <source> (the result)</source>
-        <translation type="unfinished"></translation>
+        <translation> (wynik)</translation>
     </message>
     <message>
         <source>%1 from %2 to %3%4, lowest %5</source>
         <extracomment>A player&apos;s line for a screen reader: %1 the name; %2 and %3 the first and last values; %4 &quot; (final total)&quot; or nothing; %5 the lowest value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 od %2 do %3%4, najniżej %5</translation>
     </message>
     <message>
         <source>No decisions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na razie brak decyzji.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runda</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished">Arkusz wyników</translation>
+        <translation>Arkusz wyników</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce %1</translation>
     </message>
     <message>
         <source>Game over: %1 wins, %2 to %3.</source>
         <extracomment>%1: the winner&apos;s name; %2 and %3: the winner&apos;s and the other&apos;s totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry: wygrywa %1, %2 do %3.</translation>
     </message>
     <message>
         <source>Game over: a draw at %1.</source>
         <extracomment>%1: both players&apos; total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry: remis, obaj gracze mają %1.</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 to play.</source>
         <extracomment>%1: the round in play; %2: the rounds a game has; %3: the name of the player at play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runda %1 z %2: teraz gra %3.</translation>
     </message>
     <message>
         <source>No game in play: File &gt; New Game starts one.</source>
         <extracomment>&quot;File &gt; New Game&quot; names the menu command as the menus show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie trwa żadna gra: Plik &gt; Nowa gra ją rozpoczyna.</translation>
     </message>
     <message>
         <source>The Expert computer&apos;s table is still being read; the review shows once it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela Komputera Eksperta jest jeszcze wczytywana; analiza pojawi się, gdy będzie gotowa.</translation>
     </message>
     <message>
         <source>%1 The review needs it; the score sheet works without it.</source>
         <extracomment>%1: why the Expert&apos;s table cannot be used, a sentence or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Analiza jej potrzebuje; arkusz wyników działa bez niej.</translation>
     </message>
     <message>
         <source>level with three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>tyle, co po trzy z każdej liczby oczek</translation>
     </message>
     <message>
         <source>%1 ahead of three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 więcej niż po trzy z każdej liczby oczek</translation>
     </message>
     <message>
         <source>%1 behind three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mniej niż po trzy z każdej liczby oczek</translation>
     </message>
     <message>
         <source>%1: upper rows %2 in %3 of 6, %4</source>
         <extracomment>%1: the player&apos;s name; %2: the upper rows&apos; points; %3: how many of the six are filled; %4: how they stand against three of each face, as &quot;2 ahead of three of each face&quot;. What the bonus needs follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: górne wiersze %2 w %3 z 6, %4</translation>
     </message>
     <message>
         <source>; bonus %1 won</source>
         <extracomment>Follows the upper rows&apos; line; %1: the bonus won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; premia %1 zdobyta</translation>
     </message>
     <message>
         <source>; no bonus.</source>
-        <translation type="unfinished"></translation>
+        <translation>; bez premii.</translation>
     </message>
     <message>
         <source>; %1 more for a bonus of %2.</source>
         <extracomment>Ends the upper rows&apos; line; %1: the points still needed; %2: the bonus they win.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; jeszcze %1 do premii %2.</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runda</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">Gracz</translation>
+        <translation>Gracz</translation>
     </message>
     <message>
         <source>First throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy rzut</translation>
     </message>
     <message>
         <source>First throw&apos;s luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęście w 1. rzucie</translation>
     </message>
     <message>
         <source>Held</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostawione</translation>
     </message>
     <message>
         <source>Expert held</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspert zostawił</translation>
     </message>
     <message>
         <source>Hold cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt zostawienia</translation>
     </message>
     <message>
         <source>Chance lost by hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Utrata szansy: zostawienie</translation>
     </message>
     <message>
         <source>Final hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ końcowy</translation>
     </message>
     <message>
         <source>Second throw&apos;s luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęście w 2. rzucie</translation>
     </message>
     <message>
         <source>Row taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany wiersz</translation>
     </message>
     <message>
         <source>Expert&apos;s row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz Eksperta</translation>
     </message>
     <message>
         <source>Row cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt wiersza</translation>
     </message>
     <message>
         <source>Chance lost by row</source>
-        <translation type="unfinished"></translation>
+        <translation>Utrata szansy: wiersz</translation>
     </message>
     <message>
         <source>The Expert is the computer player (File &gt; Expert Computer) whose every choice gives the best final total on average; the cost of a hold or a row is the points it lost, on average, against the Expert&apos;s choice. A throw&apos;s luck is what its dice changed in the total expected under the Expert&apos;s play from there. Choose a decision in the table to see every choice ranked at its moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspert to komputerowy gracz (Plik &gt; Komputer Ekspert), którego każdy wybór daje średnio najlepszą sumę końcową; koszt zostawienia lub wiersza to punkty, które ten wybór średnio stracił względem wyboru Eksperta. Szczęście w rzucie to to, o ile jego kości zmieniły sumę oczekiwaną od tej chwili przy grze takiej jak Eksperta. Wybierz decyzję w tabeli, aby zobaczyć ranking wszystkich wyborów z tamtej chwili.</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>puste</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>heading and value</comment>
         <extracomment>A cell of the sheet&apos;s tables as a screen reader reads it: %1 its heading, as &quot;Twos: Ann&quot; or &quot;Held:&quot;, %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>A column&apos;s heading before the cell&apos;s value, as &quot;Held: 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No dice held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and points</comment>
         <extracomment>A row and its points, as &quot;Full House 25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 chose as the Expert would every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: każdy wybór taki jak wybór Eksperta.</translation>
     </message>
     <message>
         <source>%1&apos;s decisions cost %2 points against the Expert&apos;s: %3 by holds, %4 by rows.</source>
         <extracomment>%1: the player&apos;s name; %2: the points lost in all; %3 and %4: those lost by holds and by rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Decyzje gracza %1 kosztowały %2 punktu względem decyzji Eksperta: %3 na zostawieniach, %4 na wierszach.</translation>
     </message>
     <message>
         <source>%1 %2 luck</source>
         <extracomment>%1: a plus or minus sign; %2: the points the dice&apos;s luck gave or took, as &quot;+ 3.2 luck&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 szczęścia</translation>
     </message>
     <message>
         <source>now expects %1</source>
         <extracomment>%1: the total a player&apos;s game expects so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oczekuje teraz %1</translation>
     </message>
     <message>
         <source>%1 %2 = %3 expected %4 %5 %6 lost by decisions</source>
         <extracomment>A sum: %1 the player&apos;s name; %2 the final total or &quot;now expects 187.4&quot;; %3 a new card&apos;s expectation; %4 the luck, as &quot;+ 3.2 luck&quot;; %5 a minus sign; %6 the points lost by decisions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = %3 oczekiwane %4 %5 %6 straconych na decyzjach</translation>
     </message>
     <message>
         <source>The chances to win are being reckoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa obliczanie szans na wygraną.</translation>
     </message>
     <message>
         <source>Chance to win: %1 %2 %, %3 %4 %</source>
         <extracomment>%1 and %3: the players&apos; names; %2 and %4: their chances in percent, as &quot;48.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Szansa na wygraną: %1 %2 %, %3 %4 %</translation>
     </message>
     <message>
         <source> (standard error %1 %, %2 games played out)</source>
         <extracomment>Follows the chances to win; %1: the error in percent, as &quot;0.61&quot;; %2: the games played out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (błąd standardowy %1 %, rozegrano do końca %2 gier)</translation>
     </message>
     <message>
         <source>; %1 of %2 moves reckoned so far</source>
         <extracomment>Follows the chances to win while they are reckoned; %1 of %2 moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; dotąd obliczono %1 z %2 ruchów</translation>
     </message>
     <message>
         <source>%1%2 %</source>
         <extracomment>A cost in the chance to win: %1 a minus sign or nothing; %2 percentage points, as &quot;4.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 %</translation>
     </message>
     <message>
         <source>Both cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Obie karty</translation>
     </message>
     <message>
         <source>Every decision against the Expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda decyzja wobec decyzji Eksperta</translation>
     </message>
     <message>
         <source>&amp;Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karty</translation>
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analiza</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wykresy</translation>
     </message>
     <message>
         <source>%1 (to play)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (teraz gra)</translation>
     </message>
     <message>
         <source>%1 (winner)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zwycięzca)</translation>
     </message>
     <message>
         <source>%1 (draw)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (remis)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A card&apos;s cell as a screen reader reads it first in its row: %1 the row, %2 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>wolne</translation>
     </message>
     <message>
         <source>This game was played with the coach on (Options &gt; Coach).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tę grę rozegrano z włączonym trenerem (Opcje &gt; Trener).</translation>
     </message>
 </context>
 <context>
@@ -1141,42 +1141,42 @@ komputerowi grać dalej.
     <name>Standings</name>
     <message>
         <source>No game in play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie trwa żadna gra.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A player&apos;s name and total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>
         <extracomment>%1: both players&apos; names and totals; %2: who won, the sentence &quot;A draw.&quot; or &quot;Ann wins.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry. %1. %2</translation>
     </message>
     <message>
         <source>A draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remis.</translation>
     </message>
     <message>
         <source>%1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywa %1.</translation>
     </message>
     <message>
         <source>Round %1 of %2. %3. %4</source>
         <extracomment>%1: the round in play, %2: the rounds a game has, %3: both players&apos; names and totals, %4: who leads, the sentence &quot;Level.&quot; or &quot;Ann leads.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runda %1 z %2. %3. %4</translation>
     </message>
     <message>
         <source>Level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik równy.</translation>
     </message>
     <message>
         <source>%1 leads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prowadzi %1.</translation>
     </message>
 </context>
 </TS>
