@@ -976,7 +976,7 @@ passo Spazio o un clic fanno proseguire il computer.
     </message>
     <message>
         <source>The Expert is the computer player (File &gt; Expert Computer) whose every choice gives the best final total on average; the cost of a hold or a row is the points it lost, on average, against the Expert&apos;s choice. A throw&apos;s luck is what its dice changed in the total expected under the Expert&apos;s play from there. Choose a decision in the table to see every choice ranked at its moment.</source>
-        <translation>L&apos;Esperto è il giocatore computer (File &gt; Computer esperto) che a ogni scelta ottiene in media il miglior totale finale; il costo dei dadi tenuti o di una casella sono i punti persi, in media, rispetto alla scelta dell&apos;Esperto. La fortuna di un lancio è quanto i suoi dadi hanno cambiato il totale atteso giocando da lì in poi come l&apos;Esperto. Scegli una decisione nella tabella per vedere tutte le scelte in ordine in quel momento.</translation>
+        <translation>L&apos;Esperto è il giocatore computer (File &gt; Computer esperto) che a ogni scelta ottiene in media il miglior totale finale; il costo dei dadi tenuti o di una casella è quanto hanno fatto perdere in punti, in media, rispetto alla scelta dell&apos;Esperto. La fortuna di un lancio è quanto i suoi dadi hanno cambiato il totale atteso giocando da lì in poi come l&apos;Esperto. Scegli una decisione nella tabella per vedere tutte le scelte in ordine in quel momento.</translation>
     </message>
     <message>
         <source>blank</source>
