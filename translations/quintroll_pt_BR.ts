@@ -107,39 +107,39 @@
     <name>Coach</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished">Treinador</translation>
+        <translation>Treinador</translation>
     </message>
     <message>
         <source>&amp;Show best</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver a melhor</translation>
     </message>
     <message>
         <source>&amp;Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manter a minha</translation>
     </message>
     <message>
         <source>&amp;Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tentar de novo</translation>
     </message>
     <message>
         <source>Yours is %1.</source>
         <extracomment>%1: the choice&apos;s rank among all, as &quot;ranked 3 of 32&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua escolha: %1.</translation>
     </message>
     <message>
         <source>Throwing with these dice held loses %1 points against the Expert&apos;s hold. %2</source>
         <extracomment>%1: the points lost, as &quot;1.25&quot;; %2: the hold&apos;s rank, as &quot;Yours is ranked 3 of 32.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lançar mantendo esses dados perde %1 pontos em relação aos dados que o Especialista manteria. %2</translation>
     </message>
     <message>
         <source>%1 loses %2 points against the Expert&apos;s row. %3</source>
         <extracomment>%1: the row chosen; %2: the points lost, as &quot;1.25&quot;; %3: the row&apos;s rank, as &quot;Yours is ranked 3 of 13.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 perde %2 pontos em relação à linha do Especialista. %3</translation>
     </message>
     <message>
         <source>%1 scores 0 while another open row scores more. %2</source>
         <extracomment>%1: the row chosen, which scores 0; %2: what it loses, the sentence above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 marca 0, enquanto outra linha aberta marca mais. %2</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@ continuar.
     </message>
     <message>
         <source>The Expert computer&apos;s table was never loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela do Especialista nunca foi carregada.</translation>
     </message>
 </context>
 <context>
@@ -367,123 +367,123 @@ continuar.
     <message>
         <source>%1th</source>
         <extracomment>A place in a ranking: 1st, 2nd, 3rd, 4th, 11th, 21st …; each form a translation of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1º</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1º</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1º</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1º</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished">Lançar os cinco de novo</translation>
+        <translation>Lançar os cinco de novo</translation>
     </message>
     <message>
         <source>Keep %1</source>
         <extracomment>A hold: %1 the faces kept, apart by spaces, as &quot;Keep 6 6&quot;.</extracomment>
-        <translation type="unfinished">Manter %1</translation>
+        <translation>Manter %1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>A row to score: %1 the row, %2 its points, as &quot;Chance for 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 com %2</translation>
     </message>
     <message>
         <source>Hint: every choice ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: todas as escolhas em ordem</translation>
     </message>
     <message>
         <source>%1 of %2, %3</source>
         <extracomment>%1: the place, as &quot;4th&quot;; %2: how many choices there are; %3: the points given up, as &quot;−2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2, %3</translation>
     </message>
     <message>
         <source>%1 (yours)</source>
         <extracomment>The player&apos;s own choice in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sua)</translation>
     </message>
     <message>
         <source>%1 (%2&apos;s)</source>
         <extracomment>A player&apos;s choice in the table; %2: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (de %2)</translation>
     </message>
     <message>
         <source>Your choice: %1</source>
         <extracomment>%1: where the choice stands, as &quot;4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua escolha: %1</translation>
     </message>
     <message>
         <source>%1&apos;s choice: %2</source>
         <extracomment>%1: the player&apos;s name; %2: where the choice stands, as &quot;4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolha de %1: %2</translation>
     </message>
     <message>
         <source>The chances to win after each choice are being reckoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>As chances de vencer após cada escolha estão sendo calculadas.</translation>
     </message>
     <message>
         <source>The chances to win are exact: the game is over after each choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>As chances de vencer são exatas: o jogo termina após cada escolha.</translation>
     </message>
     <message>
         <source>Each chance to win is from %1 games played out, with a standard error of at most %2 %.</source>
         <extracomment>%1: the games played out (a large number); %2: the error in percent, as &quot;0.61&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cada chance de vencer vem de %1 jogos disputados até o fim, com erro padrão de no máximo %2 %.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A choice and its expected final score, as &quot;Keep 6 6, 187.4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Best: %1.</source>
         <extracomment>For a screen reader: %1 the best three choices with their expected final scores, apart by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Melhores: %1.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1 %2.</source>
         <extracomment>%1: the best choices, the sentence above; %2: the player&apos;s choice, as &quot;Your choice: 4th of 18, −2.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença</translation>
     </message>
     <message>
         <source>Chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance de vencer</translation>
     </message>
     <message>
         <source>Every choice ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as escolhas em ordem</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A chance to win in percent, %1 as &quot;48.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The final total expected after each choice, best first.</source>
-        <translation type="unfinished"></translation>
+        <translation>O total final esperado após cada escolha, da melhor para a pior.</translation>
     </message>
 </context>
 <context>
@@ -574,77 +574,77 @@ continuar.
         <source>%1 %2</source>
         <comment>row and value</comment>
         <extracomment>A row of the card and its value, as a screen reader says it: &quot;Full House 25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Offers: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofertas: nenhuma</translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
         <extracomment>How many more rows the throw offers than the few read out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mais %n</numerusform>
+            <numerusform>mais %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Offers: %1</source>
         <extracomment>%1: the best rows offered with their values, as &quot;Full House 25, Chance 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ofertas: %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
         <extracomment>%1: the die&apos;s number, %2: its face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: %2, mantido</translation>
     </message>
     <message>
         <source>Die %1: %2, not held</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: %2, não mantido</translation>
     </message>
     <message>
         <source>Keeps none</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mantém nenhum</translation>
     </message>
     <message>
         <source>Keeps %1</source>
         <extracomment>A computer&apos;s holds: %1 the faces it keeps, apart by spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mantém %1</translation>
     </message>
     <message>
         <source>%1 bonus %2 total %3</source>
         <extracomment>%1: the row scored with its value, %2: the bonus, %3: the seat&apos;s total. No commas: a reader pauses at each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bônus %2 total %3</translation>
     </message>
     <message>
         <source>%1 total %2</source>
         <extracomment>%1: the row scored with its value, %2: the seat&apos;s total. No commas: a reader pauses at each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 total %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>name and total</comment>
         <extracomment>A player&apos;s name and final total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 End scores: %2</source>
         <extracomment>%1: the game&apos;s result, as the end-of-game box says it; %2: each player&apos;s name and final total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Placar final: %2</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
         <extracomment>%1: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vez de %1</translation>
     </message>
     <message>
         <source>. </source>
         <extracomment>Between the sentences the screen reader hears at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
 </context>
 <context>
@@ -702,403 +702,403 @@ continuar.
     <message>
         <source>%1: %2</source>
         <extracomment>A control as a screen reader reads it: %1 its name, %2 what it shows, as &quot;Die 3: 5, held&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>aberta</translation>
     </message>
     <message>
         <source>%1, offered</source>
         <extracomment>%1: the value a row offers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, oferecido</translation>
     </message>
     <message>
         <source>%1 name</source>
         <extracomment>The name box of a seat in the setup window; %1: the seat&apos;s heading, as &quot;Player 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome de %1</translation>
     </message>
     <message>
         <source>not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>não lançado</translation>
     </message>
     <message>
         <source>%1, held</source>
         <extracomment>%1: a die&apos;s face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, mantido</translation>
     </message>
     <message>
         <source>%1, keep</source>
         <extracomment>%1: a die&apos;s face, and whether it is held; the hint&apos;s frame advises keeping the die.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, manter</translation>
     </message>
     <message>
         <source>%1, framed</source>
         <extracomment>%1: a row&apos;s value; the keyboard&apos;s frame is on the row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, em destaque</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No player leads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguém</translation>
     </message>
     <message>
         <source>Die %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1</translation>
     </message>
     <message>
         <source>Hold lamp %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lâmpada Manter %1</translation>
     </message>
     <message>
         <source>flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>piscando</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>apagada</translation>
     </message>
     <message>
         <source>throw %1 of %2</source>
         <extracomment>%1: the throw a press makes or the one rolling, %2: the throws a turn has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lançamento %1 de %2</translation>
     </message>
     <message>
         <source>Score card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartela</translation>
     </message>
     <message>
         <source>Leading Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Na liderança</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>ReviewChart</name>
     <message>
         <source>Chart of the expected final total after each decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico do total final esperado após cada decisão</translation>
     </message>
     <message>
         <source>Expected final total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total final esperado</translation>
     </message>
     <message>
         <source>a new card&apos;s average total (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>total médio de uma cartela nova (%1)</translation>
     </message>
     <message>
         <source> (final total)</source>
-        <translation type="unfinished"></translation>
+        <translation> (total final)</translation>
     </message>
     <message>
         <source>Chart of the luck of the dice so far after each throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico da sorte dos dados até agora, após cada lançamento</translation>
     </message>
     <message>
         <source>Luck so far, points</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorte até agora, pontos</translation>
     </message>
     <message>
         <source>even luck (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sorte neutra (%1)</translation>
     </message>
     <message>
         <source> (the game&apos;s luck)</source>
-        <translation type="unfinished"></translation>
+        <translation> (a sorte do jogo)</translation>
     </message>
     <message>
         <source>Chart of each player&apos;s chance to win after every throw and decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico da chance de vencer de cada jogador após cada lançamento e decisão</translation>
     </message>
     <message>
         <source>Chance to win, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance de vencer, %</translation>
     </message>
     <message>
         <source>even chances (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>chances iguais (%1 %)</translation>
     </message>
     <message>
         <source> (the result)</source>
-        <translation type="unfinished"></translation>
+        <translation> (o resultado)</translation>
     </message>
     <message>
         <source>%1 from %2 to %3%4, lowest %5</source>
         <extracomment>A player&apos;s line for a screen reader: %1 the name; %2 and %3 the first and last values; %4 &quot; (final total)&quot; or nothing; %5 the lowest value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 a %3%4, mínimo %5</translation>
     </message>
     <message>
         <source>No decisions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma decisão ainda.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodada</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished">Folha de pontos</translation>
+        <translation>Folha de pontos</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar %1</translation>
     </message>
     <message>
         <source>Game over: %1 wins, %2 to %3.</source>
         <extracomment>%1: the winner&apos;s name; %2 and %3: the winner&apos;s and the other&apos;s totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo: %1 vence, %2 a %3.</translation>
     </message>
     <message>
         <source>Game over: a draw at %1.</source>
         <extracomment>%1: both players&apos; total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo: empate em %1.</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 to play.</source>
         <extracomment>%1: the round in play; %2: the rounds a game has; %3: the name of the player at play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rodada %1 de %2: vez de %3.</translation>
     </message>
     <message>
         <source>No game in play: File &gt; New Game starts one.</source>
         <extracomment>&quot;File &gt; New Game&quot; names the menu command as the menus show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum jogo em andamento: Arquivo &gt; Novo jogo inicia um.</translation>
     </message>
     <message>
         <source>The Expert computer&apos;s table is still being read; the review shows once it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela do Especialista ainda está sendo lida; a revisão aparece assim que estiver pronta.</translation>
     </message>
     <message>
         <source>%1 The review needs it; the score sheet works without it.</source>
         <extracomment>%1: why the Expert&apos;s table cannot be used, a sentence or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 A revisão precisa dela; a folha de pontos funciona sem ela.</translation>
     </message>
     <message>
         <source>level with three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>empatado com três de cada face</translation>
     </message>
     <message>
         <source>%1 ahead of three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à frente de três de cada face</translation>
     </message>
     <message>
         <source>%1 behind three of each face</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atrás de três de cada face</translation>
     </message>
     <message>
         <source>%1: upper rows %2 in %3 of 6, %4</source>
         <extracomment>%1: the player&apos;s name; %2: the upper rows&apos; points; %3: how many of the six are filled; %4: how they stand against three of each face, as &quot;2 ahead of three of each face&quot;. What the bonus needs follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: parte superior %2 em %3 de 6 linhas, %4</translation>
     </message>
     <message>
         <source>; bonus %1 won</source>
         <extracomment>Follows the upper rows&apos; line; %1: the bonus won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; bônus de %1 ganho</translation>
     </message>
     <message>
         <source>; no bonus.</source>
-        <translation type="unfinished"></translation>
+        <translation>; sem bônus.</translation>
     </message>
     <message>
         <source>; %1 more for a bonus of %2.</source>
         <extracomment>Ends the upper rows&apos; line; %1: the points still needed; %2: the bonus they win.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; faltam %1 para um bônus de %2.</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodada</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">Jogador</translation>
+        <translation>Jogador</translation>
     </message>
     <message>
         <source>First throw</source>
-        <translation type="unfinished"></translation>
+        <translation>1º lançamento</translation>
     </message>
     <message>
         <source>First throw&apos;s luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorte no 1º</translation>
     </message>
     <message>
         <source>Held</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantidos</translation>
     </message>
     <message>
         <source>Expert held</source>
-        <translation type="unfinished"></translation>
+        <translation>Especialista manteve</translation>
     </message>
     <message>
         <source>Hold cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo de manter</translation>
     </message>
     <message>
         <source>Chance lost by hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance perdida ao manter</translation>
     </message>
     <message>
         <source>Final hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mão final</translation>
     </message>
     <message>
         <source>Second throw&apos;s luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorte no 2º</translation>
     </message>
     <message>
         <source>Row taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha escolhida</translation>
     </message>
     <message>
         <source>Expert&apos;s row</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha do Especialista</translation>
     </message>
     <message>
         <source>Row cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo da linha</translation>
     </message>
     <message>
         <source>Chance lost by row</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance perdida na linha</translation>
     </message>
     <message>
         <source>The Expert is the computer player (File &gt; Expert Computer) whose every choice gives the best final total on average; the cost of a hold or a row is the points it lost, on average, against the Expert&apos;s choice. A throw&apos;s luck is what its dice changed in the total expected under the Expert&apos;s play from there. Choose a decision in the table to see every choice ranked at its moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Especialista é o jogador computador (Arquivo &gt; Computador Especialista) em que cada escolha dá, em média, o melhor total final; o custo de manter dados ou de uma linha é o que se perdeu em pontos, em média, em relação à escolha do Especialista. A sorte de um lançamento é o que seus dados mudaram no total esperado jogando como o Especialista dali em diante. Escolha uma decisão na tabela para ver todas as escolhas em ordem naquele momento.</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>heading and value</comment>
         <extracomment>A cell of the sheet&apos;s tables as a screen reader reads it: %1 its heading, as &quot;Twos: Ann&quot; or &quot;Held:&quot;, %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>A column&apos;s heading before the cell&apos;s value, as &quot;Held: 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No dice held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and points</comment>
         <extracomment>A row and its points, as &quot;Full House 25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 chose as the Expert would every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 escolheu sempre como o Especialista.</translation>
     </message>
     <message>
         <source>%1&apos;s decisions cost %2 points against the Expert&apos;s: %3 by holds, %4 by rows.</source>
         <extracomment>%1: the player&apos;s name; %2: the points lost in all; %3 and %4: those lost by holds and by rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As decisões de %1 custaram %2 pontos em relação às do Especialista: %3 ao manter, %4 nas linhas.</translation>
     </message>
     <message>
         <source>%1 %2 luck</source>
         <extracomment>%1: a plus or minus sign; %2: the points the dice&apos;s luck gave or took, as &quot;+ 3.2 luck&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 de sorte</translation>
     </message>
     <message>
         <source>now expects %1</source>
         <extracomment>%1: the total a player&apos;s game expects so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>agora espera %1</translation>
     </message>
     <message>
         <source>%1 %2 = %3 expected %4 %5 %6 lost by decisions</source>
         <extracomment>A sum: %1 the player&apos;s name; %2 the final total or &quot;now expects 187.4&quot;; %3 a new card&apos;s expectation; %4 the luck, as &quot;+ 3.2 luck&quot;; %5 a minus sign; %6 the points lost by decisions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = %3 esperado %4 %5 %6 perdido nas decisões</translation>
     </message>
     <message>
         <source>The chances to win are being reckoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>As chances de vencer estão sendo calculadas.</translation>
     </message>
     <message>
         <source>Chance to win: %1 %2 %, %3 %4 %</source>
         <extracomment>%1 and %3: the players&apos; names; %2 and %4: their chances in percent, as &quot;48.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chance de vencer: %1 %2 %, %3 %4 %</translation>
     </message>
     <message>
         <source> (standard error %1 %, %2 games played out)</source>
         <extracomment>Follows the chances to win; %1: the error in percent, as &quot;0.61&quot;; %2: the games played out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (erro padrão %1 %, %2 jogos disputados até o fim)</translation>
     </message>
     <message>
         <source>; %1 of %2 moves reckoned so far</source>
         <extracomment>Follows the chances to win while they are reckoned; %1 of %2 moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; %1 de %2 jogadas calculadas até agora</translation>
     </message>
     <message>
         <source>%1%2 %</source>
         <extracomment>A cost in the chance to win: %1 a minus sign or nothing; %2 percentage points, as &quot;4.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 %</translation>
     </message>
     <message>
         <source>Both cards</source>
-        <translation type="unfinished"></translation>
+        <translation>As duas cartelas</translation>
     </message>
     <message>
         <source>Every decision against the Expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada decisão em relação à do Especialista</translation>
     </message>
     <message>
         <source>&amp;Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartelas</translation>
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revisão</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráficos</translation>
     </message>
     <message>
         <source>%1 (to play)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (da vez)</translation>
     </message>
     <message>
         <source>%1 (winner)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vencedor)</translation>
     </message>
     <message>
         <source>%1 (draw)</source>
         <extracomment>A card&apos;s heading: %1 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (empate)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A card&apos;s cell as a screen reader reads it first in its row: %1 the row, %2 the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>aberta</translation>
     </message>
     <message>
         <source>This game was played with the coach on (Options &gt; Coach).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este jogo foi jogado com o treinador ligado (Opções &gt; Treinador).</translation>
     </message>
 </context>
 <context>
@@ -1140,42 +1140,42 @@ continuar.
     <name>Standings</name>
     <message>
         <source>No game in play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum jogo em andamento.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A player&apos;s name and total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Game over. %1. %2</source>
         <extracomment>%1: both players&apos; names and totals; %2: who won, the sentence &quot;A draw.&quot; or &quot;Ann wins.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo. %1. %2</translation>
     </message>
     <message>
         <source>A draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate.</translation>
     </message>
     <message>
         <source>%1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vence.</translation>
     </message>
     <message>
         <source>Round %1 of %2. %3. %4</source>
         <extracomment>%1: the round in play, %2: the rounds a game has, %3: both players&apos; names and totals, %4: who leads, the sentence &quot;Level.&quot; or &quot;Ann leads.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rodada %1 de %2. %3. %4</translation>
     </message>
     <message>
         <source>Level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate.</translation>
     </message>
     <message>
         <source>%1 leads.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lidera.</translation>
     </message>
 </context>
 </TS>
