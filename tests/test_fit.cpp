@@ -150,7 +150,7 @@ void TestFit::windowsShowEveryText()
             faults << moment + QStringLiteral(": ") + fault;
     };
 
-    g.window.newgamex_Click();
+    g.choose(g.window.newgamex);
     look(QStringLiteral("setup"), setup);
     g.window.setup.Option1.press();
     look(QStringLiteral("setup with a computer"), setup);

@@ -123,22 +123,22 @@ void TestLanguage::germanGame()
     const ary& w = g.window;
     QCOMPARE(w.filex.caption(), QStringLiteral("&Datei"));
     QCOMPARE(w.newgamex.caption(), QStringLiteral("Neues Spiel"));
-    QCOMPARE(w.roller.caption(), QStringLiteral("WÜRFELN"));
+    QCOMPARE(w.look().roller.caption(), QStringLiteral("WÜRFELN"));
     QCOMPARE(card::caption(card::fourOfAKind), QStringLiteral("Viererpasch"));
     QCOMPARE(card::caption(card::highStraight), QStringLiteral("Große Straße"));
-    g.window.newgamex_Click();
+    g.choose(g.window.newgamex);
     QCOMPARE(w.setup.player_name1.text(), QStringLiteral("Spieler 1"));
     QCOMPARE(w.setup.Option4.caption(), QStringLiteral("Mensch"));
     QCOMPARE(w.setup.Command2.caption(), QStringLiteral("Weiter"));
     g.window.setup.Option2.press();
     g.window.setup.Command2.onClick();
-    QCOMPARE(w.player_stp.caption(), QStringLiteral("Spieler gg. Spieler"));
+    QCOMPARE(w.look().player_stp.caption(), QStringLiteral("Spieler gg. Spieler"));
 
     g.storeColumn(1, twelveRows(0));
     g.storeColumn(2, twelveRows(25));
     g.throwDice({6, 6, 6, 6, 6});
     g.throwDice({6, 6, 6, 6, 6});
-    QCOMPARE(w.t(card::fiveOfAKind).caption(), QStringLiteral("50"));
+    QCOMPARE(w.look().t(card::fiveOfAKind).caption(), QStringLiteral("50"));
     g.pressRow(card::fiveOfAKind);
     g.advance(3000);
     lastTurn(g);
@@ -150,7 +150,7 @@ void TestLanguage::germanGame()
     QCOMPARE(box.text, QStringLiteral("Endstand :\r-----------------\rSpieler 1 - 148\rSpieler 2 - 123\r"
                                       "-----------------\rSieger -> Spieler 1"));
     QCOMPARE(box.spoken, QStringLiteral("Endstand: Spieler 1 148, Spieler 2 123. Sieger: Spieler 1."));
-    QCOMPARE(w.player_det.caption(), QStringLiteral("Glückwunsch, Spieler 1!"));
+    QCOMPARE(w.look().player_det.caption(), QStringLiteral("Glückwunsch, Spieler 1!"));
 
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein"));
@@ -173,7 +173,7 @@ void TestLanguage::germanTurnIsHeard()
     QCOMPARE(reader.after([&g] { g.throwDice({3, 3, 3}); }),
              QStringList{QStringLiteral("5 5 3 3 3. Angebote: Full House 25, Dreierpasch 19, Chance 19, 2 weitere")});
     w.describeForReader();
-    QCOMPARE(w.t(card::threeOfAKind).accessibleName(), QStringLiteral("Dreierpasch: 19, angeboten"));
+    QCOMPARE(w.look().t(card::threeOfAKind).accessibleName(), QStringLiteral("Dreierpasch: 19, angeboten"));
     QCOMPARE(reader.after([&g] { g.pressRow(card::fullHouse); }), QStringList{QStringLiteral("Full House 25 Summe 25")});
     g.advance(turn_timing::turnChangeMs);
     QCOMPARE(reader.after([] {}), QStringList{QStringLiteral("Spieler 2 ist am Zug")});
@@ -234,7 +234,7 @@ void TestLanguage::unknownLanguageKeepsTheEnglish()
     QCOMPARE(language::install({QStringLiteral("xx"), QStringLiteral("C")}, binDir), QString());
     Game g;
     QCOMPARE(g.window.filex.caption(), QStringLiteral("&File"));
-    QCOMPARE(g.window.roller.caption(), QStringLiteral("THROW DICE"));
+    QCOMPARE(g.window.look().roller.caption(), QStringLiteral("THROW DICE"));
     QCOMPARE(card::caption(card::fourOfAKind), QStringLiteral("Four of a Kind"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
     QCOMPARE(QLocale().toString(0.5), QStringLiteral("0.5"));
