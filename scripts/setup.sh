@@ -12,6 +12,9 @@ readonly player_packages=(
   fonts-liberation2 fonts-noto-color-emoji
   # The window on a Wayland desktop.
   qt6-wayland
+  # The game's translations built (lupdate, lrelease and their CMake files),
+  # and Qt's own texts in the player's language.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # The Debian package: dpkg-shlibdeps and file find its Depends.
   dpkg-dev file
 )
@@ -31,6 +34,8 @@ readonly test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # scripts/screenshot.sh takes the README's picture of the real window.
   scrot
+  # The translations' fit check measures Japanese and Chinese text in it.
+  fonts-noto-cjk
   # bench/map_watch.c watches the X server map the windows; bench/frame_watch.c
   # presses a key and watches a window's first frame drawn.
   libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev

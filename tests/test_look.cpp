@@ -112,7 +112,7 @@ QImage dieShown(const QString& folder)
     board.setPalette(black);
     board.setAutoFillBackground(true);
     AnimatedPicture control{0, 0, 1125, 1125};
-    MovieView view{control, folder, &board};
+    MovieView view{control, QStringList{folder}, &board};
     control.setPictureFile(QStringLiteral("gfx\\5.gif"));
     board.resize(view.size());
     return pixels(board.grab().toImage());

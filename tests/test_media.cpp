@@ -83,7 +83,7 @@ struct Die {
     QWidget board;
     AnimatedPicture control{2880, 1200, 1125, 1125};
     Form window{QString(), 9000, 6000}; // presses reach a control in a window
-    MovieView view{control, binDir, &board};
+    MovieView view{control, QStringList{binDir}, &board};
 
     // The view waits for its next frame.
     bool animating() { return view.findChild<QTimer*>()->isActive(); }

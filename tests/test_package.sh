@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/support/installed_tree.sh"
 
 # The libraries the game links, found by dpkg-shlibdeps, and what no library
 # names: the card's font.
-readonly needed=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 fonts-liberation2)
+readonly needed=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 fonts-liberation2 qt6-translations-l10n)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,8 +45,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in "${needed[@]}"; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-[[ $(dpkg-deb -f "$deb" Recommends) == "fonts-noto-color-emoji, xdg-utils, qt6-wayland" ]] ||
-  fail "the emoji font, the desktop's opener and Qt's Wayland platform are not recommended"
+[[ $(dpkg-deb -f "$deb" Recommends) == "fonts-noto-color-emoji, fonts-noto-cjk, xdg-utils, qt6-wayland" ]] ||
+  fail "the emoji and CJK fonts, the desktop's opener and Qt's Wayland platform are not recommended"
 
 dpkg-deb -x "$deb" "$work/root"
 check_layout "$work/root/usr"

@@ -1,13 +1,18 @@
 #include "app/command_line.h"
 
+#include "windows/language.h"
 #include "windows/release.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr char usage[] = "Usage: quintroll [OPTION]\n"
+//: The whole of --help, printed to a terminal: keep its lines within 80 columns.
+constexpr char usage[] = QT_TRANSLATE_NOOP("CommandLine", "Usage: quintroll [OPTION]\n"
                          "A dice game for two, against a friend or the computer.\n"
                          "\n"
                          "  -h, --help     show this help and exit\n"
@@ -23,13 +28,22 @@ constexpr char usage[] = "Usage: quintroll [OPTION]\n"
                          "\n"
                          "Keys: Space throws, 1 to 5 hold or free a die, Up and Down choose a row and\n"
                          "Enter scores it; Tab moves the focus; F10 opens the menus. In Step by Step\n"
-                         "Space or a click lets the computer go on.\n";
+                         "Space or a click lets the computer go on.\n");
 
 constexpr char licence[] = "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n";
 
 // The option the toolkit's X11 platform takes the window's instance name from.
 constexpr char windowClassOption[] = "-name";
 constexpr char windowClass[] = QUINTROLL_APP_ID;
+
+// The usage in the desktop's language, which needs the program's folder and
+// so an application object, though no window.
+void printUsage(int argc, char* argv[])
+{
+    QCoreApplication program(argc, argv);
+    language::install(QLocale::system().uiLanguages(), QCoreApplication::applicationDirPath());
+    std::fputs(QCoreApplication::translate("CommandLine", usage).toLocal8Bit().constData(), stdout);
+}
 
 bool is(const char* argument, const char* shortForm, const char* longForm)
 {
@@ -42,7 +56,7 @@ std::optional<int> command_line::answer(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (is(argv[i], "-h", "--help")) {
-            std::fputs(usage, stdout);
+            printUsage(argc, argv);
             return 0;
         }
         if (is(argv[i], "-v", "--version")) {

@@ -14,6 +14,7 @@
 #include "platform/views/form_view.h"
 #include "platform/views/main_window_view.h"
 #include "platform/views/view_on_demand.h"
+#include "windows/language.h"
 #include "windows/narration.h"
 #include "windows/ary.h"
 #include "windows/pictures.h"
@@ -87,6 +88,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QuietHeapTrim heapTrim(*QAbstractEventDispatcher::instance());
+    // Before any window: every text is translated as it is made.
+    const QString speaking = language::install(QLocale::system().uiLanguages(), programFolder);
 
     QtClock clock;
     SystemRandom random;
@@ -99,7 +102,7 @@ int main(int argc, char* argv[])
 
     ary window(platform);
     window.onUnloaded = [] { QCoreApplication::exit(0); };
-    const ViewKit kit = gameViewKit(programFolder);
+    const ViewKit kit = gameViewKit(programFolder, speaking);
     QApplication::setWindowIcon(kit.icon);
     splash title(platform.clock, window);
     auto titleView = std::make_unique<FormView>(title, WindowStyle::splash, kit);
@@ -132,10 +135,10 @@ int main(int argc, char* argv[])
     // starts up and the pictures are checked then, once the splash is on
     // screen, rather than at the first throw or turn change; the Expert's
     // table is checked then too, its reads kept off the way to the splash.
-    QTimer::singleShot(mediaStartMs, [&sound, &programFolder, &window] {
+    QTimer::singleShot(mediaStartMs, [&sound, &programFolder, &window, &speaking] {
         window.expertTable.load(programFolder + QLatin1Char('/') + QLatin1String(policy_table_file::fileName));
         sound.prepare();
-        MovieView::checkPictures(programFolder, qApp->devicePixelRatio());
+        MovieView::checkPictures(pictureFolders(programFolder, speaking), qApp->devicePixelRatio());
     });
     return app.exec();
 }

@@ -111,7 +111,7 @@ ExpertTable::State ExpertTable::state() const
 QString ExpertTable::error() const
 {
     if (step_ == Step::none)
-        return QStringLiteral("The Expert computer's table was never loaded.");
+        return QCoreApplication::translate("Expert", "The Expert computer's table was never loaded.");
     return error_;
 }
 

@@ -12,8 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-MovieView::MovieView(AnimatedPicture& control, const QString& programFolder, QWidget* parent)
-    : QWidget(parent), AttachedView(control), programFolder_(programFolder)
+MovieView::MovieView(AnimatedPicture& control, const QStringList& folders, QWidget* parent)
+    : QWidget(parent), AttachedView(control), folders_(folders)
 {
     setFocusPolicy(Qt::NoFocus);
     step_.setSingleShot(true);
@@ -31,29 +31,34 @@ void MovieView::refresh(Prop changed)
 
 // On a denser screen the picture's sharp drawing is shown where there is one:
 // scaled down it still looks better than the plain one blown up.
-QString MovieView::fileFor(const QString& programFolder, const QString& name, qreal ratio)
+QString MovieView::fileFor(const QStringList& folders, const QString& name, qreal ratio)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || folders.isEmpty())
         return {};
-    if (ratio > 1) {
-        const QString sharp = resolveMediaPath(programFolder, media_names::sharpPicture(name));
-        if (QFileInfo::exists(sharp))
-            return sharp;
+    for (const QString& folder : folders) {
+        if (ratio > 1) {
+            const QString sharp = resolveMediaPath(folder, media_names::sharpPicture(name));
+            if (QFileInfo::exists(sharp))
+                return sharp;
+        }
+        const QString plain = resolveMediaPath(folder, name);
+        if (QFileInfo::exists(plain))
+            return plain;
     }
-    return resolveMediaPath(programFolder, name);
+    return resolveMediaPath(folders.back(), name);
 }
 
-void MovieView::checkPictures(const QString& programFolder, qreal ratio)
+void MovieView::checkPictures(const QStringList& folders, qreal ratio)
 {
     for (const QString& name : media_names::pictures)
-        pictureFrames(fileFor(programFolder, name, ratio));
+        pictureFrames(fileFor(folders, name, ratio));
 }
 
 // The game sets the same face or spinner again and again: a picture already
 // showing carries on rather than starting over.
 void MovieView::showPictureFile()
 {
-    const QString path = fileFor(programFolder_, control_.pictureFile(), devicePixelRatioF());
+    const QString path = fileFor(folders_, control_.pictureFile(), devicePixelRatioF());
     if (path == path_)
         return;
     path_ = path;

@@ -2,6 +2,7 @@
 
 #include "platform/views/attached_view.h"
 
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,16 +14,18 @@ struct PictureFrames;
 // picture moves.
 class MovieView : public QWidget, public AttachedView<AnimatedPicture> {
 public:
-    MovieView(AnimatedPicture& control, const QString& programFolder, QWidget* parent);
+    // `folders` are looked in first to last: the language's own pictures
+    // (those with words) stand in for the program's English ones.
+    MovieView(AnimatedPicture& control, const QStringList& folders, QWidget* parent);
 
     void refresh(Prop changed) override;
 
     // The file shown for a picture the game names, at a device-pixel ratio.
-    static QString fileFor(const QString& programFolder, const QString& name, qreal ratio);
+    static QString fileFor(const QStringList& folders, const QString& name, qreal ratio);
     // Decodes every picture the game shows, as shown at the ratio, ahead of
     // its first showing: an announcement's frames take tens of milliseconds
     // to decode at ratio 2, too long to wait at a turn change.
-    static void checkPictures(const QString& programFolder, qreal ratio);
+    static void checkPictures(const QStringList& folders, qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,7 +38,7 @@ private:
     void nextFrame();
     void wait();
 
-    QString programFolder_;
+    QStringList folders_;
     QString path_;                           // the file shown
     const PictureFrames* picture_ = nullptr; // its frames; none when nothing is shown
     std::size_t frame_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/shell.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -128,13 +129,13 @@ void DesktopDialogs::informLines(const QString& title, const QStringList& lines,
 void DesktopDialogs::showDocument(const QString& path)
 {
     if (!QFileInfo(path).isReadable()) {
-        inform(QString(), QStringLiteral("The document %1 cannot be read.").arg(path));
+        inform(QString(), QCoreApplication::translate("Dialogs", "The document %1 cannot be read.").arg(path));
         return;
     }
     if (!viewer_) {
         viewer_ = std::make_unique<DocumentViewer>([this](const QString& address) {
             shell_.open(address, [this, address] {
-                inform(QString(), QStringLiteral("This desktop could not open the address %1.").arg(address));
+                inform(QString(), QCoreApplication::translate("Dialogs", "This desktop could not open the address %1.").arg(address));
             });
         });
     }

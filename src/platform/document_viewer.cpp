@@ -3,6 +3,7 @@
 #include "platform/views/window_placement.h"
 #include "platform/web_browser.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,7 +24,7 @@ DocumentViewer::DocumentViewer(OpenLink openLink)
     : QWidget(nullptr, Qt::Window)
     , openLink_(std::move(openLink))
     , text_(new QTextBrowser(this))
-    , inBrowser_(new QPushButton(QStringLiteral("Open in &Browser")))
+    , inBrowser_(new QPushButton(QCoreApplication::translate("DocumentViewer", "Open in &Browser")))
 {
     text_->setOpenLinks(false);
     connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { follow(link); });
@@ -77,5 +78,5 @@ void DocumentViewer::follow(const QUrl& link)
 void DocumentViewer::openInBrowser()
 {
     if (!web_browser::launch(browser_, text_->source().toString()))
-        QMessageBox::information(this, windowTitle(), QStringLiteral("The web browser could not be started."));
+        QMessageBox::information(this, windowTitle(), QCoreApplication::translate("DocumentViewer", "The web browser could not be started."));
 }

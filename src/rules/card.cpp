@@ -94,6 +94,11 @@ int leadingSeat(const Cards& cards)
     return first == second ? 0 : first > second ? 1 : 2;
 }
 
+QString caption(int row)
+{
+    return QCoreApplication::translate("Card", captions[std::size_t(row)].data());
+}
+
 QString leaderText(const QString& name, const Card& card)
 {
     return name + leaderTotalMark + cellText(grandTotal, card[grandTotal]) + u')';

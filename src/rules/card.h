@@ -2,6 +2,7 @@
 
 #include "state/module1.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -33,16 +34,17 @@ inline constexpr std::array<int, 13> scoringRows{aces,        twos,         thre
                                                  threeOfAKind, fourOfAKind, chance,       fiveOfAKind};
 inline constexpr std::array<int, 6> computedRows{upperSum, bonus, upperTotal, topTotal, lowTotal, grandTotal};
 
-// The rows' captions as the card picture draws them, rows 1..19.
+// The rows' captions in English, rows 1..19; caption() gives them in the
+// language in use, as the card picture draws them.
 inline constexpr std::array<QLatin1String, rows + 1> captions{
     QLatin1String(),
-    QLatin1String("Aces"),          QLatin1String("Twos"),           QLatin1String("Threes"),
-    QLatin1String("Fours"),         QLatin1String("Fives"),          QLatin1String("Sixes"),
-    QLatin1String("TOTAL"),         QLatin1String("BONUS"),          QLatin1String("NEW TOTAL"),
-    QLatin1String("Full House"),    QLatin1String("Low Straight"),   QLatin1String("High Straight"),
-    QLatin1String("Three of a Kind"), QLatin1String("Four of a Kind"), QLatin1String("Chance"),
-    QLatin1String("Quintroll (5 of a kind)"), QLatin1String("TOP TOTAL"), QLatin1String("LOW TOTAL"),
-    QLatin1String("OVERALL TOTAL"),
+    QLatin1String(QT_TRANSLATE_NOOP("Card", "Aces")),          QLatin1String(QT_TRANSLATE_NOOP("Card", "Twos")),           QLatin1String(QT_TRANSLATE_NOOP("Card", "Threes")),
+    QLatin1String(QT_TRANSLATE_NOOP("Card", "Fours")),         QLatin1String(QT_TRANSLATE_NOOP("Card", "Fives")),          QLatin1String(QT_TRANSLATE_NOOP("Card", "Sixes")),
+    QLatin1String(QT_TRANSLATE_NOOP("Card", "TOTAL")),         QLatin1String(QT_TRANSLATE_NOOP("Card", "BONUS")),          QLatin1String(QT_TRANSLATE_NOOP("Card", "NEW TOTAL")),
+    QLatin1String(QT_TRANSLATE_NOOP("Card", "Full House")),    QLatin1String(QT_TRANSLATE_NOOP("Card", "Low Straight")),   QLatin1String(QT_TRANSLATE_NOOP("Card", "High Straight")),
+    QLatin1String(QT_TRANSLATE_NOOP("Card", "Three of a Kind")), QLatin1String(QT_TRANSLATE_NOOP("Card", "Four of a Kind")), QLatin1String(QT_TRANSLATE_NOOP("Card", "Chance")),
+    QLatin1String(QT_TRANSLATE_NOOP("Card", "Quintroll (5 of a kind)")), QLatin1String(QT_TRANSLATE_NOOP("Card", "TOP TOTAL")), QLatin1String(QT_TRANSLATE_NOOP("Card", "LOW TOTAL")),
+    QLatin1String(QT_TRANSLATE_NOOP("Card", "OVERALL TOTAL")),
 };
 
 constexpr bool isUpper(int row)
@@ -62,6 +64,9 @@ using Cards = std::array<Card, Module1::seats + 1>;
 using Column = std::array<QString, rows + 1>;
 // Both seats' columns, seats 1 and 2.
 using Sheet = std::array<Column, Module1::seats + 1>;
+
+// A row's caption in the language in use.
+QString caption(int row);
 
 // A card value as the card shows it: the upper rows carry one leading space, but for 0.
 QString cellText(int row, int value);

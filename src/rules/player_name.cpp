@@ -1,5 +1,7 @@
 #include "rules/player_name.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool breaksTheLine(QChar c)
@@ -31,7 +33,7 @@ QString cleaned(const QString& typed, int seat)
         }
     }
     name = name.trimmed();
-    return name.isEmpty() ? QStringLiteral("Player %1").arg(seat) : name;
+    return name.isEmpty() ? QCoreApplication::translate("Seat", "Player %1").arg(seat) : name;
 }
 
 } // namespace player_name

@@ -1,5 +1,9 @@
 #include "rules/offers.h"
 #include "windows/ary.h"
+#include "windows/narration.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 // What a screen reader reads of the game's windows, worked out from the game
 // as it stands: a name for each control a player uses, with the part that
@@ -9,14 +13,23 @@
 
 namespace {
 
-void read(Control& control, const QString& name, const QString& value)
+// A control's name and the part that follows the game.
+QString nameAndValue(const QString& name, const QString& value)
 {
-    control.setAccessibleName(name + QStringLiteral(": ") + value);
+    //: A control as a screen reader reads it: %1 its name, %2 what it shows, as "Die 3: 5, held".
+    return QCoreApplication::translate("Reader", "%1: %2").arg(name, value);
 }
 
-QString withMark(QString value, bool marked, const char* mark)
+void read(Control& control, const QString& name, const QString& value)
 {
-    return marked ? value + QStringLiteral(", ") + QLatin1String(mark) : value;
+    control.setAccessibleName(nameAndValue(name, value));
+}
+
+// `mark` holds a whole sentence around the value, "%1, held", so that a
+// translator can put the mark before it.
+QString withMark(const QString& value, bool marked, const char* mark)
+{
+    return marked ? QCoreApplication::translate("Reader", mark).arg(value) : value;
 }
 
 // The cell as a number, without the upper rows' leading space; an empty
@@ -24,8 +37,9 @@ QString withMark(QString value, bool marked, const char* mark)
 QString cellValue(int row, const Module1::Cell& cell)
 {
     if (cell.status == Module1::CellStatus::open)
-        return card::isComputed(row) ? QStringLiteral("blank") : QStringLiteral("open");
-    return withMark(QString::number(cell.value), cell.status == Module1::CellStatus::offered, "offered");
+        return card::isComputed(row) ? QCoreApplication::translate("Reader", "blank") : QCoreApplication::translate("Reader", "open");
+    //: %1: the value a row offers.
+    return withMark(QLocale().toString(cell.value), cell.status == Module1::CellStatus::offered, QT_TRANSLATE_NOOP("Reader", "%1, offered"));
 }
 
 // A seat of the setup window is a group named by its heading, holding the
@@ -48,10 +62,11 @@ void describeSetup(p_setup& s)
         // The computer's drawn name sits in a box that is disabled and
         // skipped by Tab: its option says it.
         seat.computer.setAccessibleName(seat.computer.value()
-                                            ? seat.computer.caption() + QStringLiteral(": ") + seat.name.text()
+                                            ? nameAndValue(seat.computer.caption(), seat.name.text())
                                             : seat.computer.caption());
         seat.person.setAccessibleName(seat.person.caption());
-        seat.name.setAccessibleName(title + QStringLiteral(" name"));
+        //: The name box of a seat in the setup window; %1: the seat's heading, as "Player 1".
+        seat.name.setAccessibleName(QCoreApplication::translate("Reader", "%1 name").arg(title));
     }
 }
 
@@ -71,14 +86,18 @@ void describeAbout(frmAbout& a)
 QString ary::dieReading(int n) const
 {
     const short face = state.dice_values[n];
-    const QString value = face == 0 ? QStringLiteral("not thrown") : evaluation::faceText(face);
-    return withMark(withMark(value, state.held[n], "held"), keepFrame(n).visible(), "keep");
+    const QString value = face == 0 ? QCoreApplication::translate("Reader", "not thrown") : evaluation::faceText(face);
+    //: %1: a die's face.
+    const QString held = withMark(value, state.held[n], QT_TRANSLATE_NOOP("Reader", "%1, held"));
+    //: %1: a die's face, and whether it is held; the hint's frame advises keeping the die.
+    return withMark(held, keepFrame(n).visible(), QT_TRANSLATE_NOOP("Reader", "%1, keep"));
 }
 
 // The row under the keyboard's frame says so, as the frame shows it.
 QString ary::rowReading(int row) const
 {
-    return withMark(cellValue(row, shownCard()[row]), framedRow == row, "framed");
+    //: %1: a row's value; the keyboard's frame is on the row.
+    return withMark(cellValue(row, shownCard()[row]), framedRow == row, QT_TRANSLATE_NOOP("Reader", "%1, framed"));
 }
 
 // The panel over the tray: whose turn it is while it announces one, else
@@ -86,7 +105,7 @@ QString ary::rowReading(int row) const
 QString ary::panelReading() const
 {
     if (state.phase == Module1::Phase::announcement)
-        return state.player_names[state.current_player] + QStringLiteral("'s turn");
+        return narration::turnOf(state.player_names[state.current_player]);
     return player_det.caption();
 }
 
@@ -94,7 +113,8 @@ QString ary::panelReading() const
 QString ary::leaderReading() const
 {
     const QString& shown = leader.caption();
-    return shown == QStringLiteral("-") ? QStringLiteral("none") : shown;
+    //: No player leads.
+    return shown == QStringLiteral("-") ? QCoreApplication::translate("Reader", "none") : shown;
 }
 
 void ary::describeForReader()
@@ -104,26 +124,27 @@ void ary::describeForReader()
         // reads, so a reader meets each die once: a toggle, pressed while
         // held, of no use while holds are not taken.
         Label& value = die(n);
-        read(value, QStringLiteral("Die ") + QString::number(n), dieReading(n));
+        read(value, QCoreApplication::translate("Reader", "Die %1").arg(QLocale().toString(n)), dieReading(n));
         value.setAccessibleRole(Control::Role::toggle);
         value.setAccessiblePressed(state.held[n]);
         value.setAccessibleAvailable(state.hold_enabled);
-        read(h(n), QStringLiteral("Hold lamp ") + QString::number(n),
-             state.phase == Module1::Phase::holding ? QStringLiteral("flashing") : QStringLiteral("off"));
+        read(h(n), QCoreApplication::translate("Reader", "Hold lamp %1").arg(QLocale().toString(n)),
+             state.phase == Module1::Phase::holding ? QCoreApplication::translate("Reader", "flashing") : QCoreApplication::translate("Reader", "off"));
     }
     // The throw in progress while the dice roll, else the throw a press
     // makes, which the Throw label only shows once made.
     const int named = state.throw_count + (state.phase == Module1::Phase::rolling ? 0 : 1);
-    read(roller, roller.caption(), QStringLiteral("throw %1 of %2").arg(named).arg(Module1::throws));
+    //: %1: the throw a press makes or the one rolling, %2: the throws a turn has.
+    read(roller, roller.caption(), QCoreApplication::translate("Reader", "throw %1 of %2").arg(QLocale().toString(named), QLocale().toString(Module1::throws)));
     read(throw_, Label1.caption(), throw_.caption());
     for (int r = 1; r <= Module1::rows; ++r)
-        read(t(r), card::captions[r], rowReading(r));
+        read(t(r), card::caption(r), rowReading(r));
     // A scoring row is pressed as a click on its band of the card is.
     for (int r : card::scoringRows)
         t(r).setAccessibleRole(Control::Role::pressItem);
-    read(Image1, QStringLiteral("Score card"), player_name.caption());
-    read(leader, QStringLiteral("Leading Player"), leaderReading());
-    read(player_stp, QStringLiteral("Status"), player_stp.caption());
+    read(Image1, QCoreApplication::translate("Reader", "Score card"), player_name.caption());
+    read(leader, QCoreApplication::translate("Reader", "Leading Player"), leaderReading());
+    read(player_stp, QCoreApplication::translate("Reader", "Status"), player_stp.caption());
     player_det.setAccessibleName(panelReading());
     hintText.setAccessibleName(hintHeard_);
     describeSetup(setup);

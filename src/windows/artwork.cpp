@@ -176,15 +176,12 @@ void drawCardRules(QPainter& p)
 
 void drawCaptions(QPainter& p)
 {
-    for (std::size_t i = 0; i < cardCells.size(); ++i) {
-        const QRect cell = cardCells[i];
-        const bool total = card::isComputed(int(i) + 1);
-        const QRect area(cell.left() + captionIndent, cell.top(),
-                         valueBox(cell).left() - captionClearance - cell.left() - captionIndent, cell.height());
-        p.setFont(gameFont(11, total ? QFont::Bold : QFont::Normal));
-        p.setPen(total ? totalInk : captionInk);
-        p.setClipRect(area);
-        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, card::captions[i + 1]);
+    for (int row = 1; row <= Module1::rows; ++row) {
+        const CaptionBox box = captionBox(row);
+        p.setFont(box.font);
+        p.setPen(card::isComputed(row) ? totalInk : captionInk);
+        p.setClipRect(box.area);
+        p.drawText(box.area, Qt::AlignLeft | Qt::AlignVCenter, card::caption(row));
     }
     p.setClipping(false);
 }
@@ -303,6 +300,14 @@ QString svgPips(qreal c, qreal side)
 }
 
 } // namespace
+
+CaptionBox captionBox(int row)
+{
+    const QRect cell = cardCells[std::size_t(row - 1)];
+    const QRect area(cell.left() + captionIndent, cell.top(),
+                     valueBox(cell).left() - captionClearance - cell.left() - captionIndent, cell.height());
+    return {area, gameFont(11, card::isComputed(row) ? QFont::Bold : QFont::Normal)};
+}
 
 QImage card(qreal dpr)
 {

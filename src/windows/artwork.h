@@ -3,6 +3,7 @@
 #include "platform/views/twips.h"
 #include "windows/card_layout.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QRect>
@@ -47,6 +48,12 @@ inline constexpr QRect valueBox(const QRect& cell)
 }
 
 QImage card(qreal dpr);
+// Where the card draws row 1..19's caption, clipped to the area, and its font.
+struct CaptionBox {
+    QRect area;
+    QFont font;
+};
+CaptionBox captionBox(int row);
 QImage tray(qreal dpr);
 QImage logo(qreal dpr);
 QImage splash(qreal dpr);

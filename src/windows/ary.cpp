@@ -7,6 +7,8 @@
 #include "windows/release.h"
 #include "windows/score_sheet.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void style(Label& label, const QString& caption, Color back, Color fore, Font font, Align align)
@@ -161,7 +163,8 @@ void ary::design()
     Picture3.setBackColor(colors::darkGreen);
     Picture3.setPicture(pictures::tray);
     mmc1.setVisible(false);
-    roller.setCaption(QStringLiteral("THROW DICE"));
+    //: A square button about 65 pixels wide, in two lines at most.
+    roller.setCaption(QCoreApplication::translate("MainWindow", "THROW DICE"));
     roller.setBackColor(colors::white);
     roller.setFont(bold825);
     roller.setEnabled(false);
@@ -169,9 +172,11 @@ void ary::design()
         state.dice_values[n] = short(n);
         style(die(n), QString::number(n), colors::white, colors::black, Font{24, true}, Align::Center);
         die(n).setEnabled(false);
-        style(h(n), QStringLiteral("Hold"), colors::grey, colors::black, bold825, Align::Center);
+        //: The lamp under each die, about 50 pixels wide: one short word.
+        style(h(n), QCoreApplication::translate("MainWindow", "Hold"), colors::grey, colors::black, bold825, Align::Center);
     }
-    style(Label1, QStringLiteral("Throw"), colors::black, colors::white, Font{}, Align::Center);
+    //: Beside the dice, about 40 pixels wide.
+    style(Label1, QCoreApplication::translate("MainWindow", "Throw"), colors::black, colors::white, Font{}, Align::Center);
     style(throw_, QStringLiteral("1"), colors::charcoal, colors::white, Font{12, true}, Align::Center);
     band(Label9, colors::darkBlue);
 
@@ -190,11 +195,12 @@ void ary::design()
     // The value cells show through the card's picture, which takes their presses.
     Image1.setSeeThrough(true);
     Image1.setEnabled(false);
-    transparent(player_stp, QStringLiteral("Game Setup"), colors::brightGreen, bold975);
+    transparent(player_stp, QCoreApplication::translate("MainWindow", "Game Setup"), colors::brightGreen, bold975);
     for (int r = 1; r <= Module1::rows; ++r)
         style(t(r), QString(), colors::white, colors::black, bold975, Align::Right);
     showCard();
-    transparent(Label12, QStringLiteral("Leading Player :"), colors::paleCyan, bold975);
+    //: The status line, about 130 pixels wide, the leader's name beside it.
+    transparent(Label12, QCoreApplication::translate("MainWindow", "Leading Player :"), colors::paleCyan, bold975);
     transparent(leader, QStringLiteral("-"), colors::red, bold975);
     leader.setKeptTailMark(card::leaderTotalMark);
     leader.setHoldsName(true);
@@ -224,7 +230,7 @@ void ary::Form_Resize()
 
 void ary::Form_Unload(int& Cancel)
 {
-    if (!platform.dialogs.askYesNo(QStringLiteral("Exit?"), QStringLiteral("Are you sure you want to Exit?")))
+    if (!platform.dialogs.askYesNo(QCoreApplication::translate("MainWindow", "Exit?"), QCoreApplication::translate("MainWindow", "Are you sure you want to Exit?")))
         Cancel = 1;
 }
 

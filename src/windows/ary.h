@@ -22,6 +22,7 @@
 #include "windows/pacing.h"
 #include "windows/turn_timing.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -184,32 +185,32 @@ public:
     bool isComputerTurn() const { return state.is_computer[state.current_player]; }
 
     // The menus, each command with its shortcut.
-    Menu filex{QStringLiteral("&File")};
-    MenuItem newgamex{QStringLiteral("New Game"), QStringLiteral("F2"), {QStringLiteral("Ctrl+N")}};
+    Menu filex{QCoreApplication::translate("MenuBar", "&File")};
+    MenuItem newgamex{QCoreApplication::translate("FileMenu", "New Game"), QStringLiteral("F2"), {QStringLiteral("Ctrl+N")}};
     MenuItem fileRule{QStringLiteral("-")};
-    MenuItem expertx{QStringLiteral("Expert Computer")};
-    MenuItem sheetx{QStringLiteral("Score Sheet"), QStringLiteral("F3")};
-    MenuItem standingsx{QStringLiteral("Standings"), QStringLiteral("F4")};
+    MenuItem expertx{QCoreApplication::translate("FileMenu", "Expert Computer")};
+    MenuItem sheetx{QCoreApplication::translate("FileMenu", "Score Sheet"), QStringLiteral("F3")};
+    MenuItem standingsx{QCoreApplication::translate("FileMenu", "Standings"), QStringLiteral("F4")};
     MenuItem exitRule{QStringLiteral("-")};
-    MenuItem exitx{QStringLiteral("Exit"), QStringLiteral("Ctrl+X"), {QStringLiteral("Ctrl+Q")}};
-    Menu optionsx{QStringLiteral("&Options")};
-    MenuItem describedPacex{QStringLiteral("Pace as Described")};
-    MenuItem quickPacex{QStringLiteral("Quick Pace")};
-    MenuItem stepPacex{QStringLiteral("Step by Step")};
+    MenuItem exitx{QCoreApplication::translate("FileMenu", "Exit"), QStringLiteral("Ctrl+X"), {QStringLiteral("Ctrl+Q")}};
+    Menu optionsx{QCoreApplication::translate("MenuBar", "&Options")};
+    MenuItem describedPacex{QCoreApplication::translate("OptionsMenu", "Pace as Described")};
+    MenuItem quickPacex{QCoreApplication::translate("OptionsMenu", "Quick Pace")};
+    MenuItem stepPacex{QCoreApplication::translate("OptionsMenu", "Step by Step")};
     MenuItem soundRule{QStringLiteral("-")};
-    MenuItem soundx{QStringLiteral("Sound")};
+    MenuItem soundx{QCoreApplication::translate("OptionsMenu", "Sound")};
     MenuItem coachRule{QStringLiteral("-")};
-    MenuItem coachx{QStringLiteral("Coach")};
-    MenuItem coachHalfx{QStringLiteral("Coach Beyond 0.5 Points")};
-    MenuItem coachOnex{QStringLiteral("Coach Beyond 1 Point")};
-    MenuItem coachTwox{QStringLiteral("Coach Beyond 2 Points")};
-    MenuItem coachFivex{QStringLiteral("Coach Beyond 5 Points")};
-    Menu helpx{QStringLiteral("&Help")};
-    MenuItem instx{QStringLiteral("Instructions"), QStringLiteral("Ctrl+I"), {QStringLiteral("F1")}};
+    MenuItem coachx{QCoreApplication::translate("OptionsMenu", "Coach")};
+    MenuItem coachHalfx{QCoreApplication::translate("OptionsMenu", "Coach Beyond 0.5 Points")};
+    MenuItem coachOnex{QCoreApplication::translate("OptionsMenu", "Coach Beyond 1 Point")};
+    MenuItem coachTwox{QCoreApplication::translate("OptionsMenu", "Coach Beyond 2 Points")};
+    MenuItem coachFivex{QCoreApplication::translate("OptionsMenu", "Coach Beyond 5 Points")};
+    Menu helpx{QCoreApplication::translate("MenuBar", "&Help")};
+    MenuItem instx{QCoreApplication::translate("HelpMenu", "Instructions"), QStringLiteral("Ctrl+I"), {QStringLiteral("F1")}};
     MenuItem helpRule{QStringLiteral("-")};
-    MenuItem aboutx{QStringLiteral("About"), QStringLiteral("Ctrl+A")};
+    MenuItem aboutx{QCoreApplication::translate("HelpMenu", "About"), QStringLiteral("Ctrl+A")};
     MenuItem hintRule{QStringLiteral("-")};
-    MenuItem hintx{QStringLiteral("Hint"), QStringLiteral("Ctrl+H")};
+    MenuItem hintx{QCoreApplication::translate("HelpMenu", "Hint"), QStringLiteral("Ctrl+H")};
 
 private:
     // The controls, front to back within their containers.

@@ -5,17 +5,33 @@
 #include "windows/hint_table.h"
 #include "windows/score_sheet.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 
 namespace {
 
-const QString title = QStringLiteral("Coach");
-const QStringList answers{QStringLiteral("&Show best"), QStringLiteral("&Keep mine"), QStringLiteral("&Try again")};
+// Read when asked, after the language is installed.
+QString title() { return QCoreApplication::translate("Coach", "Coach"); }
+
+QStringList answers()
+{
+    return {QCoreApplication::translate("Coach", "&Show best"), QCoreApplication::translate("Coach", "&Keep mine"),
+            QCoreApplication::translate("Coach", "&Try again")};
+}
+
 enum Answer : int { showBest, keepMine, tryAgain };
 
 QString ranked(const choice_ranking::Rank& rank)
 {
-    return QStringLiteral("Yours is ") + HintTable::rankText(rank) + u'.';
+    //: %1: the choice's rank among all, as "ranked 3 of 32".
+    return QCoreApplication::translate("Coach", "Yours is %1.").arg(HintTable::rankText(rank));
+}
+
+QString points(double difference)
+{
+    return QLocale().toString(-difference, 'f', 2);
 }
 
 } // namespace
@@ -62,9 +78,9 @@ bool ary::coachLetsThrow()
     const auto rank = choice_ranking::rankOf(holds, choice_ranking::keptOf(state.dice_values, state.held));
     if (-rank.difference <= coachThreshold_)
         return true;
-    return coachAnswer(QStringLiteral("Throwing with these dice held loses %1 points against the Expert's hold. %2")
-                           .arg(-rank.difference, 0, 'f', 2)
-                           .arg(ranked(rank)));
+    //: %1: the points lost, as "1.25"; %2: the hold's rank, as "Yours is ranked 3 of 32."
+    return coachAnswer(QCoreApplication::translate("Coach", "Throwing with these dice held loses %1 points against the Expert's hold. %2")
+                           .arg(points(rank.difference), ranked(rank)));
 }
 
 // A row costing more than the threshold, or a 0 where another open row scores.
@@ -82,12 +98,12 @@ bool ary::coachLetsRow(int row)
     const choice_ranking::Rank rank = choice_ranking::rankOf(rows, row);
     if (!wasted && -rank.difference <= coachThreshold_)
         return true;
-    const QString name = card::captions[std::size_t(row)];
-    const QString cost = QStringLiteral("%1 loses %2 points against the Expert's row. %3")
-                             .arg(name)
-                             .arg(-rank.difference, 0, 'f', 2)
-                             .arg(ranked(rank));
-    return coachAnswer(wasted ? QStringLiteral("%1 scores 0 while another open row scores more. ").arg(name) + cost
+    const QString name = card::caption(row);
+    //: %1: the row chosen; %2: the points lost, as "1.25"; %3: the row's rank, as "Yours is ranked 3 of 13."
+    const QString cost = QCoreApplication::translate("Coach", "%1 loses %2 points against the Expert's row. %3")
+                             .arg(name, points(rank.difference), ranked(rank));
+    //: %1: the row chosen, which scores 0; %2: what it loses, the sentence above.
+    return coachAnswer(wasted ? QCoreApplication::translate("Coach", "%1 scores 0 while another open row scores more. %2").arg(name, cost)
                               : cost);
 }
 
@@ -95,7 +111,7 @@ bool ary::coachLetsRow(int row)
 // with nothing committed: the player chooses anew.
 bool ary::coachAnswer(const QString& text)
 {
-    const int answer = platform.dialogs.choose(title, text, answers, tryAgain);
+    const int answer = platform.dialogs.choose(title(), text, answers(), tryAgain);
     if (answer == showBest)
         showHint();
     return answer == keepMine;

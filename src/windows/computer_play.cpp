@@ -2,6 +2,8 @@
 
 #include "expert/expert_strategy.h"
 
+#include <QCoreApplication>
+
 void ary::setThrowWait(ComputerWait pause)
 {
     comp_push.setInterval(pacing.ms(pause));
@@ -16,8 +18,8 @@ SeatStrategy& ary::strategy()
     if (expert.table())
         return expert;
     expertNote(expertTable.state() == ExpertTable::State::reading
-                   ? QStringLiteral("The Expert is getting ready: usual play for now.")
-                   : QStringLiteral("The Expert's table cannot be used: usual play."));
+                   ? QCoreApplication::translate("Expert", "The Expert is getting ready: usual play for now.")
+                   : QCoreApplication::translate("Expert", "The Expert's table cannot be used: usual play."));
     return classic;
 }
 

@@ -2,6 +2,8 @@
 #include "rules/card.h"
 #include "windows/ary.h"
 
+#include <QCoreApplication>
+
 void ary::end_game()
 {
     if (card::filledScoringRows(state.cards[2]) != int(card::scoringRows.size())) {
@@ -12,7 +14,7 @@ void ary::end_game()
     const QString first = card::cellText(card::grandTotal, state.cards[1][card::grandTotal]);
     const QString second = card::cellText(card::grandTotal, state.cards[2][card::grandTotal]);
     const int winner = card::leadingSeat(state.cards);
-    const QString result = winner == 0 ? QStringLiteral("Draw!") : state.player_names[winner];
+    const QString result = winner == 0 ? QCoreApplication::translate("EndOfGame", "Draw!") : state.player_names[winner];
     mmc1.setCommand(MediaPlayer::Command::stop);
     mmc1.setCommand(MediaPlayer::Command::close);
     mmc1.setFileName(media_names::endSound);
@@ -23,19 +25,19 @@ void ary::end_game()
     go_next.setEnabled(false);
     state.phase = Module1::Phase::over;
     const QString rule = QStringLiteral("-----------------");
-    const QStringList message{QStringLiteral("End scores :"), rule,
-                              state.player_names[1] + QStringLiteral(" - ") + first,
-                              state.player_names[2] + QStringLiteral(" - ") + second, rule,
-                              QStringLiteral("Winner -> ") + result};
-    platform.dialogs.informLines(QStringLiteral("End of Game!"), message,
-                                 QStringLiteral("End scores: %1 %2, %3 %4. %5")
+    const QStringList message{QCoreApplication::translate("EndOfGame", "End scores :"), rule,
+                              QCoreApplication::translate("EndOfGame", "%1 - %2").arg(state.player_names[1], first),
+                              QCoreApplication::translate("EndOfGame", "%1 - %2").arg(state.player_names[2], second), rule,
+                              QCoreApplication::translate("EndOfGame", "Winner -> %1").arg(result)};
+    platform.dialogs.informLines(QCoreApplication::translate("EndOfGame", "End of Game!"), message,
+                                 QCoreApplication::translate("EndOfGame", "End scores: %1 %2, %3 %4. %5")
                                      .arg(state.player_names[1], first.trimmed(), state.player_names[2],
                                           second.trimmed(),
-                                          winner == 0 ? result : QStringLiteral("Winner: %1.").arg(result)));
+                                          winner == 0 ? result : QCoreApplication::translate("EndOfGame", "Winner: %1.").arg(result)));
     state.game_over = true;
     state.game_running = false;
     Picture2.setVisible(true);
-    const QString congratulations = QStringLiteral("Congratulations ") + result + u'!';
+    const QString congratulations = QCoreApplication::translate("EndOfGame", "Congratulations %1!").arg(result);
     player_det.setCaption(congratulations);
     showCard();
     focusNextAction();

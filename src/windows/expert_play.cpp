@@ -3,6 +3,8 @@
 #include "expert/expert_strategy.h"
 #include "windows/score_sheet.h"
 
+#include <QCoreApplication>
+
 // Without its table the item is disabled after the one message, so the
 // menu offers the choice no more. While the table is read the tick stays
 // and takes effect once it is ready.
@@ -11,8 +13,8 @@ void ary::expertx_Click()
     if (expertTable.state() == ExpertTable::State::unavailable) {
         expertSeats = {};
         expertx.setEnabled(false);
-        platform.dialogs.inform(QStringLiteral("Expert Computer"),
-                                expert.error() + QStringLiteral(" The computer plays at its usual level."));
+        platform.dialogs.inform(QCoreApplication::translate("Expert", "Expert Computer"),
+                                QCoreApplication::translate("Expert", "%1 The computer plays at its usual level.").arg(expert.error()));
         return;
     }
     expertSeats[1] = expertSeats[2] = !expertSeats[1];
@@ -24,12 +26,12 @@ void ary::expertx_Click()
 void ary::expertTableChanged()
 {
     if (expertTable.fileChanged())
-        expertNote(QStringLiteral("The Expert's table changed: working it out again."));
+        expertNote(QCoreApplication::translate("Expert", "The Expert's table changed: working it out again."));
     // A tick made while the file was checked cannot take effect; the next tick says why.
     if (expertTable.state() == ExpertTable::State::unavailable && expertSeats[1]) {
         expertSeats = {};
         expertx.setChecked(false);
-        expertNote(QStringLiteral("The Expert's table cannot be used: usual play."));
+        expertNote(QCoreApplication::translate("Expert", "The Expert's table cannot be used: usual play."));
     }
     hintWhenReady();
     sheet.follow();

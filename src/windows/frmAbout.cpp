@@ -4,6 +4,7 @@
 #include "windows/pictures.h"
 #include "windows/release.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -32,7 +33,7 @@ const QString sharedToolsKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools
 
 QString unopenedLink(const QString& address)
 {
-    return QStringLiteral("This desktop could not open the address %1.").arg(address);
+    return QCoreApplication::translate("About", "This desktop could not open the address %1.").arg(address);
 }
 
 // A value longer than the read buffer is not read.
@@ -41,7 +42,7 @@ constexpr qsizetype keyBufferSize = 1024;
 } // namespace
 
 frmAbout::frmAbout(Platform& platform, Form& main)
-    : Form(QStringLiteral("About Quintroll"), 4530, 2865), platform_(platform), main_(main)
+    : Form(QCoreApplication::translate("About", "About Quintroll"), 4530, 2865), platform_(platform), main_(main)
 {
     setOwner(main);
     setBackColor(colors::darkBlue);
@@ -63,10 +64,10 @@ frmAbout::frmAbout(Platform& platform, Form& main)
 // Every load starts from the window's design state.
 void frmAbout::design()
 {
-    cmdOK.setCaption(QStringLiteral("OK"));
+    cmdOK.setCaption(QCoreApplication::translate("About", "OK"));
     cmdOK.setDefault(true);
     picIcon.setPicture(pictures::aboutStrip);
-    cmdSysInfo.setCaption(QStringLiteral("&System Info..."));
+    cmdSysInfo.setCaption(QCoreApplication::translate("About", "&System Info..."));
     address(Label4, release::email, colors::pink, Font{});
     address(Label2, release::secondWebsite, colors::lavender, linkFont);
     Shape1.setFillColor(colors::navy);
@@ -127,7 +128,7 @@ void frmAbout::StartSysInfo()
 {
     const QString program = sysInfoProgram();
     if (program.isEmpty() || !platform_.shell.start(program))
-        platform_.dialogs.inform(QString(), QStringLiteral("System Information Is Unavailable At This Time"));
+        platform_.dialogs.inform(QString(), QCoreApplication::translate("About", "System Information Is Unavailable At This Time"));
 }
 
 // The tool a system registry names, else the first of the desktop's own.

@@ -4,11 +4,14 @@
 #include "expert/expert_strategy.h"
 #include "windows/hint_table.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cstdint>
 
 namespace {
 
-const QString title = QStringLiteral("Hint");
+QString title() { return QCoreApplication::translate("Hint", "Hint"); }
 
 enum class Decision : std::uint8_t { none, hold, row };
 
@@ -23,7 +26,7 @@ Decision decisionNow(const Module1& state)
 
 QString expected(double total)
 {
-    return QStringLiteral(": expected final score %1").arg(total, 0, 'f', 1);
+    return QCoreApplication::translate("Hint", ": expected final score %1").arg(QLocale().toString(total, 'f', 1));
 }
 
 // The dice to keep by number and face, for a reader, who cannot see the
@@ -33,10 +36,12 @@ QString keepNamed(const Module1& state, const optimal_policy::Hold& hold)
     QStringList dice;
     for (int n = 1; n <= Module1::dice; ++n) {
         if (hold.keep[std::size_t(n)])
-            dice << QStringLiteral("die %1 (%2)").arg(n).arg(state.dice_values[n]);
+            dice << QCoreApplication::translate("Hint", "die %1 (%2)").arg(n).arg(state.dice_values[n]);
     }
     const QString last = dice.takeLast();
-    return QStringLiteral("Keep ") + (dice.isEmpty() ? last : dice.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+    if (dice.isEmpty())
+        return QCoreApplication::translate("Hint", "Keep %1").arg(last);
+    return QCoreApplication::translate("Hint", "Keep %1 and %2").arg(dice.join(QCoreApplication::translate("Hint", ", ")), last);
 }
 
 } // namespace
@@ -48,18 +53,18 @@ void ary::hintx_Click()
 {
     const Decision decision = decisionNow(state);
     if (decision == Decision::none) {
-        platform.dialogs.inform(title, QStringLiteral("There is nothing to decide yet."));
+        platform.dialogs.inform(title(), QCoreApplication::translate("Hint", "There is nothing to decide yet."));
         return;
     }
     if (expertTable.state() == ExpertTable::State::unavailable) {
-        platform.dialogs.inform(title, expert.error() + QStringLiteral(" There is no hint without it."));
+        platform.dialogs.inform(title(), QCoreApplication::translate("Hint", "%1 There is no hint without it.").arg(expert.error()));
         return;
     }
     if (expert.table()) {
         showHint();
         return;
     }
-    const QString waiting = QStringLiteral("The Expert is still getting ready.");
+    const QString waiting = QCoreApplication::translate("Hint", "The Expert is still getting ready.");
     showHintLine(waiting);
     events.hinted(state, waiting);
     hintAwaitsTable_ = true;
@@ -91,13 +96,13 @@ ary::HintLine ary::hintAdvice(const optimal_policy::Table& table)
             keepFrame(n).setVisible(hold.keep[std::size_t(n)]);
             any = any || hold.keep[std::size_t(n)];
         }
-        const QString shown = (any ? QStringLiteral("Keep the framed dice") : QStringLiteral("Throw all five again"))
+        const QString shown = (any ? QCoreApplication::translate("Hint", "Keep the framed dice") : QCoreApplication::translate("Hint", "Throw all five again"))
                               + expected(hold.expected);
         return {shown, any ? keepNamed(state, hold) + expected(hold.expected) : QString()};
     }
     const optimal_policy::Row row = expert.bestRow(table, state);
     frameRow(row.row);
-    return {QStringLiteral("Take the framed row") + expected(row.expected), QString()};
+    return {QCoreApplication::translate("Hint", "Take the framed row") + expected(row.expected), QString()};
 }
 
 void ary::hintWhenReady()
@@ -106,7 +111,7 @@ void ary::hintWhenReady()
         return;
     hintAwaitsTable_ = false;
     if (!expert.table())
-        showHintLine(QStringLiteral("The Expert's table cannot be used."));
+        showHintLine(QCoreApplication::translate("Hint", "The Expert's table cannot be used."));
     else if (decisionNow(state) != Decision::none)
         showHint();
 }

@@ -2,6 +2,9 @@
 
 #include "rules/card.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 
 namespace {
@@ -9,12 +12,13 @@ namespace {
 QString ordinal(int n)
 {
     const int tens = n % 100;
-    const char* suffix = tens >= 11 && tens <= 13 ? "th"
-                         : n % 10 == 1           ? "st"
-                         : n % 10 == 2           ? "nd"
-                         : n % 10 == 3           ? "rd"
-                                                 : "th";
-    return QString::number(n) + QLatin1String(suffix);
+    //: A place in a ranking: 1st, 2nd, 3rd, 4th, 11th, 21st …; each form a translation of its own.
+    const char* place = tens >= 11 && tens <= 13 ? QT_TRANSLATE_NOOP("HintTable", "%1th")
+                        : n % 10 == 1            ? QT_TRANSLATE_NOOP("HintTable", "%1st")
+                        : n % 10 == 2            ? QT_TRANSLATE_NOOP("HintTable", "%1nd")
+                        : n % 10 == 3            ? QT_TRANSLATE_NOOP("HintTable", "%1rd")
+                                                 : QT_TRANSLATE_NOOP("HintTable", "%1th");
+    return QCoreApplication::translate("HintTable", place).arg(QLocale().toString(n));
 }
 
 QString keptText(const optimal_policy::Counts& kept)
@@ -22,21 +26,29 @@ QString keptText(const optimal_policy::Counts& kept)
     QStringList faces;
     for (int face = 1; face < int(kept.size()); ++face) {
         for (int i = 0; i < kept[std::size_t(face)]; ++i)
-            faces << QString::number(face);
+            faces << QLocale().toString(face);
     }
-    return faces.isEmpty() ? QStringLiteral("Throw all five again") : QStringLiteral("Keep ") + faces.join(u' ');
+    if (faces.isEmpty())
+        return QCoreApplication::translate("HintTable", "Throw all five again");
+    //: A hold: %1 the faces kept, apart by spaces, as "Keep 6 6".
+    return QCoreApplication::translate("HintTable", "Keep %1").arg(faces.join(u' '));
 }
 
 QString rowText(const choice_ranking::RankedRow& row)
 {
-    return QStringLiteral("%1 for %2").arg(card::captions[std::size_t(row.row)]).arg(row.score);
+    //: A row to score: %1 the row, %2 its points, as "Chance for 21".
+    return QCoreApplication::translate("HintTable", "%1 for %2").arg(card::caption(row.row), QLocale().toString(row.score));
 }
 
 } // namespace
 
+HintTable::HintTable() : Form(QCoreApplication::translate("HintTable", "Hint: every choice ranked"), 5400, 4800) {}
+
 QString HintTable::difference(double points)
 {
-    return points == 0 ? QStringLiteral("0") : QChar(0x2212) + QString::number(-points, 'f', 2);
+    if (points == 0)
+        return QLocale().toString(0);
+    return QChar(0x2212) + QLocale().toString(-points, 'f', 2);
 }
 
 void HintTable::fillHolds(const optimal_policy::Table& table, const win_chance::Position& at,
@@ -75,7 +87,9 @@ QString HintTable::rankText(const choice_ranking::Rank& rank)
 {
     if (rank.rank == 0)
         return QString();
-    return QStringLiteral("%1 of %2, %3").arg(ordinal(rank.rank)).arg(rank.count).arg(difference(rank.difference));
+    //: %1: the place, as "4th"; %2: how many choices there are; %3: the points given up, as "−2.73".
+    return QCoreApplication::translate("HintTable", "%1 of %2, %3")
+        .arg(ordinal(rank.rank), QLocale().toString(rank.count), difference(rank.difference));
 }
 
 // The lines show at once; their chances follow from the worker.
@@ -116,16 +130,20 @@ QString HintTable::shown(const Line& line) const
 {
     if (!line.mine)
         return line.choice;
-    return chooser_.isEmpty() ? QStringLiteral("%1 (yours)").arg(line.choice)
-                              : QStringLiteral("%1 (%2's)").arg(line.choice, chooser_);
+    //: The player's own choice in the table.
+    return chooser_.isEmpty() ? QCoreApplication::translate("HintTable", "%1 (yours)").arg(line.choice)
+                              //: A player's choice in the table; %2: the player's name.
+                              : QCoreApplication::translate("HintTable", "%1 (%2's)").arg(line.choice, chooser_);
 }
 
 QString HintTable::choiceText() const
 {
     if (rank_.isEmpty())
         return QString();
-    return chooser_.isEmpty() ? QStringLiteral("Your choice: %1").arg(rank_)
-                              : QStringLiteral("%1's choice: %2").arg(chooser_, rank_);
+    //: %1: where the choice stands, as "4th of 18, −2.73".
+    return chooser_.isEmpty() ? QCoreApplication::translate("HintTable", "Your choice: %1").arg(rank_)
+                              //: %1: the player's name; %2: where the choice stands, as "4th of 18, −2.73".
+                              : QCoreApplication::translate("HintTable", "%1's choice: %2").arg(chooser_, rank_);
 }
 
 QString HintTable::chanceText() const
@@ -133,24 +151,27 @@ QString HintTable::chanceText() const
     if (lines_.empty())
         return QString();
     if (chances_.size() < lines_.size())
-        return QStringLiteral("The chances to win after each choice are being reckoned.");
+        return QCoreApplication::translate("HintTable", "The chances to win after each choice are being reckoned.");
     const auto widest = std::max_element(chances_.begin(), chances_.end(), [](const auto& a, const auto& b) {
         return a.standardError < b.standardError;
     });
     if (widest->rollouts == 0)
-        return QStringLiteral("The chances to win are exact: the game is over after each choice.");
-    return QStringLiteral("Each chance to win is from %1 games played out, with a standard error of at most %2 %.")
-        .arg(widest->rollouts)
-        .arg(100 * widest->standardError, 0, 'f', 2);
+        return QCoreApplication::translate("HintTable", "The chances to win are exact: the game is over after each choice.");
+    //: %1: the games played out (a large number); %2: the error in percent, as "0.61".
+    return QCoreApplication::translate("HintTable", "Each chance to win is from %1 games played out, with a standard error of at most %2 %.")
+        .arg(QLocale().toString(widest->rollouts), QLocale().toString(100 * widest->standardError, 'f', 2));
 }
 
 QString HintTable::reading() const
 {
     QStringList best;
     for (std::size_t i = 0; i < std::min<std::size_t>(3, lines_.size()); ++i)
-        best << QStringLiteral("%1, %2").arg(lines_[i].choice).arg(lines_[i].expected, 0, 'f', 1);
-    QString read = QStringLiteral("Best: ") + best.join(QStringLiteral("; ")) + u'.';
-    if (!rank_.isEmpty())
-        read += u' ' + choiceText() + u'.';
-    return read;
+        //: A choice and its expected final score, as "Keep 6 6, 187.4".
+        best << QCoreApplication::translate("HintTable", "%1, %2").arg(lines_[i].choice, QLocale().toString(lines_[i].expected, 'f', 1));
+    //: For a screen reader: %1 the best three choices with their expected final scores, apart by "; ".
+    const QString read = QCoreApplication::translate("HintTable", "Best: %1.").arg(best.join(QCoreApplication::translate("HintTable", "; ")));
+    if (rank_.isEmpty())
+        return read;
+    //: %1: the best choices, the sentence above; %2: the player's choice, as "Your choice: 4th of 18, −2.73".
+    return QCoreApplication::translate("HintTable", "%1 %2.").arg(read, choiceText());
 }

@@ -29,7 +29,7 @@ public:
         std::optional<double> chance;
     };
 
-    HintTable() : Form(QStringLiteral("Hint: every choice ranked"), 5400, 4800) {}
+    HintTable();
 
     // The dice to keep after the first throw in `at`, `mine` the multiset the
     // chooser holds. `chooser` names them in the rank's line; empty, it is

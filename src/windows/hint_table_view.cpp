@@ -3,8 +3,10 @@
 #include "platform/views/window_placement.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -12,8 +14,6 @@
 namespace {
 
 enum Column { choiceColumn, expectedColumn, differenceColumn, chanceColumn, columnCount };
-const QStringList headers{QStringLiteral("Choice"), QStringLiteral("Expected"), QStringLiteral("Difference"),
-                          QStringLiteral("Chance to win")};
 // Narrow enough to fit beside the game on a small screen.
 constexpr QSize windowSize{380, 360};
 constexpr int rowPadding = 4;
@@ -50,8 +50,10 @@ HintTableView::HintTableView(HintTable& table, QWidget* parent, const QWidget* g
 {
     rank_->setTextFormat(Qt::PlainText);
     rank_->setWordWrap(true);
-    choices_->setHorizontalHeaderLabels(headers);
-    choices_->setAccessibleName(QStringLiteral("Every choice ranked"));
+    choices_->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("HintTable", "Choice"), QCoreApplication::translate("HintTable", "Expected"),
+         QCoreApplication::translate("HintTable", "Difference"), QCoreApplication::translate("HintTable", "Chance to win")});
+    choices_->setAccessibleName(QCoreApplication::translate("HintTable", "Every choice ranked"));
     choices_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     choices_->verticalHeader()->hide();
     choices_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -89,16 +91,17 @@ void HintTableView::fill()
     for (int i = 0; i < int(lines.size()); ++i) {
         const HintTable::Line& line = lines[std::size_t(i)];
         const QString choice = control_.shown(line);
-        const QString chance = line.chance ? QStringLiteral("%1 %").arg(100 * *line.chance, 0, 'f', 1) : QString();
+        //: A chance to win in percent, %1 as "48.2".
+        const QString chance = line.chance ? QCoreApplication::translate("HintTable", "%1 %").arg(QLocale().toString(100 * *line.chance, 'f', 1)) : QString();
         choices_->setItem(i, choiceColumn, cell(choice, false, line.mine));
-        choices_->setItem(i, expectedColumn, cell(QString::number(line.expected, 'f', 2), true, line.mine));
+        choices_->setItem(i, expectedColumn, cell(QLocale().toString(line.expected, 'f', 2), true, line.mine));
         choices_->setItem(i, differenceColumn, cell(HintTable::difference(line.difference), true, line.mine));
         choices_->setItem(i, chanceColumn, cell(chance, true, line.mine));
     }
     for (int column : {expectedColumn, differenceColumn, chanceColumn})
         choices_->resizeColumnToContents(column);
     choices_->setUpdatesEnabled(true);
-    QStringList heading{QStringLiteral("The final total expected after each choice, best first.")};
+    QStringList heading{QCoreApplication::translate("HintTable", "The final total expected after each choice, best first.")};
     for (const QString& more : {control_.chanceText(), control_.choiceText()}) {
         if (!more.isEmpty())
             heading << more;

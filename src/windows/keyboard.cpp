@@ -2,6 +2,8 @@
 #include "rules/card.h"
 #include "windows/ary.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -58,7 +60,7 @@ void ary::enterRow()
     if (row == 0)
         take_row(framedRow);
     else if (state.card()[row].filled())
-        announce(QString(card::captions[row]) + QStringLiteral(" is filled"));
+        announce(QCoreApplication::translate("Keyboard", "%1 is filled").arg(card::caption(row)));
     else
         take_row(row);
 }

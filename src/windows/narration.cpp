@@ -4,6 +4,9 @@
 #include "rules/offers.h"
 #include "rules/totals.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 
 namespace {
@@ -22,15 +25,11 @@ QString faces(const Module1& game, const Narration::Dice& which)
     return read.join(u' ');
 }
 
-QString rowCaption(int row)
-{
-    return QString(card::captions[row]);
-}
-
 // A row with its value, as "Full House 25".
 QString entry(const card::Card& card, int row)
 {
-    return rowCaption(row) + u' ' + QString::number(card[row].value);
+    //: A row of the card and its value, as a screen reader says it: "Full House 25".
+    return QCoreApplication::translate("Narration", "%1 %2", "row and value").arg(card::caption(row), QLocale().toString(card[row].value));
 }
 
 // The best few offers a throw is read with; Tab to the rows reads them all.
@@ -46,21 +45,23 @@ QString offers(const card::Card& card)
             offered.push_back(r);
     }
     if (offered.empty())
-        return QStringLiteral("Offers: none");
+        return QCoreApplication::translate("Narration", "Offers: none");
     std::stable_sort(offered.begin(), offered.end(), [&card](int a, int b) { return card[a].value > card[b].value; });
     QStringList read;
     for (std::size_t k = 0; k < offered.size() && k < offersRead; ++k)
         read << entry(card, offered[k]);
     if (offered.size() > offersRead)
-        read << QStringLiteral("%1 more").arg(offered.size() - offersRead);
-    return QStringLiteral("Offers: ") + read.join(QStringLiteral(", "));
+        //: How many more rows the throw offers than the few read out.
+        read << QCoreApplication::translate("Narration", "%n more", nullptr, int(offered.size() - offersRead));
+    //: %1: the best rows offered with their values, as "Full House 25, Chance 21".
+    return QCoreApplication::translate("Narration", "Offers: %1").arg(read.join(QCoreApplication::translate("Narration", ", ")));
 }
 
 QString hold(const Module1& game, int n)
 {
-    return QStringLiteral("Die %1: %2, %3")
-        .arg(n)
-        .arg(evaluation::faceText(game.dice_values[n]), game.held[n] ? "held" : "not held");
+    //: %1: the die's number, %2: its face.
+    return (game.held[n] ? QCoreApplication::translate("Narration", "Die %1: %2, held") : QCoreApplication::translate("Narration", "Die %1: %2, not held"))
+        .arg(QLocale().toString(n), evaluation::faceText(game.dice_values[n]));
 }
 
 // A computer's holds as the faces it keeps, in the dice's order.
@@ -71,7 +72,10 @@ QString keeps(const Module1& game)
         if (game.held[n])
             kept << evaluation::faceText(game.dice_values[n]);
     }
-    return QStringLiteral("Keeps ") + (kept.isEmpty() ? QStringLiteral("none") : kept.join(u' '));
+    if (kept.isEmpty())
+        return QCoreApplication::translate("Narration", "Keeps none");
+    //: A computer's holds: %1 the faces it keeps, apart by spaces.
+    return QCoreApplication::translate("Narration", "Keeps %1").arg(kept.join(u' '));
 }
 
 // The row scored and the seat's total, with the bonus when this row wins
@@ -82,18 +86,22 @@ QString commit(const Module1& game, int seat, int row)
 {
     const card::Card& card = game.cards[std::size_t(seat)];
     const int bonus = card[card::bonus].value;
-    const QString total = QString::number(card[card::grandTotal].value);
+    const QString total = QLocale().toString(card[card::grandTotal].value);
     if (card::isUpper(row) && bonus != totals::bonusFor(card[card::upperSum].value - card[row].value))
-        return QStringLiteral("%1 bonus %2 total %3").arg(entry(card, row), QString::number(bonus), total);
-    return QStringLiteral("%1 total %2").arg(entry(card, row), total);
+        //: %1: the row scored with its value, %2: the bonus, %3: the seat's total. No commas: a reader pauses at each.
+        return QCoreApplication::translate("Narration", "%1 bonus %2 total %3").arg(entry(card, row), QLocale().toString(bonus), total);
+    //: %1: the row scored with its value, %2: the seat's total. No commas: a reader pauses at each.
+    return QCoreApplication::translate("Narration", "%1 total %2").arg(entry(card, row), total);
 }
 
 QString endScores(const Module1& game, const QString& result)
 {
     QStringList read;
     for (int seat = 1; seat <= Module1::seats; ++seat)
-        read << game.player_names[seat] + u' ' + card::cellText(card::grandTotal, game.cards[seat][card::grandTotal]);
-    return result + QStringLiteral(" End scores: ") + read.join(QStringLiteral(", "));
+        //: A player's name and final total.
+        read << QCoreApplication::translate("Narration", "%1 %2", "name and total").arg(game.player_names[seat], card::cellText(card::grandTotal, game.cards[seat][card::grandTotal]));
+    //: %1: the game's result, as the end-of-game box says it; %2: each player's name and final total.
+    return QCoreApplication::translate("Narration", "%1 End scores: %2").arg(result, read.join(QCoreApplication::translate("Narration", ", ")));
 }
 
 bool personPlays(const Module1& game)
@@ -102,6 +110,12 @@ bool personPlays(const Module1& game)
 }
 
 } // namespace
+
+QString narration::turnOf(const QString& name)
+{
+    //: %1: the player's name.
+    return QCoreApplication::translate("Narration", "%1's turn").arg(name);
+}
 
 void Narration::holdChanged(const Module1& game, int die)
 {
@@ -132,7 +146,8 @@ void Narration::follow(NarrationScreen& screen)
         moveFocus(screen);
     // The focus first, so the news it would cut short comes after it.
     if (!heard.isEmpty())
-        screen.speak(heard.join(QStringLiteral(". ")));
+        //: Between the sentences the screen reader hears at once.
+        screen.speak(heard.join(QCoreApplication::translate("Narration", ". ")));
     turnBegun_ = landed_ = finalHand_ = offersHeard_ = throwAwaited_ = framedMoved_ = false;
     heldBefore_ = {};
     commits_.clear();
@@ -145,7 +160,7 @@ QStringList Narration::news() const
 {
     QStringList news;
     if (turnBegun_)
-        news << game_.player_names[game_.current_player] + QStringLiteral("'s turn");
+        news << narration::turnOf(game_.player_names[game_.current_player]);
     const bool computer = game_.computerPlays();
     if (landed_) {
         // A computer's first throw is heard in the dice it keeps of it, its

@@ -8,6 +8,11 @@
 #include <optional>
 #include <vector>
 
+namespace narration {
+// Whose turn it is, as a reader hears it: "Player 1's turn".
+QString turnOf(const QString& name);
+} // namespace narration
+
 // What the narration needs of the main window: to speak, and to move the
 // focus where a person acts next.
 class NarrationScreen {

@@ -3,12 +3,14 @@
 #include "windows/ary.h"
 #include "windows/score_sheet.h"
 
+#include <QCoreApplication>
+
 void ary::newgamex_Click()
 {
     if (state.game_running
         && !platform.dialogs.askYesNo(
-            QStringLiteral("New Game"),
-            QStringLiteral("You are currently playing a game, are you sure you wish to start a new one?")))
+            QCoreApplication::translate("NewGame", "New Game"),
+            QCoreApplication::translate("NewGame", "You are currently playing a game, are you sure you wish to start a new one?")))
         return;
     hideRowFrame();
     // THROW DICE left live by an abandoned turn would throw, by Space, behind
@@ -37,7 +39,8 @@ void ary::newgamex_Click()
     state.hold_enabled = false;
     leader.setCaption(QStringLiteral("-"));
     player_det.setCaption(QString());
-    player_stp.setCaption(QStringLiteral("Game Setup"));
+    //: The status line, about 135 pixels wide: the two seats' kinds.
+    player_stp.setCaption(QCoreApplication::translate("MainWindow", "Game Setup"));
     lampLight_ = Lamps::dark;
     showLamps();
     state.held = {};
@@ -65,9 +68,11 @@ void ary::startGame(bool firstComputer, const QString& firstName, bool secondCom
         expertTable.need();
     // The status line names an Expert seat where it says "Comp" for the usual computer.
     auto seatName = [this](int seat) {
-        return QLatin1String(!state.is_computer[seat] ? "Player" : state.is_expert[seat] ? "Expert" : "Comp");
+        if (!state.is_computer[seat])
+            return QCoreApplication::translate("MainWindow", "Player");
+        return state.is_expert[seat] ? QCoreApplication::translate("MainWindow", "Expert") : QCoreApplication::translate("MainWindow", "Comp");
     };
-    player_stp.setCaption(seatName(1) + QStringLiteral(" vs. ") + seatName(2));
+    player_stp.setCaption(QCoreApplication::translate("MainWindow", "%1 vs. %2").arg(seatName(1), seatName(2)));
     state.cards = {};
     state.game_running = true;
     state.game_over = false;

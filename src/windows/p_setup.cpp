@@ -3,6 +3,8 @@
 #include "rules/player_name.h"
 #include "windows/colors.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr Font setupFont{8.25};
@@ -30,7 +32,7 @@ void option(OptionButton& button, const QString& caption, bool selected)
 } // namespace
 
 p_setup::p_setup(Random& random, Form& main)
-    : Form(QStringLiteral("QR Player Setup"), 3840, 3270), random_(random), main_(main)
+    : Form(QCoreApplication::translate("Setup", "QR Player Setup"), 3840, 3270), random_(random), main_(main)
 {
     setOwner(main);
     setBackColor(colors::lightGrey);
@@ -63,24 +65,25 @@ void p_setup::loading()
 // Every load starts from the window's design state.
 void p_setup::design()
 {
-    Frame1.setCaption(QStringLiteral("[ Player Setup ]"));
+    Frame1.setCaption(QCoreApplication::translate("Setup", "[ Player Setup ]"));
     Frame1.setFont(setupBold);
     for (Picture* panel : {&Picture1, &Picture2})
         panel->setBackColor(colors::grey);
-    option(Option1, QStringLiteral("Computer"), false);
-    option(Option4, QStringLiteral("Human"), true);
-    option(Option2, QStringLiteral("Human"), false);
-    option(Option3, QStringLiteral("Computer"), true);
-    player_name1.setText(QStringLiteral("Player 1"));
+    //: The setup's seat buttons, about 90 pixels wide, one line.
+    option(Option1, QCoreApplication::translate("Setup", "Computer"), false);
+    option(Option4, QCoreApplication::translate("Setup", "Human"), true);
+    option(Option2, QCoreApplication::translate("Setup", "Human"), false);
+    option(Option3, QCoreApplication::translate("Setup", "Computer"), true);
+    player_name1.setText(QCoreApplication::translate("Seat", "Player %1").arg(1));
     player_name1.setBorder(true);
     player_name1.setEnabled(true);
-    player_name2.setText(QStringLiteral("Computer"));
+    player_name2.setText(QCoreApplication::translate("Setup", "Computer"));
     player_name2.setBorder(false);
     player_name2.setEnabled(false);
-    seatLabels(Label2, Label1, QStringLiteral("Player 1"));
-    seatLabels(Label4, Label3, QStringLiteral("Player 2"));
-    Command2.setCaption(QStringLiteral("Continue"));
-    Command1.setCaption(QStringLiteral("Cancel"));
+    seatLabels(Label2, Label1, QCoreApplication::translate("Seat", "Player %1").arg(1));
+    seatLabels(Label4, Label3, QCoreApplication::translate("Seat", "Player %1").arg(2));
+    Command2.setCaption(QCoreApplication::translate("Setup", "Continue"));
+    Command1.setCaption(QCoreApplication::translate("Setup", "Cancel"));
     for (Button* b : {&Command1, &Command2})
         b->setFont(setupFont);
 }
@@ -118,13 +121,13 @@ void p_setup::Option3_Click()
 
 void p_setup::Option4_Click()
 {
-    player_name1.setText(QStringLiteral("Player 1"));
+    player_name1.setText(QCoreApplication::translate("Seat", "Player %1").arg(1));
     player_name1.setEnabled(true);
 }
 
 void p_setup::Option2_Click()
 {
-    player_name2.setText(QStringLiteral("Player 2"));
+    player_name2.setText(QCoreApplication::translate("Seat", "Player %1").arg(2));
     player_name2.setEnabled(true);
 }
 

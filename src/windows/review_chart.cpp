@@ -3,6 +3,8 @@
 #include "windows/colors.h"
 #include "platform/views/qt_style.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,7 +20,6 @@ constexpr int leastHeight = 150;
 // Seat 1 solid navy, seat 2 dashed red: told apart without colour too.
 const std::array<QColor, 2> seatColours{toQColor(colors::navy), QColor(190, 0, 0)};
 const std::array<Qt::PenStyle, 2> seatStyles{Qt::SolidLine, Qt::DashLine};
-const QString roundsTitle = QStringLiteral("Round");
 
 // Grid steps of 1, 2 or 5 times a power of ten, about five lines high.
 double gridStep(double span)
@@ -32,24 +33,32 @@ double gridStep(double span)
     return 10 * power;
 }
 
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("ReviewChart", text);
+}
+
+QString number(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+
 } // namespace
 
-const ReviewChart::Titles ReviewChart::totals{QStringLiteral("Chart of the expected final total after each decision"),
-                                              QStringLiteral("Expected final total"),
-                                              QStringLiteral("a new card's average total (%1)"),
-                                              QStringLiteral(" (final total)"), 2};
-const ReviewChart::Titles ReviewChart::luck{QStringLiteral("Chart of the luck of the dice so far after each throw"),
-                                            QStringLiteral("Luck so far, points"),
-                                            QStringLiteral("even luck (%1)"),
-                                            QStringLiteral(" (the game's luck)"), 2};
+const ReviewChart::Titles ReviewChart::totals{QT_TRANSLATE_NOOP("ReviewChart", "Chart of the expected final total after each decision"),
+                                              QT_TRANSLATE_NOOP("ReviewChart", "Expected final total"),
+                                              QT_TRANSLATE_NOOP("ReviewChart", "a new card's average total (%1)"),
+                                              QT_TRANSLATE_NOOP("ReviewChart", " (final total)"), 2};
+const ReviewChart::Titles ReviewChart::luck{QT_TRANSLATE_NOOP("ReviewChart", "Chart of the luck of the dice so far after each throw"),
+                                            QT_TRANSLATE_NOOP("ReviewChart", "Luck so far, points"),
+                                            QT_TRANSLATE_NOOP("ReviewChart", "even luck (%1)"),
+                                            QT_TRANSLATE_NOOP("ReviewChart", " (the game's luck)"), 2};
 // Four positions a turn, two turns a round.
 const ReviewChart::Titles ReviewChart::chances{
-    QStringLiteral("Chart of each player's chance to win after every throw and decision"),
-    QStringLiteral("Chance to win, %"), QStringLiteral("even chances (%1 %)"), QStringLiteral(" (the result)"), 8};
+    QT_TRANSLATE_NOOP("ReviewChart", "Chart of each player's chance to win after every throw and decision"),
+    QT_TRANSLATE_NOOP("ReviewChart", "Chance to win, %"), QT_TRANSLATE_NOOP("ReviewChart", "even chances (%1 %)"),
+    QT_TRANSLATE_NOOP("ReviewChart", " (the result)"), 8};
 
 ReviewChart::ReviewChart(const Titles& titles, QWidget* parent) : QWidget(parent), titles_(titles)
 {
-    setAccessibleName(titles_.name);
+    setAccessibleName(translated(titles_.name));
     setFocusPolicy(Qt::TabFocus);
     setMinimumHeight(leastHeight);
 }
@@ -63,14 +72,13 @@ void ReviewChart::setLines(const std::array<Line, 2>& lines, double start)
         if (line.path.size() < 2)
             continue;
         const auto lowest = std::min_element(line.path.begin(), line.path.end());
-        told << QStringLiteral("%1 from %2 to %3%4, lowest %5")
-                    .arg(line.name)
-                    .arg(line.path.front(), 0, 'f', 1)
-                    .arg(line.path.back(), 0, 'f', 1)
-                    .arg(line.finished ? titles_.finished : QString())
-                    .arg(*lowest, 0, 'f', 1);
+        //: A player's line for a screen reader: %1 the name; %2 and %3 the first and last values; %4 " (final total)" or nothing; %5 the lowest value.
+        told << QCoreApplication::translate("ReviewChart", "%1 from %2 to %3%4, lowest %5")
+                    .arg(line.name, number(line.path.front(), 1), number(line.path.back(), 1),
+                         line.finished ? translated(titles_.finished) : QString(), number(*lowest, 1));
     }
-    setAccessibleDescription(told.isEmpty() ? QStringLiteral("No decisions yet.") : told.join(QStringLiteral("; ")));
+    setAccessibleDescription(told.isEmpty() ? QCoreApplication::translate("ReviewChart", "No decisions yet.")
+                                            : told.join(QCoreApplication::translate("ReviewChart", "; ")));
     update();
 }
 
@@ -96,7 +104,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
         }
     }
     if (!any) {
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No decisions yet."));
+        p.drawText(rect(), Qt::AlignCenter, QCoreApplication::translate("ReviewChart", "No decisions yet."));
         return;
     }
     const double step = gridStep(std::max(high - low, 10.0));
@@ -115,18 +123,19 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.drawLine(at(0, v), at(lastDecision, v));
         p.setPen(palette().text().color());
         p.drawText(QRectF(0, at(0, v).y() - line / 2.0, plot.left() - 6, line), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(v, 'f', 0));
+                   number(v, 0));
     }
     for (int round = 1; round <= turns; ++round) {
         const QPointF foot = at(titles_.stepsPerRound * round, low);
-        p.drawText(QRectF(foot.x() - 20, plot.bottom() + 2, 40, line), Qt::AlignCenter, QString::number(round));
+        p.drawText(QRectF(foot.x() - 20, plot.bottom() + 2, 40, line), Qt::AlignCenter, QLocale().toString(round));
     }
-    p.drawText(QRectF(plot.left(), plot.bottom() + line + 2, plot.width(), line), Qt::AlignCenter, roundsTitle);
+    p.drawText(QRectF(plot.left(), plot.bottom() + line + 2, plot.width(), line), Qt::AlignCenter,
+               QCoreApplication::translate("ReviewChart", "Round"));
     // Up the whole height, which a short chart's title needs.
     p.save();
     p.translate(0, height() / 2.0);
     p.rotate(-90);
-    p.drawText(QRectF(-height() / 2.0, 0, height(), line), Qt::AlignCenter, titles_.values);
+    p.drawText(QRectF(-height() / 2.0, 0, height(), line), Qt::AlignCenter, translated(titles_.values));
     p.restore();
     p.setPen(QPen(grid, 1, Qt::DotLine));
     p.drawLine(at(0, start_), at(lastDecision, start_));
@@ -145,7 +154,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
     p.drawLine(QPointF(x, line / 2.0 + 2), QPointF(x + 24, line / 2.0 + 2));
     p.setPen(palette().text().color());
     p.drawText(QPointF(x + 30, fm.ascent() + 2),
-               titles_.baseline.arg(start_, 0, 'f', 0));
+               translated(titles_.baseline).arg(number(start_, 0)));
     for (int s = 0; s < 2; ++s) {
         const Line& l = lines_[s];
         if (l.path.empty())
@@ -173,6 +182,6 @@ void ReviewChart::paintEvent(QPaintEvent*)
         }
         p.setPen(seatColours[s]);
         p.drawText(QRectF(end.x() + 8, labelY - line / 2.0, width() - end.x() - 8, line),
-                   Qt::AlignLeft | Qt::AlignVCenter, QString::number(l.path.back(), 'f', 0));
+                   Qt::AlignLeft | Qt::AlignVCenter, number(l.path.back(), 0));
     }
 }

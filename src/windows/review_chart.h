@@ -14,12 +14,13 @@
 // last values of finished lines are marked.
 class ReviewChart : public QWidget {
 public:
+    // The English texts, translated where they show.
     struct Titles {
-        QString name;     // the chart's, for a screen reader
-        QString values;   // the side axis's title
-        QString baseline; // the baseline's legend, %1 its value
-        QString finished; // after a finished line's last value, for a screen reader
-        int stepsPerRound; // values along the foot for each round
+        const char* name;     // the chart's, for a screen reader
+        const char* values;   // the side axis's title
+        const char* baseline; // the baseline's legend, %1 its value
+        const char* finished; // after a finished line's last value, for a screen reader
+        int stepsPerRound;    // values along the foot for each round
     };
     static const Titles totals;
     static const Titles luck;

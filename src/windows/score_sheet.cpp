@@ -4,6 +4,9 @@
 #include "rules/recorded_card.h"
 #include "rules/totals.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 
 namespace {
@@ -38,7 +41,7 @@ std::vector<ScoreSheet::ChanceCosts> costsOf(const std::vector<game_positions::M
 } // namespace
 
 ScoreSheet::ScoreSheet(const Module1& game, const GameRecord& record, const ExpertTable& table)
-    : Form(QStringLiteral("Score Sheet"), 11700, 9000), game_(game), record_(record), table_(table)
+    : Form(QCoreApplication::translate("ScoreSheet", "Score Sheet"), 11700, 9000), game_(game), record_(record), table_(table)
 {
 }
 
@@ -50,7 +53,7 @@ bool ScoreSheet::onSheet() const
 
 QString ScoreSheet::name(int seat) const
 {
-    return onSheet() ? game_.player_names[seat] : QStringLiteral("Seat %1").arg(seat);
+    return onSheet() ? game_.player_names[seat] : QCoreApplication::translate("ScoreSheet", "Seat %1").arg(QLocale().toString(seat));
 }
 
 card::Column ScoreSheet::column(int seat) const
@@ -86,20 +89,21 @@ QString ScoreSheet::standing() const
     if (over()) {
         const int first = card::grandTotalOf(column(1)), second = card::grandTotalOf(column(2));
         if (const int seat = leader())
-            return QStringLiteral("Game over: %1 wins, %2 to %3.")
-                .arg(name(seat))
-                .arg(std::max(first, second))
-                .arg(std::min(first, second));
-        return QStringLiteral("Game over: a draw at %1.").arg(first);
+            //: %1: the winner's name; %2 and %3: the winner's and the other's totals.
+            return QCoreApplication::translate("ScoreSheet", "Game over: %1 wins, %2 to %3.")
+                .arg(name(seat), QLocale().toString(std::max(first, second)), QLocale().toString(std::min(first, second)));
+        //: %1: both players' total.
+        return QCoreApplication::translate("ScoreSheet", "Game over: a draw at %1.").arg(QLocale().toString(first));
     }
     if (const int seat = seatAtPlay()) {
         const int round = card::filledScoringRows(column(seat)) + (game_.phase == Module1::Phase::passingTurn ? 0 : 1);
-        return QStringLiteral("Round %1 of %2: %3 to play.")
-            .arg(std::min(round, int(card::scoringRows.size())))
-            .arg(card::scoringRows.size())
-            .arg(name(seat));
+        //: %1: the round in play; %2: the rounds a game has; %3: the name of the player at play.
+        return QCoreApplication::translate("ScoreSheet", "Round %1 of %2: %3 to play.")
+            .arg(QLocale().toString(std::min(round, int(card::scoringRows.size()))),
+                 QLocale().toString(int(card::scoringRows.size())), name(seat));
     }
-    return QStringLiteral("No game in play: File > New Game starts one.");
+    //: "File > New Game" names the menu command as the menus show it.
+    return QCoreApplication::translate("ScoreSheet", "No game in play: File > New Game starts one.");
 }
 
 // Never waits for the table: a shown sheet asking for it starts its read,
@@ -117,8 +121,9 @@ std::optional<game_review::Review> ScoreSheet::review() const
 QString ScoreSheet::reviewUnavailable() const
 {
     if (table_.state() == ExpertTable::State::reading)
-        return QStringLiteral("The Expert computer's table is still being read; the review shows once it is.");
-    return table_.error() + QStringLiteral(" The review needs it; the score sheet works without it.");
+        return QCoreApplication::translate("ScoreSheet", "The Expert computer's table is still being read; the review shows once it is.");
+    //: %1: why the Expert's table cannot be used, a sentence or more.
+    return QCoreApplication::translate("ScoreSheet", "%1 The review needs it; the score sheet works without it.").arg(table_.error());
 }
 
 ScoreSheet::UpperProgress ScoreSheet::upper(int seat) const
@@ -139,24 +144,26 @@ QString ScoreSheet::upperText(int seat) const
 {
     const UpperProgress p = upper(seat);
     const int ahead = p.points - p.par;
-    QString text = QStringLiteral("%1: upper rows %2 in %3 of 6, ")
-                       .arg(name(seat))
-                       .arg(p.points)
-                       .arg(p.filled);
-    text += ahead == 0 ? QStringLiteral("level with three of each face")
-            : ahead > 0 ? QStringLiteral("%1 ahead of three of each face").arg(ahead)
-                        : QStringLiteral("%1 behind three of each face").arg(-ahead);
+    const QString par = ahead == 0 ? QCoreApplication::translate("ScoreSheet", "level with three of each face")
+                        : ahead > 0 ? QCoreApplication::translate("ScoreSheet", "%1 ahead of three of each face").arg(QLocale().toString(ahead))
+                                    : QCoreApplication::translate("ScoreSheet", "%1 behind three of each face").arg(QLocale().toString(-ahead));
+    //: %1: the player's name; %2: the upper rows' points; %3: how many of the six are filled; %4: how they stand against three of each face, as "2 ahead of three of each face". What the bonus needs follows.
+    QString text = QCoreApplication::translate("ScoreSheet", "%1: upper rows %2 in %3 of 6, %4")
+                       .arg(name(seat), QLocale().toString(p.points), QLocale().toString(p.filled), par);
     const int won = totals::bonusFor(p.points);
     // The tiers run highest first: the next one up is the lowest not yet reached.
     const auto next = std::find_if(totals::bonusTiers.rbegin(), totals::bonusTiers.rend(),
                                    [&p](const totals::BonusTier& tier) { return p.points < tier.from; });
     if (won > 0)
-        text += QStringLiteral("; bonus %1 won").arg(won);
+        //: Follows the upper rows' line; %1: the bonus won.
+        text += QCoreApplication::translate("ScoreSheet", "; bonus %1 won").arg(QLocale().toString(won));
     if (next == totals::bonusTiers.rend())
         return text + u'.';
     if (p.filled == int(card::upperRows.size()))
-        return text + (won > 0 ? QStringLiteral(".") : QStringLiteral("; no bonus."));
-    return text + QStringLiteral("; %1 more for a bonus of %2.").arg(next->from - p.points).arg(next->bonus);
+        return text + (won > 0 ? QStringLiteral(".") : QCoreApplication::translate("ScoreSheet", "; no bonus."));
+    //: Ends the upper rows' line; %1: the points still needed; %2: the bonus they win.
+    return text + QCoreApplication::translate("ScoreSheet", "; %1 more for a bonus of %2.")
+                      .arg(QLocale().toString(next->from - p.points), QLocale().toString(next->bonus));
 }
 
 const optimal_policy::Table* ScoreSheet::readyTable() const

@@ -9,9 +9,11 @@
 #include "windows/review_chart.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
@@ -23,18 +25,39 @@ namespace {
 enum Column { roundColumn, seatColumn, thrownColumn, firstLuckColumn, heldColumn, expertHeldColumn, holdCostColumn,
               holdChanceColumn, handColumn, secondLuckColumn, rowColumn, expertRowColumn, rowCostColumn,
               rowChanceColumn, columnCount };
-const QStringList decisionHeaders{QStringLiteral("Round"),        QStringLiteral("Player"),
-                                  QStringLiteral("First throw"),  QStringLiteral("First throw's luck"),
-                                  QStringLiteral("Held"),         QStringLiteral("Expert held"),
-                                  QStringLiteral("Hold cost"),    QStringLiteral("Chance lost by hold"),
-                                  QStringLiteral("Final hand"),   QStringLiteral("Second throw's luck"),
-                                  QStringLiteral("Row taken"),    QStringLiteral("Expert's row"),
-                                  QStringLiteral("Row cost"),     QStringLiteral("Chance lost by row")};
-const QString reviewIntro = QStringLiteral(
-    "The Expert is the computer player (File > Expert Computer) whose every choice gives the best final total "
-    "on average; the cost of a hold or a row is the points it lost, on average, against the Expert's choice. "
-    "A throw's luck is what its dice changed in the total expected under the Expert's play from there. "
-    "Choose a decision in the table to see every choice ranked at its moment.");
+constexpr std::array<const char*, columnCount> decisionHeaders{
+    QT_TRANSLATE_NOOP("ScoreSheet", "Round"),        QT_TRANSLATE_NOOP("ScoreSheet", "Player"),
+    QT_TRANSLATE_NOOP("ScoreSheet", "First throw"),  QT_TRANSLATE_NOOP("ScoreSheet", "First throw's luck"),
+    QT_TRANSLATE_NOOP("ScoreSheet", "Held"),         QT_TRANSLATE_NOOP("ScoreSheet", "Expert held"),
+    QT_TRANSLATE_NOOP("ScoreSheet", "Hold cost"),    QT_TRANSLATE_NOOP("ScoreSheet", "Chance lost by hold"),
+    QT_TRANSLATE_NOOP("ScoreSheet", "Final hand"),   QT_TRANSLATE_NOOP("ScoreSheet", "Second throw's luck"),
+    QT_TRANSLATE_NOOP("ScoreSheet", "Row taken"),    QT_TRANSLATE_NOOP("ScoreSheet", "Expert's row"),
+    QT_TRANSLATE_NOOP("ScoreSheet", "Row cost"),     QT_TRANSLATE_NOOP("ScoreSheet", "Chance lost by row")};
+
+QString decisionHeader(int column)
+{
+    return QCoreApplication::translate("ScoreSheet", decisionHeaders[std::size_t(column)]);
+}
+
+QStringList decisionHeaderTexts()
+{
+    QStringList texts;
+    for (int column = 0; column < columnCount; ++column)
+        texts << decisionHeader(column);
+    return texts;
+}
+
+QString reviewIntro()
+{
+    return QCoreApplication::translate(
+        "ScoreSheet",
+        "The Expert is the computer player (File > Expert Computer) whose every choice gives the best final total "
+        "on average; the cost of a hold or a row is the points it lost, on average, against the Expert's choice. "
+        "A throw's luck is what its dice changed in the total expected under the Expert's play from there. "
+        "Choose a decision in the table to see every choice ranked at its moment.");
+}
+
+QString blank() { return QCoreApplication::translate("ScoreSheet", "blank"); }
 const QChar minus(0x2212);
 // A long name is cut short in the review's table, whose other columns fit
 // their contents.
@@ -56,9 +79,18 @@ QAccessibleInterface* sheetAccessible(const QString&, QObject* object)
 // What a reader hears of a cell: its column's name (and the row's caption
 // on the first column) before the value, as a sighted player reads them
 // off the headers: "Twos: Ann 6", "Brom 4".
-void readAs(QTableWidgetItem& cell, const QString& heading, const QString& empty = QStringLiteral("blank"))
+void readAs(QTableWidgetItem& cell, const QString& heading, const QString& empty = blank())
 {
-    cell.setData(Qt::AccessibleTextRole, heading + u' ' + (cell.text().isEmpty() ? empty : cell.text()));
+    //: A cell of the sheet's tables as a screen reader reads it: %1 its heading, as "Twos: Ann" or "Held:", %2 its value.
+    cell.setData(Qt::AccessibleTextRole, QCoreApplication::translate("ScoreSheet", "%1 %2", "heading and value")
+                                             .arg(heading, cell.text().isEmpty() ? empty : cell.text()));
+}
+
+// A decision's column heading as a reader hears it before the cell.
+QString decisionHeading(int column)
+{
+    //: A column's heading before the cell's value, as "Held: 6 6".
+    return QCoreApplication::translate("ScoreSheet", "%1:").arg(decisionHeader(column));
 }
 
 QTableWidgetItem* item(const QString& text)
@@ -73,15 +105,17 @@ QString facesText(const TurnRecord::Faces& faces, const TurnRecord::Dice& which,
     QStringList shown;
     for (int n = 0; n < Module1::dice; ++n) {
         if (all || which[n])
-            shown << QString::number(faces[n]);
+            shown << QLocale().toString(faces[n]);
     }
-    return shown.isEmpty() ? QStringLiteral("none") : shown.join(u' ');
+    //: No dice held.
+    return shown.isEmpty() ? QCoreApplication::translate("ScoreSheet", "none") : shown.join(u' ');
 }
 
 // A row with what it scored, or would have scored, with the final hand.
 QString rowText(int row, int points)
 {
-    return QStringLiteral("%1 %2").arg(card::captions[row]).arg(points);
+    //: A row and its points, as "Full House 25".
+    return QCoreApplication::translate("ScoreSheet", "%1 %2", "row and points").arg(card::caption(row), QLocale().toString(points));
 }
 
 int pointsFor(int row, const TurnRecord::Faces& faces)
@@ -96,10 +130,11 @@ QString costText(const QString& name, const game_review::Seat& seat)
 {
     const double total = seat.lostByHolds + seat.lostByRows;
     if (total == 0)
-        return QStringLiteral("%1 chose as the Expert would every time.").arg(name);
-    return QStringLiteral("%1's decisions cost %2 points against the Expert's: %3 by holds, %4 by rows.")
-        .arg(name, QString::number(total, 'f', 1), QString::number(seat.lostByHolds, 'f', 1),
-             QString::number(seat.lostByRows, 'f', 1));
+        return QCoreApplication::translate("ScoreSheet", "%1 chose as the Expert would every time.").arg(name);
+    //: %1: the player's name; %2: the points lost in all; %3 and %4: those lost by holds and by rows.
+    return QCoreApplication::translate("ScoreSheet", "%1's decisions cost %2 points against the Expert's: %3 by holds, %4 by rows.")
+        .arg(name, QLocale().toString(total, 'f', 1), QLocale().toString(seat.lostByHolds, 'f', 1),
+             QLocale().toString(seat.lostByRows, 'f', 1));
 }
 
 // A seat's final total, or the total it expects so far, as a fresh card's
@@ -107,14 +142,16 @@ QString costText(const QString& name, const game_review::Seat& seat)
 QString splitText(const QString& name, const game_review::Seat& seat, bool finished)
 {
     const double total = seat.start + seat.luck - seat.lost();
-    const QString luck = QStringLiteral("%1 %2 luck")
-                             .arg(seat.luck < 0 ? minus : QChar(u'+'))
-                             .arg(std::abs(seat.luck), 0, 'f', 1);
-    const QString shown
-        = finished ? QString::number(std::lround(total)) : QStringLiteral("now expects %1").arg(total, 0, 'f', 1);
-    return QStringLiteral("%1 %2 = %3 expected %4 %5 %6 lost by decisions")
-        .arg(name, shown, QString::number(seat.start, 'f', 1), luck, QString(minus),
-             QString::number(seat.lost(), 'f', 1));
+    //: %1: a plus or minus sign; %2: the points the dice's luck gave or took, as "+ 3.2 luck".
+    const QString luck = QCoreApplication::translate("ScoreSheet", "%1 %2 luck")
+                             .arg(seat.luck < 0 ? minus : QChar(u'+'), QLocale().toString(std::abs(seat.luck), 'f', 1));
+    //: %1: the total a player's game expects so far.
+    const QString shown = finished ? QLocale().toString(int(std::lround(total)))
+                                   : QCoreApplication::translate("ScoreSheet", "now expects %1").arg(QLocale().toString(total, 'f', 1));
+    //: A sum: %1 the player's name; %2 the final total or "now expects 187.4"; %3 a new card's expectation; %4 the luck, as "+ 3.2 luck"; %5 a minus sign; %6 the points lost by decisions.
+    return QCoreApplication::translate("ScoreSheet", "%1 %2 = %3 expected %4 %5 %6 lost by decisions")
+        .arg(name, shown, QLocale().toString(seat.start, 'f', 1), luck, QString(minus),
+             QLocale().toString(seat.lost(), 'f', 1));
 }
 
 QTableWidgetItem* luckItem(const game_review::Turn& turn, int thrown)
@@ -123,7 +160,7 @@ QTableWidgetItem* luckItem(const game_review::Turn& turn, int thrown)
         return item(QString());
     const double luck = turn.thrown[std::size_t(thrown)].luck();
     const QString sign = luck > 0 ? QStringLiteral("+") : luck < 0 ? QString(minus) : QString();
-    QTableWidgetItem* cell = item(sign + QString::number(std::abs(luck), 'f', 2));
+    QTableWidgetItem* cell = item(sign + QLocale().toString(std::abs(luck), 'f', 2));
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return cell;
 }
@@ -143,25 +180,26 @@ std::vector<double> luckPath(const game_review::Seat& seat)
 QString chanceText(const ScoreSheet& sheet, const ScoreSheet::WinChances& chances)
 {
     if (chances.known.empty())
-        return chances.wanted == 0 ? QString() : QStringLiteral("The chances to win are being reckoned.");
+        return chances.wanted == 0 ? QString() : QCoreApplication::translate("ScoreSheet", "The chances to win are being reckoned.");
     const win_chance::Chances& last = chances.known.back();
-    QString text = QStringLiteral("Chance to win: %1 %2 %, %3 %4 %")
-                       .arg(sheet.name(1))
-                       .arg(100 * last.chance[1], 0, 'f', 1)
-                       .arg(sheet.name(2))
-                       .arg(100 * last.chance[2], 0, 'f', 1);
+    //: %1 and %3: the players' names; %2 and %4: their chances in percent, as "48.2".
+    QString text = QCoreApplication::translate("ScoreSheet", "Chance to win: %1 %2 %, %3 %4 %")
+                       .arg(sheet.name(1), QLocale().toString(100 * last.chance[1], 'f', 1), sheet.name(2),
+                            QLocale().toString(100 * last.chance[2], 'f', 1));
     if (last.rollouts > 0)
-        text += QStringLiteral(" (standard error %1 %, %2 games played out)")
-                    .arg(100 * last.standardError, 0, 'f', 2)
-                    .arg(last.rollouts);
+        //: Follows the chances to win; %1: the error in percent, as "0.61"; %2: the games played out.
+        text += QCoreApplication::translate("ScoreSheet", " (standard error %1 %, %2 games played out)")
+                    .arg(QLocale().toString(100 * last.standardError, 'f', 2), QLocale().toString(last.rollouts));
     if (chances.known.size() < chances.wanted)
-        text += QStringLiteral("; %1 of %2 moves reckoned so far").arg(chances.known.size()).arg(chances.wanted);
+        //: Follows the chances to win while they are reckoned; %1 of %2 moves.
+        text += QCoreApplication::translate("ScoreSheet", "; %1 of %2 moves reckoned so far")
+                    .arg(QLocale().toString(qulonglong(chances.known.size())), QLocale().toString(qulonglong(chances.wanted)));
     return text + u'.';
 }
 
 QString lossText(double lost)
 {
-    return lost == 0 ? QStringLiteral("0") : QString::number(lost, 'f', 2);
+    return lost == 0 ? QLocale().toString(0) : QLocale().toString(lost, 'f', 2);
 }
 
 QTableWidgetItem* lossItem(double lost)
@@ -185,9 +223,11 @@ QTableWidgetItem* chanceCostItem(const std::optional<double>& cost)
 {
     QString text;
     if (cost && *cost == 0)
-        text = QStringLiteral("0");
+        text = QLocale().toString(0);
     else if (cost)
-        text = QStringLiteral("%1%2 %").arg(*cost < 0 ? QString(minus) : QString()).arg(100 * std::abs(*cost), 0, 'f', 1);
+        //: A cost in the chance to win: %1 a minus sign or nothing; %2 percentage points, as "4.5".
+        text = QCoreApplication::translate("ScoreSheet", "%1%2 %")
+                   .arg(*cost < 0 ? QString(minus) : QString(), QLocale().toString(100 * std::abs(*cost), 'f', 1));
     QTableWidgetItem* cell = item(text);
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return cell;
@@ -212,9 +252,10 @@ QTableWidget* table(int columns, const QString& name, QWidget* parent)
 ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     : QWidget(nullptr, Qt::Window), FormWindow(sheet, *this), sheet_(sheet), game_(game),
       standing_(new name_text::Label(this)), pages_(new QTabWidget(this)),
-      cards_(table(Module1::seats, QStringLiteral("Both cards"), pages_)), intro_(new QLabel(reviewIntro)),
+      cards_(table(Module1::seats, QCoreApplication::translate("ScoreSheet", "Both cards"), pages_)),
+      intro_(new QLabel(reviewIntro())),
       lost_(new name_text::Label), chance_(new QLabel),
-      decisions_(table(columnCount, QStringLiteral("Every decision against the Expert's"), pages_)),
+      decisions_(table(columnCount, QCoreApplication::translate("ScoreSheet", "Every decision against the Expert's"), pages_)),
       chosen_(new HintTableView(sheet.chosen(), *pages_)), chart_(new ReviewChart), luckChart_(new ReviewChart(ReviewChart::luck)),
       chanceChart_(new ReviewChart(ReviewChart::chances)), cardsEnd_(new QLabel)
 {
@@ -243,10 +284,10 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     cards_->setRowCount(Module1::rows);
     QStringList captions;
     for (int r = 1; r <= Module1::rows; ++r)
-        captions << card::captions[r];
+        captions << card::caption(r);
     cards_->setVerticalHeaderLabels(captions);
     cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    decisions_->setHorizontalHeaderLabels(decisionHeaders);
+    decisions_->setHorizontalHeaderLabels(decisionHeaderTexts());
     decisions_->verticalHeader()->hide();
     decisions_->setWordWrap(false);
 
@@ -276,9 +317,9 @@ ScoreSheetView::ScoreSheetView(ScoreSheet& sheet, const QWidget* game)
     cardsLayout->setContentsMargins(0, 0, 0, 0);
     cardsLayout->addWidget(cards_);
     cardsLayout->addWidget(cardsEnd_);
-    pages_->addTab(cardsPage, QStringLiteral("&Cards"));
-    pages_->addTab(review, QStringLiteral("&Review"));
-    pages_->addTab(charts, QStringLiteral("C&harts"));
+    pages_->addTab(cardsPage, QCoreApplication::translate("ScoreSheet", "&Cards"));
+    pages_->addTab(review, QCoreApplication::translate("ScoreSheet", "&Review"));
+    pages_->addTab(charts, QCoreApplication::translate("ScoreSheet", "C&harts"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(standing_);
     layout->addWidget(pages_);
@@ -351,12 +392,15 @@ void ScoreSheetView::fillCards()
     const int leader = sheet_.over() ? sheet_.leader() : -1;
     for (int seat = 1; seat <= Module1::seats; ++seat) {
         QString header = sheet_.name(seat);
+        //: A card's heading: %1 the player's name.
         if (seat == atPlay)
-            header += QStringLiteral(" (to play)");
+            header = QCoreApplication::translate("ScoreSheet", "%1 (to play)").arg(header);
+        //: A card's heading: %1 the player's name.
         if (leader == seat)
-            header += QStringLiteral(" (winner)");
+            header = QCoreApplication::translate("ScoreSheet", "%1 (winner)").arg(header);
+        //: A card's heading: %1 the player's name.
         if (leader == 0)
-            header += QStringLiteral(" (draw)");
+            header = QCoreApplication::translate("ScoreSheet", "%1 (draw)").arg(header);
         QTableWidgetItem* head = item(header);
         QFont font = head->font();
         font.setBold(seat == atPlay || leader == seat || leader == 0);
@@ -375,8 +419,9 @@ void ScoreSheetView::fillCards()
             value.setBold(card::isComputed(r));
             cell->setFont(value);
             const QString& name = sheet_.name(seat);
-            readAs(*cell, seat == 1 ? QString(card::captions[r]) + QStringLiteral(": ") + name : name,
-                   card::isComputed(r) ? QStringLiteral("blank") : QStringLiteral("open"));
+            //: A card's cell as a screen reader reads it first in its row: %1 the row, %2 the player's name.
+            readAs(*cell, seat == 1 ? QCoreApplication::translate("ScoreSheet", "%1: %2").arg(card::caption(r), name) : name,
+                   card::isComputed(r) ? blank() : QCoreApplication::translate("ScoreSheet", "open"));
             cards_->setItem(r - 1, seat - 1, cell);
         }
     }
@@ -408,7 +453,7 @@ void ScoreSheetView::fillReview()
     }
     totals << splits;
     if (sheet_.coached())
-        totals << QStringLiteral("This game was played with the coach on (Options > Coach).");
+        totals << QCoreApplication::translate("ScoreSheet", "This game was played with the coach on (Options > Coach).");
     lost_->setText(totals.join(u'\n'));
     cardsEnd_->setText((splits + uppers).join(u'\n'));
     chart_->setLines(lines, (*review)[1].start);
@@ -445,7 +490,7 @@ void ScoreSheetView::fillChances()
         const auto costs = at < chances.costs.size() ? chances.costs[at] : ScoreSheet::ChanceCosts{};
         auto put = [this, line](int column, const std::optional<double>& cost) {
             QTableWidgetItem* cell = chanceCostItem(cost);
-            readAs(*cell, decisionHeaders[column] + u':');
+            readAs(*cell, decisionHeading(column));
             decisions_->setItem(line, column, cell);
         };
         put(holdChanceColumn, costs.hold);
@@ -465,7 +510,7 @@ void ScoreSheetView::showDecision(int line, const game_review::Turn& turn)
 {
     const TurnRecord& played = turn.played;
     auto put = [this, line](int column, QTableWidgetItem* cell) {
-        readAs(*cell, decisionHeaders[column] + u':');
+        readAs(*cell, decisionHeading(column));
         decisions_->setItem(line, column, cell);
     };
     auto dice = [&](const TurnRecord::Dice& which) {
@@ -475,7 +520,7 @@ void ScoreSheetView::showDecision(int line, const game_review::Turn& turn)
         return item(turn.holdKnown ? facesText(faces, {}, true) : QString());
     };
     auto row = [&](int r, int points) { return item(turn.rowKnown ? rowText(r, points) : QString()); };
-    put(roundColumn, item(QString::number(turn.round)));
+    put(roundColumn, item(QLocale().toString(turn.round)));
     put(seatColumn, item(sheet_.name(played.seat)));
     put(thrownColumn, item(facesText(played.first, {}, true)));
     put(firstLuckColumn, luckItem(turn, 0));

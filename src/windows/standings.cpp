@@ -1,6 +1,9 @@
 #include "rules/card.h"
 #include "windows/ary.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace {
 
 // The round the seat at play is in, counted by its filled rows; a row just
@@ -23,18 +26,25 @@ void ary::standingsx_Click()
 QString ary::standings() const
 {
     if (state.phase == Module1::Phase::noGame || state.phase == Module1::Phase::setup)
-        return QStringLiteral("No game in play.");
+        return QCoreApplication::translate("Standings", "No game in play.");
     QStringList totals;
-    for (int seat = 1; seat <= Module1::seats; ++seat)
-        totals << state.player_names[seat] + u' ' + QString::number(state.cards[seat][card::grandTotal].value);
+    for (int seat = 1; seat <= Module1::seats; ++seat) {
+        //: A player's name and total.
+        totals << QCoreApplication::translate("Standings", "%1 %2")
+                      .arg(state.player_names[seat], QLocale().toString(state.cards[seat][card::grandTotal].value));
+    }
+    const QString both = totals.join(QCoreApplication::translate("Standings", ", "));
     const int seat = card::leadingSeat(state.cards);
     const QString& leader = state.player_names[seat];
     if (state.phase == Module1::Phase::over) {
-        return QStringLiteral("Game over. %1. %2").arg(totals.join(QStringLiteral(", ")),
-                                                       seat == 0 ? QStringLiteral("A draw.") : leader + QStringLiteral(" wins."));
+        //: %1: both players' names and totals; %2: who won, the sentence "A draw." or "Ann wins."
+        return QCoreApplication::translate("Standings", "Game over. %1. %2")
+            .arg(both, seat == 0 ? QCoreApplication::translate("Standings", "A draw.")
+                                 : QCoreApplication::translate("Standings", "%1 wins.").arg(leader));
     }
-    return QStringLiteral("Round %1 of %2. %3. %4")
-        .arg(round(state))
-        .arg(card::scoringRows.size())
-        .arg(totals.join(QStringLiteral(", ")), seat == 0 ? QStringLiteral("Level.") : leader + QStringLiteral(" leads."));
+    //: %1: the round in play, %2: the rounds a game has, %3: both players' names and totals, %4: who leads, the sentence "Level." or "Ann leads."
+    return QCoreApplication::translate("Standings", "Round %1 of %2. %3. %4")
+        .arg(QLocale().toString(round(state)), QLocale().toString(int(card::scoringRows.size())), both,
+             seat == 0 ? QCoreApplication::translate("Standings", "Level.")
+                       : QCoreApplication::translate("Standings", "%1 leads.").arg(leader));
 }

@@ -2,6 +2,8 @@
 #include "rules/card.h"
 #include "windows/ary.h"
 
+#include <QCoreApplication>
+
 void ary::go_next_Timer()
 {
     setThrowWait(ComputerWait::openingThrow);
@@ -16,7 +18,7 @@ void ary::go_next_Timer()
     if (const int seat = card::leadingSeat(state.cards))
         leader.setCaption(card::leaderText(state.player_names[seat], state.cards[seat]));
     else
-        leader.setCaption(QStringLiteral("Draw"));
+        leader.setCaption(QCoreApplication::translate("MainWindow", "Draw"));
     for (int n = 1; n <= Module1::dice; ++n)
         die_move(n).setVisible(false);
     state.dice_values = {};

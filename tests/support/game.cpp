@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include "rules/card.h"
+#include "windows/language.h"
 
 ScriptedDialogs::ScriptedDialogs()
 {
@@ -28,6 +29,11 @@ ScriptedDialogs::ScriptedDialogs()
 
 Game::Game(SoundDevice* device) : TestServices(device)
 {
+    // English writes its numbers as the game does for an English desktop,
+    // whatever locale the suite runs under; another language installed
+    // before the game stays.
+    if (language::current().isEmpty())
+        language::install({QStringLiteral("en")}, QString());
     window.show();
 }
 

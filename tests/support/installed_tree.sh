@@ -5,6 +5,7 @@
 readonly app_id=example.orvandel.Quintroll
 readonly icon_sizes=(16 22 24 32 48 64 128 256)
 readonly program_files=(quintroll modules/libquintroll_sound.so Read_Me.htm expert_policy.bin
+  Read_Me.de.htm translations/quintroll_de.qm translations/de/gfx/p1.gif translations/de/gfx/p2.gif
   gfx/1.gif gfx/2.gif gfx/3.gif gfx/4.gif gfx/5.gif gfx/6.gif gfx/spinner.gif gfx/p1.gif gfx/p2.gif
   sfx/QR001.wav sfx/QRRD.wav sfx/QRPB.wav sfx/QRB1.wav sfx/QRP1.wav sfx/QRP2.wav sfx/QREG1.wav)
 

@@ -2,6 +2,7 @@
 
 #include "die_drawing.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -44,13 +45,14 @@ constexpr std::array sparkles{
     Sparkle{{214, 84}, 0.8}, Sparkle{{262, 62}, 0.15}, Sparkle{{58, 66}, 0.65},
 };
 
+// The title in the language whose texts the tool has loaded, English otherwise.
 QPainterPath titlePath(int seat)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(titlePixelSize);
     font.setBold(true);
     QPainterPath path;
-    path.addText(0, 0, font, QStringLiteral("Player %1").arg(seat));
+    path.addText(0, 0, font, QCoreApplication::translate("Seat", "Player %1").arg(seat));
     const QPointF centre(announcementSize.width() / 2.0, announcementSize.height() / 2.0);
     return path.translated(centre - path.boundingRect().center());
 }
@@ -146,6 +148,16 @@ QImage frame(int seat, const QPainterPath& title, double t, int ratio)
 }
 
 } // namespace
+
+qreal titleRoom()
+{
+    return diceX[1] - diceX[0] - smallDieSize;
+}
+
+qreal titleWidth(int seat)
+{
+    return titlePath(seat).boundingRect().width();
+}
 
 std::vector<QImage> announcementFrames(int seat, int ratio)
 {

@@ -13,3 +13,7 @@ inline constexpr int announcementDelayMs = 60;
 // shine sweeping over it, two dice bouncing beside it and a few sparkles;
 // `ratio` device pixels to each of the window's pixels.
 std::vector<QImage> announcementFrames(int seat, int ratio);
+
+// The width the lettering may take between the dice, and the width it takes.
+qreal titleRoom();
+qreal titleWidth(int seat);

@@ -1,6 +1,8 @@
 // Draws the game's pictures and synthesises its sounds into the folder the
 // program runs from, and draws the launcher's icons at the given sizes:
 // make_assets <game-folder> <icon-folder> <icon-size>...
+// or draws the announcements in a language from its compiled texts:
+// make_assets --announcements <language> <qm-file> <language-folder>
 
 #include "announcement_pictures.h"
 #include "dice_pictures.h"
@@ -13,8 +15,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
@@ -83,10 +87,55 @@ bool matchesTheGame(QStringList written)
     return written == listed;
 }
 
+// A language's announcements, where its texts translate the title; a
+// language that keeps the English title shows the English pictures.
+int writeAnnouncements(const char* language, const QString& qmFile, const QDir& out)
+{
+    QTranslator texts;
+    if (!texts.load(qmFile)) {
+        std::cerr << "make_assets: cannot read " << qmFile.toStdString() << '\n';
+        return EXIT_FAILURE;
+    }
+    QCoreApplication::installTranslator(&texts);
+    const bool translated = QCoreApplication::translate("Seat", "Player %1") != QLatin1String("Player %1");
+    QDir(out.filePath(QStringLiteral("gfx"))).removeRecursively();
+    if (!translated)
+        return EXIT_SUCCESS;
+    for (const int seat : {1, 2}) {
+        if (titleWidth(seat) > titleRoom()) {
+            std::cerr << "make_assets: in " << language << " the announcement of seat " << seat << " is "
+                      << titleWidth(seat) << " pixels wide, more than the " << titleRoom()
+                      << " between its dice: shorten the translation of \"Player %1\"\n";
+            return EXIT_FAILURE;
+        }
+    }
+    if (!out.mkpath(QStringLiteral("gfx"))) {
+        std::cerr << "make_assets: cannot create gfx in " << out.path().toStdString() << '\n';
+        return EXIT_FAILURE;
+    }
+    for (const int ratio : {1, names::sharpRatio}) {
+        const auto file = [ratio](const QString& name) { return ratio == 1 ? name : names::sharpPicture(name); };
+        Writer w(out);
+        writeAnimatedGif(w.path(file(names::firstSeatPicture)), announcementFrames(1, ratio), announcementDelayMs);
+        writeAnimatedGif(w.path(file(names::secondSeatPicture)), announcementFrames(2, ratio), announcementDelayMs);
+    }
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc == 5 && std::strcmp(argv[1], "--announcements") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        try {
+            return writeAnnouncements(argv[2], QString::fromLocal8Bit(argv[3]), QDir(QString::fromLocal8Bit(argv[4])));
+        } catch (const std::runtime_error& error) {
+            std::cerr << "make_assets: " << error.what() << '\n';
+            return EXIT_FAILURE;
+        }
+    }
     if (argc < 4) {
         std::cerr << "usage: make_assets <game-folder> <icon-folder> <icon-size>...\n";
         return EXIT_FAILURE;

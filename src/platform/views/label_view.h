@@ -17,6 +17,7 @@ public:
     // (never a name's), else one line shortened with an ellipsis; the
     // caption stays whole.
     QString shownText() const;
+    const QString& caption() const { return control_.caption(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,15 +7,10 @@
 #include "platform/views/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
-
-namespace {
-
-const QString playAreaName = QStringLiteral("Board");
-
-} // namespace
 
 MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(window, *this)
 {
@@ -47,7 +42,7 @@ MainWindowView::MainWindowView(Form& window, const ViewKit& kit) : FormWindow(wi
     // there, a window closed over it) but is no Tab stop of its own, and a
     // reader that finds the focus there hears where it is.
     client_.setFocusPolicy(Qt::ClickFocus);
-    client_.setAccessibleName(playAreaName);
+    client_.setAccessibleName(QCoreApplication::translate("MainWindow", "Board"));
     client_.setFocus();
 }
 
