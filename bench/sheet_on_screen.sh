@@ -22,7 +22,7 @@ readonly f3=ffc0
 readonly first_row_s=10
 [[ $runs =~ ^[1-9][0-9]*$ ]] || fail "usage: $0 [runs]"
 need_built "$game"
-[[ $frame_watcher -nt bench/frame_watch.c ]] ||
+[[ $frame_watcher -nt bench/frame_watch.c && $frame_watcher -nt bench/x_watch.h ]] ||
   cc -O2 -Wall -Wextra -Wpedantic -o "$frame_watcher" bench/frame_watch.c -lxcb -lxcb-damage -lxcb-xtest
 
 # "<mapped ms> <first frame ms>" of the sheet opened with F3 from the main window.

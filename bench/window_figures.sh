@@ -62,7 +62,7 @@ median() { sort -n | awk 'NF { v[++n] = $1 } END { print v[int((n + 1) / 2)] }';
 mapped_ms() {
   local path=$1 title times
   shift
-  [[ $watcher -nt bench/map_watch.c ]] || cc -O2 -Wall -Wextra -Wpedantic -o "$watcher" bench/map_watch.c -lxcb
+  [[ $watcher -nt bench/map_watch.c && $watcher -nt bench/x_watch.h ]] || cc -O2 -Wall -Wextra -Wpedantic -o "$watcher" bench/map_watch.c -lxcb
   title=$(title_of "$path")
   title=${title#^}
   title=${title%$}
