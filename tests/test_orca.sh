@@ -59,12 +59,11 @@ readonly scored='[A-Z][A-Za-z ()0-9]* [0-9]+( bonus [0-9]+)? total [0-9]+'
 readonly thrown="$face( $face){0,4}" # the dice a computer's last throw threw
 step "commit" Return "the committed row with the total" "^(notification )?$scored\.?\$" \
   "the next player's name" "^(notification )?[A-Z][a-z]+'s turn" \
-  "the dice of a computer's last throw" "^(notification )?$thrown\.?\$" \
   "the next person's turn" "^(notification )?Player 1's turn"
 
 # The computer's turn, from its name to the person's turn after it, is a
 # few short phrases in the game's order: the dice it keeps, if any, the
-# dice its last throw threw, its row with its total.
+# dice its last throw threw, unless it kept all five, its row with its total.
 computer_turn=$(spoken_since "$mark" | sed -E 's/^notification //; s/\.$//' |
   sed -n "/^[A-Z][a-z]*'s turn\$/,/^Player 1's turn\$/p" | grep -v "^Player 1's turn\$")
 echo "== the computer's turn as spoken"
