@@ -109,11 +109,11 @@ step "close the menu" Escape "the focus back in the window" "^THROW DICE"
 step "About" ctrl+a "the About window" "^About Quintroll"
 step "close About" Escape "the focus where the person acts next" "^THROW DICE"
 step "Score Sheet" F3 "the sheet's title" "^Score Sheet" "its status line" "Round [0-9]+ of 13: Player 1 to play"
-for ((tabs = 0; tabs < 4; ++tabs)); do
-  spoken_since "$mark" | grep -q "Both cards" && break
-  step "next part of the sheet" Tab "the part with the focus" "."
-done
-spoken_since "$mark" | grep -q "Both cards" || fail "Tab did not reach the sheet's cards"
+# Each Tab waits for the part it reached: Orca echoes the key at once and
+# may read the part a while later, after which a Tab pressed early has
+# already moved on.
+step "the sheet's pages" Tab "the pages' tabs" "^Cards page tab list"
+step "the sheet's cards" Tab "the cards" "^Both cards"
 # Orca reads the row under the cursor whole: its caption with the first
 # seat's cell, then the second seat's.
 readonly cell='(open|[0-9]+)'

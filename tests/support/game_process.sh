@@ -10,6 +10,7 @@ readonly bound_ms=10000 # for a window to show or to close
 readonly look_s=0.02    # between looks while waiting
 
 pid=
+game_messages= # the file the game's messages go to, from start_game_at_rest
 
 end_game() {
   if [[ -n $pid ]]; then
@@ -17,6 +18,7 @@ end_game() {
     wait "$pid" 2>/dev/null || true
     pid=
   fi
+  [[ -z $game_messages ]] || rm -f "$game_messages"
 }
 trap end_game EXIT
 
@@ -60,19 +62,26 @@ has_no_shown_window() { ! has_shown_window "$1"; }
 
 # Starts the program and leaves it at rest: the window of the title (a
 # pattern) shown and its first paint settled. Its messages are kept aside and
-# shown only if the window never comes.
+# shown if the window never comes, or by game_ended_saying if it dies later.
 # Usage: start_game_at_rest <title> <command> [args...]
 start_game_at_rest() {
-  local title=$1 messages
+  local title=$1
   shift
-  messages=$(mktemp)
-  start_game "$@" 2>"$messages"
+  [[ -z $game_messages ]] || rm -f "$game_messages"
+  game_messages=$(mktemp)
+  start_game "$@" 2>"$game_messages"
   if ! poll "$look_s" has_shown_window "$title"; then
     echo "the window $title did not show within $((bound_ms / 1000)) s; the program said:" >&2
-    cat "$messages" >&2
-    rm -f "$messages"
+    cat "$game_messages" >&2
     exit 1
   fi
-  rm -f "$messages"
   sleep 0.5
+}
+
+# When a step finds nothing, whether the game it waited on had died: if so,
+# what it said, a sanitizer's report included.
+game_ended_saying() {
+  [[ -n $pid ]] && ! kill -0 "$pid" 2>/dev/null || return 0
+  echo "The game had ended; it said:" >&2
+  cat "$game_messages" >&2
 }

@@ -7,6 +7,7 @@ readonly speech_bound_s=30 # for Orca to speak what a step makes; a computer tur
 
 fail() {
   echo "FAIL: $*" >&2
+  game_ended_saying
   echo "Orca spoke:" >&2
   spoken_since 0 >&2
   exit 1
