@@ -13,6 +13,7 @@
 #include "windows/narration.h"
 #include "windows/score_sheet_view.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTabWidget>
@@ -87,6 +88,7 @@ private slots:
     void germanScoreSheet();
     void germanPicturesAndInstructions();
     void unknownLanguageKeepsTheEnglish();
+    void onlyAWrittenFileOfTheLanguageItself();
 };
 
 void TestLanguage::desktopLanguageChoosesOne_data()
@@ -111,7 +113,8 @@ void TestLanguage::desktopLanguageChoosesOne()
     QFETCH(QStringList, desktop);
     QFETCH(QString, chosen);
     const QStringList shipped{"de", "fr", "pt_BR", "zh_CN"};
-    QCOMPARE(language::chosen(desktop, shipped), chosen);
+    const auto ship = [&shipped](const QString& language) { return shipped.contains(language); };
+    QCOMPARE(language::chosen(desktop, ship), chosen);
 }
 
 // Setup, the card, a turn's offers and the end box, in German; Qt's own
@@ -241,6 +244,26 @@ void TestLanguage::unknownLanguageKeepsTheEnglish()
     QCOMPARE(language::document(binDir, QStringLiteral("Read_Me.htm")), binDir + QStringLiteral("/Read_Me.htm"));
     QCOMPARE(MovieView::fileFor(pictureFolders(binDir, language::current()), media_names::firstSeatPicture, 1),
              binDir + QStringLiteral("/gfx/p1.gif"));
+}
+
+// A program folder whose German is still empty and whose French has only
+// "fr": an empty German is passed over, and a desktop asking for Canadian
+// French gets the French, named as the file it loaded.
+void TestLanguage::onlyAWrittenFileOfTheLanguageItself()
+{
+    QTemporaryDir program;
+    const QString translations = language::folder(program.path());
+    QVERIFY(QDir().mkpath(translations));
+    QFile empty(translations + QStringLiteral("/quintroll_de.qm"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QVERIFY(QFile::copy(language::folder(binDir) + QStringLiteral("/quintroll_fr.qm"),
+                        translations + QStringLiteral("/quintroll_fr.qm")));
+    QCOMPARE(language::install({QStringLiteral("de-DE"), QStringLiteral("fr-CA")}, program.path()),
+             QStringLiteral("fr"));
+    QCOMPARE(QCoreApplication::translate("MenuBar", "&File"), QStringLiteral("&Fichier"));
+    QCOMPARE(language::install({QStringLiteral("de-DE")}, program.path()), QString());
+    QCOMPARE(QCoreApplication::translate("MenuBar", "&File"), QStringLiteral("&File"));
 }
 
 QTEST_MAIN(TestLanguage)

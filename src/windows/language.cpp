@@ -1,7 +1,6 @@
 #include "windows/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -37,29 +36,25 @@ QTranslator& qtTexts()
     return texts;
 }
 
-// The languages beside the program whose texts are written: a language
-// still being translated has an empty file and is passed over.
-QStringList written(const QString& translations)
+// Loads a language's texts beside the program, as "pt_BR", if they are
+// written: a language still being translated has an empty file and is
+// passed over. Only that very file: Qt's own search would take "de" for "de_AT".
+bool loadWritten(const QString& language, const QString& translations)
 {
-    const QString prefix = QStringLiteral("quintroll_");
-    QStringList languages;
-    for (const QString& file : QDir(translations).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
-        QTranslator texts;
-        if (texts.load(file, translations) && !texts.isEmpty())
-            languages << file.mid(prefix.size()).chopped(3);
-    }
-    return languages;
+    const QString file = QStringLiteral("quintroll_") + language + QStringLiteral(".qm");
+    return QFileInfo::exists(translations + u'/' + file) && gameTexts().load(file, translations)
+           && !gameTexts().isEmpty();
 }
 
 } // namespace
 
-QString language::chosen(const QStringList& uiLanguages, const QStringList& shipped)
+QString language::chosen(const QStringList& uiLanguages, const std::function<bool(const QString&)>& shipped)
 {
     for (const QString& uiLanguage : uiLanguages) {
         for (const QString& form : candidates(uiLanguage)) {
             if (form == QLatin1String("en") || form.startsWith(QLatin1String("en_")))
                 return {};
-            if (shipped.contains(form))
+            if (shipped(form))
                 return form;
         }
     }
@@ -76,9 +71,9 @@ QString language::install(const QStringList& uiLanguages, const QString& program
 {
     QCoreApplication::removeTranslator(&gameTexts());
     QCoreApplication::removeTranslator(&qtTexts());
-    current_ = chosen(uiLanguages, written(folder(programFolder)));
-    if (current_.isEmpty() || !gameTexts().load(QStringLiteral("quintroll_") + current_, folder(programFolder))) {
-        current_.clear();
+    const QString translations = folder(programFolder);
+    current_ = chosen(uiLanguages, [&translations](const QString& language) { return loadWritten(language, translations); });
+    if (current_.isEmpty()) {
         QLocale::setDefault(QLocale::c());
         return current_;
     }

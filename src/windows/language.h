@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The language the game speaks: the first of the desktop's languages that
 // is English or has the game's texts beside the program; English for any
 // other. English is the game's own text, so it loads nothing.
@@ -10,8 +12,9 @@ namespace language {
 
 // The shipped language chosen for the desktop's languages in order of
 // preference (as QLocale::uiLanguages gives them, "de-AT" or "pt_BR");
-// empty for English. `shipped` are the languages with texts, as "pt_BR".
-QString chosen(const QStringList& uiLanguages, const QStringList& shipped);
+// empty for English. `shipped` says whether a language, as "pt_BR", has
+// its texts; it is asked only of the desktop's languages, in their order.
+QString chosen(const QStringList& uiLanguages, const std::function<bool(const QString&)>& shipped);
 
 // Chooses the language for the desktop's languages from the texts in the
 // program's translations folder and installs its texts, Qt's own in the
