@@ -1,7 +1,7 @@
 """The speech bench's figures, from the speech server's log and the game's
-announcements (bench/announcements.py): for each computer turn, how long the
-speech Orca queued during it lasts against the turn, and how late the turn's
-"X's turn" is first heard. Usage: speech_figures.py <speechd log> <announcements> <turns>"""
+announcements (bench/announcements.py): for each computer turn, what was
+heard and when, how long the speech Orca queued during it lasts against the
+turn, and how late the turn's "X's turn" is first heard. Usage: speech_figures.py <speechd log> <announcements> <turns>"""
 
 import html
 import re
@@ -87,6 +87,8 @@ def main():
         else:
             late = f'"{name}" never heard'
         print(f"turn {k + 1}: {speech}; {late}; {len(own)} utterances, {len(lost)} cut or dropped")
+        for u in heard:
+            print(f"   heard at {u.begin - start:+5.1f} s: {u.text}")
         for text in lost:
             print(f"   cut or dropped: {text}")
     if lengths:
