@@ -3,8 +3,8 @@
 # until the sheet's window is mapped and until the X server shows its first
 # frame, on a private X server. Three openings: the first in a program at
 # rest, whose sheet is built at that opening; the next, after Escape closed
-# it; and the first in a computer game once its first row is scored, the
-# sheet having been built on an idle moment after that row. Medians over the
+# it; and the first in a computer game once its first row is scored, with a
+# row to review, the sheet built at that opening too. Medians over the
 # runs, each its own program. Another build's game is measured with
 # QUINTROLL_BENCH_GAME=<its quintroll>.
 # Usage: bench/sheet_on_screen.sh [runs]
@@ -17,8 +17,7 @@ readonly runs=${1:-5}
 readonly frame_watcher=build/bench/frame_watch
 readonly sheet_title='Score Sheet'
 readonly f3=ffc0
-# The first turn's row is scored 2.5 + 6.5 s into a computer game; then
-# an idle moment.
+# The first turn's row is scored 2.5 + 6.5 s into a computer game.
 readonly first_row_s=10
 [[ $runs =~ ^[1-9][0-9]*$ ]] || fail "usage: $0 [runs]"
 need_built "$game"
@@ -36,7 +35,7 @@ close_sheet() {
   poll "$look_s" has_no_shown_window "^$sheet_title\$" || fail "Escape left the Score Sheet open"
 }
 
-cold='' again='' ahead=''
+cold='' again='' played=''
 for ((run = 0; run < runs; run++)); do
   start_at_rest "$game"
   cold+=$(open_sheet)$'\n'
@@ -47,7 +46,7 @@ for ((run = 0; run < runs; run++)); do
   start_at_rest "$game"
   start_computer_game
   sleep "$first_row_s"
-  ahead+=$(open_sheet)$'\n'
+  played+=$(open_sheet)$'\n'
   end_game
 done
 report() {
@@ -59,4 +58,4 @@ report() {
 }
 report "first opening at rest, the sheet built at it" "$cold"
 report "opening again" "$again"
-report "first opening after the first row, the sheet built ahead" "$ahead"
+report "first opening after the first row, the sheet built at it" "$played"

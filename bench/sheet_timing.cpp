@@ -1,7 +1,6 @@
-// The Score Sheet's cost to the user-interface thread: building its window
-// ahead, hidden, as the game does after the first row scored; opening it from
-// the menu in the middle of a game until it is painted, the window built at
-// that opening (a sheet opened before any row is scored) or ahead; following
+// The Score Sheet's cost to the user-interface thread: opening it from the
+// menu in the middle of a game until it is painted, the window built at its
+// first opening, as the game builds it, and opened again; following
 // a whole game's review (the reckoning alone, and reckoning with the
 // window's tables and chart refilled). The game is the usual computer
 // against the Expert on virtual time, with no main window shown.
@@ -76,12 +75,20 @@ int main(int argc, char** argv)
     // Halfway: thirteen turns played.
     services.clock.advance(2500 + 6500 + 12 * 9000);
 
-    Figures building, openBuilt, first, open, openReview, follow, reckon;
-    auto opening = [&](Figures& figures, QWidget& view) {
+    Figures openBuilt, open, openReview, follow, reckon;
+    // The window is built at its first opening, as the game builds it.
+    auto builtInto = [&window](ScoreSheetView*& built) {
+        return [&built, &window] {
+            auto view = std::make_unique<ScoreSheetView>(window.sheet);
+            built = view.get();
+            return view;
+        };
+    };
+    auto opening = [&window](Figures& figures, ScoreSheetView*& view) {
         QElapsedTimer t;
         t.start();
         input_gate::choose(window.sheetx);
-        view.repaint();
+        view->repaint();
         QCoreApplication::processEvents();
         figures.add(t);
         window.sheet.closeBox();
@@ -89,33 +96,18 @@ int main(int argc, char** argv)
     };
     for (int r = 0; r < runs; ++r) {
         ScoreSheetView* built = nullptr;
-        ViewOnDemand onDemand(window.sheet, [&built, &window] {
-            auto view = std::make_unique<ScoreSheetView>(window.sheet);
-            built = view.get();
-            return view;
-        });
-        QElapsedTimer t;
-        t.start();
-        input_gate::choose(window.sheetx);
-        built->repaint();
-        QCoreApplication::processEvents();
-        openBuilt.add(t);
-        window.sheet.closeBox();
-        QCoreApplication::processEvents();
+        ViewOnDemand onDemand(window.sheet, builtInto(built));
+        opening(openBuilt, built);
     }
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        ScoreSheetView ahead(window.sheet);
-        building.add(t);
-    }
-    ScoreSheetView view(window.sheet);
-    opening(first, view);
-    for (int r = 1; r < runs; ++r)
-        opening(open, view);
+    ScoreSheetView* shown = nullptr;
+    ViewOnDemand onDemand(window.sheet, builtInto(shown));
+    opening(openBuilt, shown);
+    for (int r = 0; r < runs; ++r)
+        opening(open, shown);
+    ScoreSheetView& view = *shown;
     view.pages().setCurrentIndex(1);
     for (int r = 0; r < runs; ++r)
-        opening(openReview, view);
+        opening(openReview, shown);
     services.clock.advance(13 * 9000 + 60000);
     if (!window.look().state.game_over) {
         std::fputs("the game did not end\n", stderr);
@@ -136,11 +128,8 @@ int main(int argc, char** argv)
         follow.add(t);
     }
     std::printf("turns in the record: %zu\n", window.look().record.turns.size());
-    openBuilt.print("opening during the game, the window built at it, until painted");
-    building.print("building the window ahead, hidden");
-    first.print("first opening during the game, built ahead, until painted");
-    if (runs > 1)
-        open.print("opening again during the game, until painted");
+    openBuilt.print("first opening during the game, the window built at it, until painted");
+    open.print("opening again during the game, until painted");
     openReview.print("opening on the review page during the game, until painted");
     reckon.print("review of a whole game, reckoned");
     follow.print("review of a whole game, reckoned and shown in the window");

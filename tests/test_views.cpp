@@ -293,16 +293,9 @@ private slots:
     }
 
     // A window built on demand: nothing until it is needed, then a view that
-    // shows as its form says, whether built at its first showing or ahead.
-    void windowsBuiltOnDemandFollowTheirForm_data()
-    {
-        QTest::addColumn<bool>("ahead");
-        QTest::newRow("at its showing") << false;
-        QTest::newRow("ahead, hidden") << true;
-    }
+    // shows and hides as its form says.
     void windowsBuiltOnDemandFollowTheirForm()
     {
-        QFETCH(bool, ahead);
         ShownGame g;
         ary& w = g.game.window;
         ScoreSheetView* built = nullptr;
@@ -312,19 +305,16 @@ private slots:
             return view;
         });
         g.game.newGame();
-        QVERIFY(!sheet.built());
-        if (ahead) {
-            sheet.build();
-            QVERIFY(built->isHidden());
-        }
+        QVERIFY(!built);
         w.sheet.show();
-        QVERIFY(sheet.built());
+        QVERIFY(built);
         QVERIFY(built->isVisible());
         QCOMPARE(built->windowTitle(), w.sheet.caption());
         w.sheet.closeBox();
         QVERIFY(built->isHidden());
-        sheet.build();
+        ScoreSheetView* const first = built;
         w.sheet.show();
+        QCOMPARE(built, first);
         QVERIFY(built->isVisible());
     }
 

@@ -35,32 +35,19 @@
 constexpr int mediaStartMs = 300;
 
 // The windows other than the splash, built once the splash is on screen;
-// the Score Sheet's only when it first opens or after the first row is
-// scored, whichever comes first, so that a game at rest carries none of it.
-struct Windows : GameEvents {
+// the Score Sheet's only when it first opens, so that a game that never
+// shows it carries none of it.
+struct Windows {
     Windows(ary& game, const ViewKit& kit)
         : main(game, kit), setup(game.setup, WindowStyle::sizable, kit),
-          about(game.about, WindowStyle::fixedDialog, kit), sheet(game.sheet, [this, icon = kit.icon] {
-              auto view = std::make_unique<ScoreSheetView>(game_.sheet, &main);
+          about(game.about, WindowStyle::fixedDialog, kit), sheet(game.sheet, [this, &form = game.sheet, icon = kit.icon] {
+              auto view = std::make_unique<ScoreSheetView>(form, &main);
               view->setWindowIcon(icon);
               return view;
           }),
-          hint(game.hintTable, &main), game_(game)
+          hint(game.hintTable, &main)
     {
         hint.setWindowIcon(kit.icon);
-        game_.events.add(*this);
-    }
-    ~Windows() override { game_.events.remove(*this); }
-    Windows(const Windows&) = delete;
-    Windows& operator=(const Windows&) = delete;
-
-    // The row just scored leaves the dice still and the next turn seconds
-    // away: the sheet is built then, once the event is handled, and opens
-    // later at the cost of its filling alone.
-    void committed(const Module1&, int) override
-    {
-        if (!sheet.built())
-            QTimer::singleShot(0, &main, [this] { sheet.build(); });
     }
 
     MainWindowView main;
@@ -68,9 +55,6 @@ struct Windows : GameEvents {
     FormView about;
     ViewOnDemand sheet;
     HintTableView hint;
-
-private:
-    ary& game_;
 };
 
 int main(int argc, char* argv[])

@@ -7,10 +7,9 @@
 #include <functional>
 #include <memory>
 
-// A window's view built only once it is needed: when its form first shows,
-// or sooner at a quiet moment the program picks. Until then it stands in as
-// the form's view, heeding only the form's showing; the view it builds
-// takes the form over and reads the form whole.
+// A window's view built only once it is needed: when its form first shows.
+// Until then it stands in as the form's view, heeding only the form's
+// showing; the view it builds takes the form over and reads the form whole.
 class ViewOnDemand : public ControlView {
 public:
     using Builder = std::function<std::unique_ptr<QWidget>()>;
@@ -26,15 +25,9 @@ public:
 
     void refresh(Prop changed) override
     {
-        if (changed == Prop::Visible && form_.visible())
-            build();
-    }
-    void build()
-    {
-        if (!view_)
+        if (changed == Prop::Visible && form_.visible() && !view_)
             view_ = builder_();
     }
-    bool built() const { return view_ != nullptr; }
 
 private:
     Form& form_;
