@@ -83,7 +83,8 @@ private slots:
     void cleanup() { language::install({QStringLiteral("en")}, binDir); }
     void desktopLanguageChoosesOne_data();
     void desktopLanguageChoosesOne();
-    void germanGame();
+    void languageGame_data();
+    void languageGame();
     void germanTurnIsHeard();
     void germanScoreSheet();
     void germanPicturesAndInstructions();
@@ -117,25 +118,58 @@ void TestLanguage::desktopLanguageChoosesOne()
     QCOMPARE(language::chosen(desktop, ship), chosen);
 }
 
-// Setup, the card, a turn's offers and the end box, in German; Qt's own
-// buttons and the numbers too.
-void TestLanguage::germanGame()
+void TestLanguage::languageGame_data()
 {
-    QCOMPARE(language::install({QStringLiteral("de-DE")}, binDir), QStringLiteral("de"));
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shown"); // File, New Game, THROW DICE, Four of a Kind, High Straight
+    QTest::addColumn<QStringList>("setup"); // Player 1, Human, Continue
+    QTest::addColumn<QStringList>("ending"); // title, text, what a reader hears, congratulations
+    QTest::addColumn<QStringList>("qt"); // Yes, No, a half
+    QTest::newRow("German") << "de"
+                            << QStringList{"&Datei", "Neues Spiel", "WÜRFELN", "Viererpasch", "Große Straße"}
+                            << QStringList{"Spieler 1", "Mensch", "Weiter"}
+                            << QStringList{"Spielende!",
+                                           "Endstand :\r-----------------\rSpieler 1 - 148\rSpieler 2 - 123\r"
+                                           "-----------------\rSieger -> Spieler 1",
+                                           "Endstand: Spieler 1 148, Spieler 2 123. Sieger: Spieler 1.",
+                                           "Glückwunsch, Spieler 1!"}
+                            << QStringList{"&Ja", "&Nein", "0,5"};
+    QTest::newRow("Japanese") << "ja"
+                              << QStringList{"ファイル(&F)", "新しいゲーム", "サイコロを振る", "フォーカード", "ラージストレート"}
+                              << QStringList{"プレイヤ1", "人間", "続行"}
+                              << QStringList{"ゲーム終了！",
+                                             "最終スコア：\r-----------------\rプレイヤ1 - 148\rプレイヤ2 - 123\r"
+                                             "-----------------\r勝者 -> プレイヤ1",
+                                             "最終スコア：プレイヤ1 148、プレイヤ2 123。勝者：プレイヤ1。",
+                                             "おめでとう、プレイヤ1！"}
+                              << QStringList{"はい(&Y)", "いいえ(&N)", "0.5"};
+}
+
+// Setup, the card, a turn's offers and the end box in the language; Qt's
+// own buttons and the numbers too.
+void TestLanguage::languageGame()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, ending);
+    QFETCH(QStringList, qt);
+    QCOMPARE(language::install({language}, binDir), language);
     Game g;
     const ary& w = g.window;
-    QCOMPARE(w.filex.caption(), QStringLiteral("&Datei"));
-    QCOMPARE(w.newgamex.caption(), QStringLiteral("Neues Spiel"));
-    QCOMPARE(w.look().roller.caption(), QStringLiteral("WÜRFELN"));
-    QCOMPARE(card::caption(card::fourOfAKind), QStringLiteral("Viererpasch"));
-    QCOMPARE(card::caption(card::highStraight), QStringLiteral("Große Straße"));
+    QCOMPARE(w.filex.caption(), shown[0]);
+    QCOMPARE(w.newgamex.caption(), shown[1]);
+    QCOMPARE(w.look().roller.caption(), shown[2]);
+    QCOMPARE(card::caption(card::fourOfAKind), shown[3]);
+    QCOMPARE(card::caption(card::highStraight), shown[4]);
     g.choose(g.window.newgamex);
-    QCOMPARE(w.setup.player_name1.text(), QStringLiteral("Spieler 1"));
-    QCOMPARE(w.setup.Option4.caption(), QStringLiteral("Mensch"));
-    QCOMPARE(w.setup.Command2.caption(), QStringLiteral("Weiter"));
+    QCOMPARE(w.setup.player_name1.text(), setup[0]);
+    QCOMPARE(w.setup.Option4.caption(), setup[1]);
+    QCOMPARE(w.setup.Command2.caption(), setup[2]);
     g.window.setup.Option2.press();
     g.window.setup.Command2.onClick();
-    QCOMPARE(w.look().player_stp.caption(), QStringLiteral("Spieler gg. Spieler"));
+    if (language == QLatin1String("de"))
+        QCOMPARE(w.look().player_stp.caption(), QStringLiteral("Spieler gg. Spieler"));
 
     g.storeColumn(1, twelveRows(0));
     g.storeColumn(2, twelveRows(25));
@@ -149,15 +183,14 @@ void TestLanguage::germanGame()
 
     QCOMPARE(g.dialogs.shown.size(), size_t(1));
     const ScriptedDialogs::Box& box = g.dialogs.shown.front();
-    QCOMPARE(box.title, QStringLiteral("Spielende!"));
-    QCOMPARE(box.text, QStringLiteral("Endstand :\r-----------------\rSpieler 1 - 148\rSpieler 2 - 123\r"
-                                      "-----------------\rSieger -> Spieler 1"));
-    QCOMPARE(box.spoken, QStringLiteral("Endstand: Spieler 1 148, Spieler 2 123. Sieger: Spieler 1."));
-    QCOMPARE(w.look().player_det.caption(), QStringLiteral("Glückwunsch, Spieler 1!"));
+    QCOMPARE(box.title, ending[0]);
+    QCOMPARE(box.text, ending[1]);
+    QCOMPARE(box.spoken, ending[2]);
+    QCOMPARE(w.look().player_det.caption(), ending[3]);
 
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein"));
-    QCOMPARE(QLocale().toString(0.5), QStringLiteral("0,5"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qt[0]);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), qt[1]);
+    QCOMPARE(QLocale().toString(0.5), qt[2]);
 }
 
 // Whose turn, a throw with its offers, a hold and the row scored, as a
