@@ -67,15 +67,11 @@ QString hold(const Module1& game, int n)
 // A computer's holds as the faces it keeps, in the dice's order.
 QString keeps(const Module1& game)
 {
-    QStringList kept;
-    for (int n = 1; n <= Module1::dice; ++n) {
-        if (game.held[n])
-            kept << evaluation::faceText(game.dice_values[n]);
-    }
+    const QString kept = faces(game, game.held);
     if (kept.isEmpty())
         return QCoreApplication::translate("Narration", "Keeps none");
     //: A computer's holds: %1 the faces it keeps, apart by spaces.
-    return QCoreApplication::translate("Narration", "Keeps %1").arg(kept.join(u' '));
+    return QCoreApplication::translate("Narration", "Keeps %1").arg(kept);
 }
 
 // The row scored and the seat's total, with the bonus when this row wins
