@@ -122,12 +122,12 @@ void TestLanguage::languageGame_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("shown"); // File, New Game, THROW DICE, Four of a Kind, High Straight
-    QTest::addColumn<QStringList>("setup"); // Player 1, Human, Continue
+    QTest::addColumn<QStringList>("setup"); // Player 1, Human, Continue, two people's status
     QTest::addColumn<QStringList>("ending"); // title, text, what a reader hears, congratulations
     QTest::addColumn<QStringList>("qt"); // Yes, No, a half
     QTest::newRow("German") << "de"
                             << QStringList{"&Datei", "Neues Spiel", "WÜRFELN", "Viererpasch", "Große Straße"}
-                            << QStringList{"Spieler 1", "Mensch", "Weiter"}
+                            << QStringList{"Spieler 1", "Mensch", "Weiter", "Spieler gg. Spieler"}
                             << QStringList{"Spielende!",
                                            "Endstand :\r-----------------\rSpieler 1 - 148\rSpieler 2 - 123\r"
                                            "-----------------\rSieger -> Spieler 1",
@@ -136,7 +136,7 @@ void TestLanguage::languageGame_data()
                             << QStringList{"&Ja", "&Nein", "0,5"};
     QTest::newRow("Japanese") << "ja"
                               << QStringList{"ファイル(&F)", "新しいゲーム", "サイコロを振る", "フォーカード", "ラージストレート"}
-                              << QStringList{"プレイヤ1", "人間", "続行"}
+                              << QStringList{"プレイヤ1", "人間", "続行", "人間 対 人間"}
                               << QStringList{"ゲーム終了！",
                                              "最終スコア：\r-----------------\rプレイヤ1 - 148\rプレイヤ2 - 123\r"
                                              "-----------------\r勝者 -> プレイヤ1",
@@ -168,8 +168,7 @@ void TestLanguage::languageGame()
     QCOMPARE(w.setup.Command2.caption(), setup[2]);
     g.window.setup.Option2.press();
     g.window.setup.Command2.onClick();
-    if (language == QLatin1String("de"))
-        QCOMPARE(w.look().player_stp.caption(), QStringLiteral("Spieler gg. Spieler"));
+    QCOMPARE(w.look().player_stp.caption(), setup[3]);
 
     g.storeColumn(1, twelveRows(0));
     g.storeColumn(2, twelveRows(25));
